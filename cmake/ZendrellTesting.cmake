@@ -1,0 +1,12 @@
+# zendrell_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable per unit; widget tests run on the offscreen platform.
+function(zendrell_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE zendrell_testmain ${ARG_LIBS} GTest::gtest GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZENDRELL_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZENDRELL_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    TIMEOUT 600)
+endfunction()

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+// A label that acts as a link: a mail or web target it opens through the desktop by itself, or a
+// clickable caption (no target) for an option button beside it.
+class HyperLabel : public QLabel {
+    Q_OBJECT
+public:
+    enum class TargetKind { None, Mail, Web };
+
+    explicit HyperLabel(QWidget *parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption) { setText(caption); }
+    QString Target() const { return m_target; }
+    TargetKind Kind() const { return m_kind; }
+    void setTarget(const QString &target, TargetKind kind);
+
+    void setColors(const QColor &back, const QColor &fore, const QColor &hover);
+    void setUnderlineOnHover(bool underline) { m_underlineOnHover = underline; }
+
+    // Raises Click and opens the target, as a mouse click does.
+    void click();
+
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void applyColors();
+
+    QString m_target;
+    TargetKind m_kind = TargetKind::None;
+    QColor m_back;
+    QColor m_fore;
+    QColor m_hover;
+    bool m_hovering = false;
+    bool m_underlineOnHover = true;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QTextCursor;
+class QTextDocument;
+
+namespace rtf {
+
+// True when the data starts like an RTF document ("{\rtf", after optional white space).
+bool looksLikeRtf(QByteArrayView data);
+
+struct ReadResult {
+    bool ok = false;      // false: the data is not RTF at all; the document is left empty
+    QString warning;      // set when the input was damaged (truncated, unbalanced) but read anyway
+};
+
+// Replaces the document's content with the RTF in data (also its page settings).
+ReadResult read(QByteArrayView data, QTextDocument &document);
+
+// Inserts the RTF in data at the cursor, replacing its selection.
+ReadResult insert(QByteArrayView data, QTextCursor &cursor);
+
+} // namespace rtf

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace testpaths {
+
+// The project's checkout (ctest runs every test from there).
+QString sourceDir();
+// The build tree, where the built program folder (bin/) lies.
+QString binaryDir();
+// The shared folder of real-world RTF files beside the checkout; empty when it is absent.
+QString rtfSamplesDir();
+
+} // namespace testpaths
