@@ -1,24 +1,244 @@
 #include "dialogseam.h"
 
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
 
-// Placeholder until the Qt dialogs land: every dialog answers "cancel".
 namespace dialogs {
 
 namespace {
+
 DialogSeam *g_installed = nullptr;
-QWidget *g_parent = nullptr;
+QPointer<QWidget> g_parent;
+QPrinter *g_printer = nullptr;
+
+constexpr int kButtonsMask = 0x7;
+constexpr int kOkCancel = 1;
+constexpr int kYesNoCancel = 3;
+constexpr int kYesNo = 4;
+constexpr int kIconMask = 0x70;
+constexpr int kDefaultMask = 0x300;
+
+QMessageBox::Icon iconFor(int style)
+{
+    switch (style & kIconMask) {
+    case 16:
+        return QMessageBox::Critical;
+    case 32:
+        return QMessageBox::Question;
+    case 48:
+        return QMessageBox::Warning;
+    case 64:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QList<QMessageBox::StandardButton> buttonsFor(int style)
+{
+    switch (style & kButtonsMask) {
+    case kOkCancel:
+        return { QMessageBox::Ok, QMessageBox::Cancel };
+    case kYesNoCancel:
+        return { QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel };
+    case kYesNo:
+        return { QMessageBox::Yes, QMessageBox::No };
+    default:
+        return { QMessageBox::Ok };
+    }
+}
+
+Answer answerFor(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
+    }
+}
+
+QFont toQFont(const FontChoice &choice)
+{
+    QFont font(choice.name);
+    if (choice.size > 0)
+        font.setPointSizeF(choice.size);
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
+    font.setStrikeOut(choice.strikeThru);
+    font.setUnderline(choice.underline);
+    return font;
+}
+
+void paintSwatch(QPushButton *button, const QColor &color)
+{
+    QPixmap swatch(24, 14);
+    swatch.fill(color);
+    button->setIcon(QIcon(swatch));
+}
+
+// QFontDialog has no colour; the common font dialog of the program has one, so the Qt dialog is
+// embedded with a colour button below it.
+std::optional<FontChoice> execFontDialog(const FontChoice &initial, QWidget *parent)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QObject::tr("Font"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *fonts = new QFontDialog(&dialog);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setOptions(QFontDialog::NoButtons);
+    fonts->setCurrentFont(toQFont(initial));
+    layout->addWidget(fonts);
+
+    QColor color = initial.color.isValid() ? initial.color : QColor(Qt::black);
+    auto *row = new QHBoxLayout;
+    auto *colorButton = new QPushButton(QObject::tr("&Color..."), &dialog);
+    paintSwatch(colorButton, color);
+    QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor chosen = QColorDialog::getColor(color, &dialog);
+        if (chosen.isValid()) {
+            color = chosen;
+            paintSwatch(colorButton, color);
+        }
+    });
+    row->addWidget(new QLabel(QObject::tr("Color:"), &dialog));
+    row->addWidget(colorButton);
+    row->addStretch();
+    layout->addLayout(row);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QFont font = fonts->currentFont();
+    FontChoice result;
+    result.name = font.family();
+    result.size = font.pointSizeF();
+    result.bold = font.bold();
+    result.italic = font.italic();
+    result.strikeThru = font.strikeOut();
+    result.underline = font.underline();
+    result.color = color;
+    return result;
+}
+
+std::optional<QString> execFileDialog(const FileRequest &request, const QString &proposedName, bool save)
+{
+    QFileDialog dialog(parentWindow(), request.title);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QString filter = toQtFilter(request.filter);
+    if (!filter.isEmpty())
+        dialog.setNameFilters(filter.split(QStringLiteral(";;")));
+    if (save && !request.askBeforeReplacing)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!proposedName.isEmpty()) {
+        const QFileInfo info(proposedName);
+        if (info.dir().exists() && proposedName.contains(QLatin1Char('/')))
+            dialog.setDirectory(info.dir());
+        dialog.selectFile(info.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
 
 class QtDialogs final : public DialogSeam {
 public:
-    Answer messageBox(const QString &, int, const QString &) override { return Answer::Ok; }
-    std::optional<QString> openFile(const FileRequest &, const QString &) override { return {}; }
-    std::optional<QString> saveFile(const FileRequest &, const QString &) override { return {}; }
-    std::optional<QColor> chooseColor(const QColor &) override { return {}; }
-    std::optional<FontChoice> chooseFont(const FontChoice &) override { return {}; }
-    bool printerSetup() override { return false; }
+    Answer messageBox(const QString &text, int style, const QString &title) override
+    {
+        QMessageBox box(iconFor(style), title, text, QMessageBox::NoButton, parentWindow());
+        const QList<QMessageBox::StandardButton> buttons = buttonsFor(style);
+        for (QMessageBox::StandardButton button : buttons)
+            box.addButton(button);
+        const int defaultIndex = (style & kDefaultMask) >> 8;
+        box.setDefaultButton(buttons.value(defaultIndex, buttons.constFirst()));
+        box.exec();
+        return box.clickedButton() ? answerFor(box.standardButton(box.clickedButton()))
+                                   : defaultAnswer(style);
+    }
+    std::optional<QString> openFile(const FileRequest &request, const QString &proposedName) override
+    {
+        return execFileDialog(request, proposedName, false);
+    }
+    std::optional<QString> saveFile(const FileRequest &request, const QString &proposedName) override
+    {
+        return execFileDialog(request, proposedName, true);
+    }
+    std::optional<QColor> chooseColor(const QColor &initial) override
+    {
+        const QColor chosen = QColorDialog::getColor(initial, parentWindow());
+        return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+    }
+    std::optional<FontChoice> chooseFont(const FontChoice &initial) override
+    {
+        return execFontDialog(initial, parentWindow());
+    }
+    bool printerSetup() override
+    {
+        QPrintDialog dialog(&printer(), parentWindow());
+        return dialog.exec() == QDialog::Accepted;
+    }
 };
+
 } // namespace
+
+Answer defaultAnswer(int style)
+{
+    switch (style & kButtonsMask) {
+    case kOkCancel:
+    case kYesNoCancel:
+        return Answer::Cancel;
+    case kYesNo:
+        return Answer::No;
+    default:
+        return Answer::Ok;
+    }
+}
+
+QString toQtFilter(const QString &filter)
+{
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString &pattern : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (!pattern.trimmed().isEmpty())
+                patterns << pattern.trimmed();
+        }
+        if (patterns.isEmpty())
+            continue;
+        // Names usually repeat their patterns ("Word Document (*.doc)"); Qt reads the patterns from
+        // that last bracket, so it must hold the real list exactly once.
+        QString name = parts.at(i).trimmed();
+        name.remove(trailingPatterns);
+        if (name.isEmpty())
+            name = patterns.join(QLatin1Char(' '));
+        result << QStringLiteral("%1 (%2)").arg(name, patterns.join(QLatin1Char(' ')));
+    }
+    return result.join(QStringLiteral(";;"));
+}
 
 DialogSeam &seam()
 {
@@ -26,20 +246,79 @@ DialogSeam &seam()
     return g_installed ? *g_installed : qtDialogs;
 }
 
-void install(DialogSeam *replacement) { g_installed = replacement; }
-void setParentWindow(QWidget *window) { g_parent = window; }
-QWidget *parentWindow() { return g_parent; }
+DialogSeam *install(DialogSeam *replacement)
+{
+    DialogSeam *previous = g_installed;
+    g_installed = replacement;
+    return previous;
+}
+
+void setParentWindow(QWidget *window)
+{
+    g_parent = window;
+}
+
+QWidget *parentWindow()
+{
+    return g_parent ? g_parent.data() : QApplication::activeWindow();
+}
+
+QPrinter &printer()
+{
+    if (!g_printer) {
+        g_printer = new QPrinter(QPrinter::HighResolution);
+        // The printer must go before the application object that its print engine relies on.
+        qAddPostRoutine([] {
+            delete g_printer;
+            g_printer = nullptr;
+        });
+    }
+    return *g_printer;
+}
 
 Answer msgBox(const QString &text, int style, const QString &title)
 {
     return seam().messageBox(text, style, title.isEmpty() ? QStringLiteral("Quillory PRO") : title);
 }
 
-std::optional<QString> CommonDialog::showOpen(const FileRequest &r) { return seam().openFile(r, fileName); }
-std::optional<QString> CommonDialog::showSave(const FileRequest &r) { return seam().saveFile(r, fileName); }
-std::optional<QColor> CommonDialog::showColor() { return seam().chooseColor(color); }
-std::optional<FontChoice> CommonDialog::showFont() { return seam().chooseFont(font); }
-bool CommonDialog::showPrinter() { return seam().printerSetup(); }
+namespace {
+template <typename T> std::optional<T> keep(T &slot, const std::optional<T> &chosen)
+{
+    if (chosen)
+        slot = *chosen;
+    return chosen;
+}
+} // namespace
+
+std::optional<QString> CommonDialog::showOpen(const FileRequest &request)
+{
+    return keep(fileName, seam().openFile(request, fileName));
+}
+
+std::optional<QString> CommonDialog::showSave(const FileRequest &request)
+{
+    return keep(fileName, seam().saveFile(request, fileName));
+}
+
+std::optional<QColor> CommonDialog::showColor()
+{
+    return keep(color, seam().chooseColor(color));
+}
+
+std::optional<FontChoice> CommonDialog::showFont()
+{
+    return keep(font, seam().chooseFont(font));
+}
+
+bool CommonDialog::showPrinter()
+{
+    return seam().printerSetup();
+}
+
+QString CommonDialog::fileTitle() const
+{
+    return QFileInfo(fileName).fileName();
+}
 
 CommonDialog &commonDialog()
 {

@@ -2,9 +2,9 @@
 
 #include <QColor>
 #include <QString>
-#include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // Every message box and common dialog of the program goes through this seam, so that tests can
@@ -12,14 +12,23 @@ class QWidget;
 namespace dialogs {
 
 // Message box styles: 16 critical/OK, 36 question/Yes-No, 48 exclamation/OK, 64 information/OK.
+// The low three bits choose the buttons (0 OK, 1 OK-Cancel, 3 Yes-No-Cancel, 4 Yes-No) and the
+// next three the icon, so the sums of those parts work as well.
 enum Style { Critical = 16, Question = 36, Exclamation = 48, Information = 64 };
 enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
+// The answer of a box closed without a choice: No for a Yes/No question, Cancel where the box has
+// a Cancel button, else OK.
+Answer defaultAnswer(int style);
+
 struct FileRequest {
     QString title;
-    QString filter;               // "Name|*.a;*.b|Other|*.c"
+    QString filter; // "Name|*.a;*.b|Other|*.c"
     bool askBeforeReplacing = false;
 };
+
+// "Word Document (*.doc)|*.doc" becomes Qt's "Word Document (*.doc)"; pairs are joined by ";;".
+QString toQtFilter(const QString &filter);
 
 struct FontChoice {
     QString name;
@@ -29,6 +38,8 @@ struct FontChoice {
     bool strikeThru = false;
     bool underline = false;
     QColor color;
+
+    bool operator==(const FontChoice &) const = default;
 };
 
 class DialogSeam {
@@ -41,23 +52,27 @@ public:
     virtual std::optional<QString> saveFile(const FileRequest &request, const QString &proposedName) = 0;
     virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
-    // True when the user confirmed the printer set-up.
+    // True when the user confirmed the printer set-up (applied to printer()).
     virtual bool printerSetup() = 0;
 };
 
 // The seam in use: the Qt dialogs unless a test installed its own.
 DialogSeam &seam();
-// Installs a replacement (tests); nullptr restores the Qt dialogs.
-void install(DialogSeam *replacement);
+// Installs a replacement (tests) and returns the one it replaces; nullptr restores the Qt dialogs.
+DialogSeam *install(DialogSeam *replacement);
 
-// The window that dialogs centre on and belong to.
+// The window that dialogs centre on and belong to; the active window when none was set.
 void setParentWindow(QWidget *window);
 QWidget *parentWindow();
+
+// The one printer the program keeps for the run: the printer set-up edits it, printing uses it.
+QPrinter &printer();
 
 // Convenience: a box titled "Quillory PRO" when title is empty.
 Answer msgBox(const QString &text, int style = Information, const QString &title = QString());
 
-// The one shared common dialog: its proposed file name, colour and font stay between uses.
+// The one shared common dialog: the proposed file name, colour and font stay between uses, as the
+// last dialog left them; a cancelled dialog leaves them unchanged.
 class CommonDialog {
 public:
     std::optional<QString> showOpen(const FileRequest &request);
@@ -65,6 +80,9 @@ public:
     std::optional<QColor> showColor();
     std::optional<FontChoice> showFont();
     bool showPrinter();
+
+    // The name of fileName without its folder.
+    QString fileTitle() const;
 
     QString fileName;
     QColor color = Qt::black;

@@ -4,14 +4,35 @@
 
 #include <QMouseEvent>
 
-// Minimal body; the full control replaces it.
-HyperLabel::HyperLabel(QWidget *parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+HyperLabel::HyperLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    // The caption is always shown as typed, never as markup or as a link of QLabel's own.
+    setTextFormat(Qt::PlainText);
+}
 
 void HyperLabel::setTarget(const QString &target, TargetKind kind)
 {
     m_target = target;
     m_kind = kind;
 }
+
+QString HyperLabel::url() const
+{
+    if (m_target.trimmed().isEmpty())
+        return {};
+    switch (m_kind) {
+    case TargetKind::Mail:
+        return shelllinks::mailUrl(m_target.trimmed());
+    case TargetKind::Web:
+        return m_target;
+    case TargetKind::None:
+        break;
+    }
+    return {};
+}
+
 void HyperLabel::setColors(const QColor &back, const QColor &fore, const QColor &hover)
 {
     m_back = back;
@@ -19,19 +40,61 @@ void HyperLabel::setColors(const QColor &back, const QColor &fore, const QColor 
     m_hover = hover;
     applyColors();
 }
+
+void HyperLabel::setUnderlineOnHover(bool underline)
+{
+    m_underlineOnHover = underline;
+    applyColors();
+}
+
 void HyperLabel::click()
 {
     emit Click();
-    if (m_kind == TargetKind::Mail)
-        shelllinks::open(shelllinks::mailUrl(m_target));
-    else if (m_kind == TargetKind::Web)
-        shelllinks::open(m_target);
+    const QString link = url();
+    if (!link.isEmpty())
+        shelllinks::open(link);
 }
+
 void HyperLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         click();
+    else
+        QLabel::mouseReleaseEvent(event);
 }
-void HyperLabel::enterEvent(QEnterEvent *) { m_hovering = true; applyColors(); }
-void HyperLabel::leaveEvent(QEvent *) { m_hovering = false; applyColors(); }
-void HyperLabel::applyColors() {}
+
+void HyperLabel::enterEvent(QEnterEvent *event)
+{
+    m_hovering = true;
+    applyColors();
+    QLabel::enterEvent(event);
+}
+
+void HyperLabel::leaveEvent(QEvent *event)
+{
+    m_hovering = false;
+    applyColors();
+    QLabel::leaveEvent(event);
+}
+
+void HyperLabel::applyColors()
+{
+    QPalette pal = palette();
+    if (m_back.isValid()) {
+        pal.setColor(QPalette::Window, m_back);
+        setAutoFillBackground(true);
+    } else {
+        setAutoFillBackground(false);
+    }
+    const QColor fore = m_hovering && m_hover.isValid() ? m_hover : m_fore;
+    if (fore.isValid())
+        pal.setColor(QPalette::WindowText, fore);
+    else
+        pal.setColor(QPalette::WindowText,
+            (parentWidget() ? parentWidget()->palette() : QPalette()).color(QPalette::WindowText));
+    setPalette(pal);
+
+    QFont f = font();
+    f.setUnderline(m_hovering && m_underlineOnHover);
+    setFont(f);
+}

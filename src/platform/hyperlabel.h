@@ -17,9 +17,17 @@ public:
     QString Target() const { return m_target; }
     TargetKind Kind() const { return m_kind; }
     void setTarget(const QString &target, TargetKind kind);
+    // What clicking opens: "mailto:" and the address for a mail target, a web target as it is,
+    // nothing without a target.
+    QString url() const;
 
+    // An invalid colour keeps the palette's own (back: transparent, fore: the window text).
     void setColors(const QColor &back, const QColor &fore, const QColor &hover);
-    void setUnderlineOnHover(bool underline) { m_underlineOnHover = underline; }
+    QColor BackColor() const { return m_back; }
+    QColor ForeColor() const { return m_fore; }
+    QColor HoverColor() const { return m_hover; }
+    void setUnderlineOnHover(bool underline);
+    bool underlineOnHover() const { return m_underlineOnHover; }
 
     // Raises Click and opens the target, as a mouse click does.
     void click();

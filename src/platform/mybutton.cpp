@@ -3,39 +3,251 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
-// Minimal body; the full control replaces it.
-MyButton::MyButton(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+namespace {
+constexpr int kArrowWidth = 14;
+constexpr int kMargin = 4;
+constexpr int kSpacing = 4;
+} // namespace
 
-void MyButton::setCaption(const QString &caption) { m_caption = caption; update(); }
-void MyButton::setPicture(const QIcon &picture) { m_picture = picture; update(); }
-void MyButton::setValue(bool pressed) { m_value = pressed; update(); }
+MyButton::MyButton(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void MyButton::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    updateGeometry();
+    update();
+}
+
+void MyButton::setPicture(const QIcon &picture)
+{
+    m_picture = picture;
+    updateGeometry();
+    update();
+}
+
+void MyButton::setPictureAbove(bool above)
+{
+    m_pictureAbove = above;
+    updateGeometry();
+    update();
+}
+
+void MyButton::setValue(bool pressed)
+{
+    if (m_value == pressed)
+        return;
+    m_value = pressed;
+    update();
+}
+
 void MyButton::setToolTipTexts(const QString &title, const QString &text)
 {
     m_toolTipTitle = title;
     m_toolTipText = text;
-    setToolTip(title.isEmpty() ? text : title + "\n" + text);
+    // Wrapped in <qt> so that a plain title or text never shows its markup as letters.
+    QString tip;
+    if (!title.isEmpty())
+        tip = QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped());
+    if (!text.isEmpty())
+        tip += (tip.isEmpty() ? QString() : QStringLiteral("<br>")) + text.toHtmlEscaped();
+    setToolTip(tip.isEmpty() ? QString() : QStringLiteral("<qt>%1</qt>").arg(tip));
 }
-void MyButton::setDropDown(bool hasDropDown) { m_hasDropDown = hasDropDown; }
+
+void MyButton::setDropDown(bool hasDropDown)
+{
+    m_hasDropDown = hasDropDown;
+    updateGeometry();
+    update();
+}
+
+QRect MyButton::dropDownRect() const
+{
+    if (!m_hasDropDown)
+        return {};
+    return QRect(width() - kArrowWidth, 0, kArrowWidth, height());
+}
+
 void MyButton::click()
 {
     if (isEnabled())
         emit Click();
 }
 
+QSize MyButton::pictureSize() const
+{
+    if (m_picture.isNull())
+        return {};
+    const int side = m_pictureAbove ? 32 : 16;
+    return { side, side };
+}
+
+QSize MyButton::sizeHint() const
+{
+    const QFontMetrics fm = fontMetrics();
+    const QSize text = m_caption.isEmpty() ? QSize() : fm.size(Qt::TextShowMnemonic, m_caption);
+    const QSize pic = pictureSize();
+    QSize content;
+    if (m_pictureAbove)
+        content = QSize(qMax(text.width(), pic.width()),
+            text.height() + pic.height() + (text.isEmpty() || pic.isEmpty() ? 0 : kSpacing));
+    else
+        content = QSize(text.width() + pic.width() + (text.isEmpty() || pic.isEmpty() ? 0 : kSpacing),
+            qMax(text.height(), pic.height()));
+    QSize size = content + QSize(4 * kMargin, 2 * kMargin);
+    if (m_hasDropDown)
+        size.rwidth() += kArrowWidth;
+    return size.expandedTo(QSize(23, 23));
+}
+
+QSize MyButton::minimumSizeHint() const
+{
+    return QSize(16, 16);
+}
+
 void MyButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-    p.drawText(rect(), Qt::AlignCenter, m_caption);
+    QStyleOption opt;
+    opt.initFrom(this);
+    const bool sunken = m_value || m_down;
+    // A flat button shows its panel only when it is hovered, pressed or latched.
+    if (sunken)
+        opt.state |= QStyle::State_Sunken | QStyle::State_On;
+    else if (m_hover && isEnabled())
+        opt.state |= QStyle::State_Raised;
+    if (sunken || (m_hover && isEnabled()))
+        style()->drawPrimitive(QStyle::PE_PanelButtonTool, &opt, &p, this);
+
+    QRect content = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    if (m_hasDropDown) {
+        const QRect arrow = dropDownRect();
+        content.setRight(arrow.left() - 1);
+        QStyleOption arrowOpt = opt;
+        arrowOpt.rect = arrow.adjusted(2, 0, -2, 0);
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrowOpt, &p, this);
+        if (m_hover && isEnabled()) {
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawLine(arrow.left(), kMargin, arrow.left(), height() - kMargin);
+        }
+    }
+    if (sunken)
+        content.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
+            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
+
+    const QSize pic = pictureSize();
+    const QFontMetrics fm = fontMetrics();
+    const int textHeight = m_caption.isEmpty() ? 0 : fm.height();
+    QRect picRect;
+    QRect textRect = content;
+    if (!pic.isEmpty()) {
+        if (m_pictureAbove) {
+            const int total = pic.height() + (textHeight ? kSpacing + textHeight : 0);
+            const int top = content.top() + qMax(0, (content.height() - total) / 2);
+            picRect
+                = QRect(content.left() + (content.width() - pic.width()) / 2, top, pic.width(), pic.height());
+            textRect = QRect(content.left(), picRect.bottom() + 1 + kSpacing, content.width(), textHeight);
+        } else {
+            const int total = pic.width() + (textHeight ? kSpacing + fm.horizontalAdvance(m_caption) : 0);
+            const int left = content.left() + qMax(0, (content.width() - total) / 2);
+            picRect = QRect(
+                left, content.top() + (content.height() - pic.height()) / 2, pic.width(), pic.height());
+            textRect = QRect(picRect.right() + 1 + kSpacing, content.top(),
+                content.right() - picRect.right() - kSpacing, content.height());
+        }
+        const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        m_picture.paint(&p, picRect, Qt::AlignCenter, mode, sunken ? QIcon::On : QIcon::Off);
+    }
+    if (!m_caption.isEmpty()) {
+        const int align = (pic.isEmpty() || m_pictureAbove ? Qt::AlignHCenter : Qt::AlignLeft)
+            | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        style()->drawItemText(&p, textRect, align, palette(), isEnabled(), m_caption, QPalette::ButtonText);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
-void MyButton::mousePressEvent(QMouseEvent *) { m_down = true; }
+
+void MyButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (dropDownRect().contains(event->position().toPoint())) {
+        emit DropDown();
+        return;
+    }
+    m_tracking = true;
+    m_down = true;
+    update();
+}
+
+void MyButton::mouseMoveEvent(QMouseEvent *event)
+{
+    // Dragging out of the button releases the pressed look, as a push button does.
+    if (!m_tracking)
+        return;
+    const bool inside = rect().contains(event->position().toPoint());
+    if (m_down != inside) {
+        m_down = inside;
+        update();
+    }
+}
+
 void MyButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_down && rect().contains(event->position().toPoint()))
-        click();
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool wasTracking = m_tracking;
+    m_tracking = false;
     m_down = false;
+    update();
+    if (wasTracking && rect().contains(event->position().toPoint()))
+        click();
 }
-void MyButton::keyPressEvent(QKeyEvent *event) { QWidget::keyPressEvent(event); }
-void MyButton::enterEvent(QEnterEvent *) { m_hover = true; }
-void MyButton::leaveEvent(QEvent *) { m_hover = false; }
+
+void MyButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void MyButton::enterEvent(QEnterEvent *event)
+{
+    m_hover = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void MyButton::leaveEvent(QEvent *event)
+{
+    m_hover = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void MyButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        m_tracking = m_down = false;
+    QWidget::changeEvent(event);
+}

@@ -15,11 +15,15 @@ public:
     void setCaption(const QString &caption);
     QIcon Picture() const { return m_picture; }
     void setPicture(const QIcon &picture);
+    // Toolbar buttons show the picture above the caption; others beside it.
+    bool pictureAbove() const { return m_pictureAbove; }
+    void setPictureAbove(bool above);
 
     // Latched pressed state: true shows the button pressed until code releases it.
     bool Value() const { return m_value; }
     void setValue(bool pressed);
 
+    // Shown as a rich tool tip: the title in bold, the text below it.
     void setToolTipTexts(const QString &title, const QString &text);
     QString ToolTipTitle() const { return m_toolTipTitle; }
     QString ToolTipText() const { return m_toolTipText; }
@@ -27,9 +31,14 @@ public:
     // A split button has a drop-down part at its right edge that raises DropDown instead of Click.
     void setDropDown(bool hasDropDown);
     bool hasDropDown() const { return m_hasDropDown; }
+    // The drop-down part, in the button's own coordinates (empty without one).
+    QRect dropDownRect() const;
 
-    // Raises Click as a press of the main part would (for code and tests).
+    // Raises Click as a press of the main part would (for code and tests); nothing when disabled.
     void click();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void Click();
@@ -38,18 +47,24 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    QSize pictureSize() const;
+
     QString m_caption;
     QIcon m_picture;
     QString m_toolTipTitle;
     QString m_toolTipText;
     bool m_value = false;
     bool m_hasDropDown = false;
+    bool m_pictureAbove = false;
+    bool m_tracking = false; // a left press began on the main part
     bool m_down = false;
     bool m_hover = false;
 };

@@ -13,14 +13,22 @@ bool open(const QString &url)
 {
     if (g_installed)
         return g_installed->open(url);
-    return QDesktopServices::openUrl(QUrl(url));
+    // TolerantMode keeps spaces and the like in a typed address working as the shell's "open" does.
+    return QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
 }
 
-void install(Opener *replacement) { g_installed = replacement; }
+Opener *install(Opener *replacement)
+{
+    Opener *previous = g_installed;
+    g_installed = replacement;
+    return previous;
+}
 
 QString mailUrl(const QString &address)
 {
-    return address.startsWith(QLatin1String("mailto:")) ? address : QStringLiteral("mailto:") + address;
+    return address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)
+        ? address
+        : QStringLiteral("mailto:") + address;
 }
 
 } // namespace shelllinks

@@ -12,9 +12,10 @@ public:
 };
 
 bool open(const QString &url);
-void install(Opener *replacement);   // nullptr restores the desktop's handler
+// Returns the opener it replaces; nullptr restores the desktop's handler.
+Opener *install(Opener *replacement);
 
-// "mailto:" for a bare address, the text itself for anything else.
+// "mailto:" for a bare address, the text itself when it already is a mail link.
 QString mailUrl(const QString &address);
 
 } // namespace shelllinks
