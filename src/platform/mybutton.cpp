@@ -118,13 +118,19 @@ void MyButton::paintEvent(QPaintEvent *)
     QStyleOption opt;
     opt.initFrom(this);
     const bool sunken = m_value || m_down;
-    // A flat button shows its panel only when it is hovered, pressed or latched.
     if (sunken)
         opt.state |= QStyle::State_Sunken | QStyle::State_On;
-    else if (m_hover && isEnabled())
+    else
         opt.state |= QStyle::State_Raised;
-    if (sunken || (m_hover && isEnabled()))
+    if (m_picture.isNull()) {
+        // A caption-only button is a dialog or command button: it keeps the desktop's bevel.
+        QStyleOptionButton bevel;
+        bevel.QStyleOption::operator=(opt);
+        style()->drawControl(QStyle::CE_PushButtonBevel, &bevel, &p, this);
+    } else if (sunken || (m_hover && isEnabled())) {
+        // Picture buttons are flat toolbar buttons: a panel only when hovered, pressed or latched.
         style()->drawPrimitive(QStyle::PE_PanelButtonTool, &opt, &p, this);
+    }
 
     QRect content = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
     if (m_hasDropDown) {
