@@ -1,0 +1,79 @@
+#include "schema.h"
+
+#include "passwordverifier.h"
+#include "sqlstatement.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <QAnyStringView>
+#include <QUtf8StringView>
+#include <sqlite3.h>
+
+namespace schema {
+
+namespace {
+
+int compareFolded(void *, int leftSize, const void *left, int rightSize, const void *right)
+{
+    const QUtf8StringView a(static_cast<const char *>(left), leftSize);
+    const QUtf8StringView b(static_cast<const char *>(right), rightSize);
+    return QAnyStringView::compare(a, b, Qt::CaseInsensitive);
+}
+
+// FormText holds the plain text of each form's RTF for the search, keyed by the rowid of its
+// Forms row; FormId aliases its rowid so that the key survives a VACUUM.
+// Security holds the password verifier: the file is not encrypted.
+constexpr char kCreate[] = R"sql(
+CREATE TABLE Forms (
+    Category TEXT COLLATE FOLDCASE,
+    SubCategory TEXT COLLATE FOLDCASE,
+    Title TEXT COLLATE FOLDCASE,
+    Content TEXT,
+    Favorites INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX FormsByTitle ON Forms (Title);
+CREATE INDEX FormsByCategory ON Forms (Category, SubCategory);
+CREATE INDEX FormsByFavorites ON Forms (Favorites);
+CREATE TABLE FormText (
+    FormId INTEGER PRIMARY KEY,
+    Text TEXT NOT NULL
+);
+CREATE TABLE Jurat (JuratNo TEXT, Content TEXT);
+CREATE TABLE Caption (CaptionNo TEXT, Content TEXT);
+CREATE TABLE Verification (VerificationNo TEXT, Content TEXT);
+CREATE TABLE Theme (Theme INTEGER);
+CREATE TABLE Security (Salt BLOB NOT NULL, Iterations INTEGER NOT NULL, DerivedKey BLOB NOT NULL);
+)sql";
+
+} // namespace
+
+bool registerCollation(sqlite3 *db)
+{
+    return db
+        && sqlite3_create_collation_v2(db, kFoldCaseCollation, SQLITE_UTF8, nullptr, compareFolded, nullptr)
+        == SQLITE_OK;
+}
+
+bool create(sqlite3 *db)
+{
+    return execSql(db, kCreate);
+}
+
+bool createFile(const QString &path, const QString &password, int iterations)
+{
+    if (QFileInfo::exists(path))
+        return false;
+    sqlite3 *db = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    bool ok = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+            == SQLITE_OK
+        && registerCollation(db) && execSql(db, "BEGIN") && create(db)
+        && PasswordVerifier::create(password, iterations).write(db) && execSql(db, "COMMIT");
+    sqlite3_close_v2(db);
+    if (!ok)
+        QFile::remove(path);
+    return ok;
+}
+
+} // namespace schema

@@ -1,0 +1,216 @@
+#include "databasepassword.h"
+#include "formsdatabase.h"
+#include "formstable.h"
+#include "testdatabase.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Table = FormsDatabase::Table;
+
+FormRecord form(const QString &category, const QString &subCategory, const QString &title)
+{
+    return { category, subCategory, title, rtfOf(title + " body"), 0 };
+}
+
+class FormsDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_path = m_dir.filePath("Forms.dat");
+        ASSERT_TRUE(makeTestDatabase(m_path,
+            {
+                form("Affidavits", "Affidavits of Loss", "Affidavit of Loss"),
+                form("Lease", "Contracts of Lease", "Lease of Juan's House"),
+                form("Sales", "Deeds of Sale", "Deed of Sale"),
+                form("My Forms", "Pet's Papers", "Deed of Sale"),
+                form("My Forms", "Señor's Group", "Mine"),
+            }));
+        ASSERT_TRUE(m_db.open(m_path, kTestPassword));
+    }
+
+    QStringList titles(QStringView sql, const QVariantList &parameters)
+    {
+        QStringList result;
+        Recordset rows = m_db.query(sql, parameters);
+        while (!rows.eof()) {
+            result.append(rows.text(u"Title"));
+            rows.moveNext();
+        }
+        return result;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    FormsDatabase m_db;
+};
+
+// Values that would break SQL pasted into the text, and case folding beyond ASCII.
+TEST_F(FormsDatabaseTest, LookupsCompareValuesWholeAndWithoutLetterCase)
+{
+    struct Case {
+        const char *sql;
+        QVariantList parameters;
+        QStringList expected;
+    };
+    const QList<Case> cases {
+        { "SELECT Title FROM Forms WHERE Title = ?1", { "Lease of Juan's House" },
+            { "Lease of Juan's House" } },
+        { "SELECT Title FROM Forms WHERE Title = ?1", { "LEASE OF JUAN'S HOUSE" },
+            { "Lease of Juan's House" } },
+        { "SELECT Title FROM Forms WHERE Title = ?1", { "x' OR '1'='1" }, {} },
+        { "SELECT Title FROM Forms WHERE Category = ?1 AND SubCategory = ?2", { "MY FORMS", "Pet's Papers" },
+            { "Deed of Sale" } },
+        { "SELECT Title FROM Forms WHERE SubCategory = ?1", { "SEÑOR'S GROUP" }, { "Mine" } },
+        { "SELECT Title FROM Forms WHERE SubCategory = ?1", { "señor's group" }, { "Mine" } },
+        { "SELECT Title FROM Forms WHERE Category = ?1", { "Pleadings" }, {} },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(titles(QString::fromUtf8(c.sql), c.parameters), c.expected) << c.sql;
+}
+
+TEST_F(FormsDatabaseTest, OpeningByTitleReachesTheFirstOfTwoRowsWithThatTitle)
+{
+    const Recordset row = m_db.query(u"SELECT * FROM Forms WHERE Title = ?1", { "deed of sale" });
+    EXPECT_EQ(row.recordCount(), 2);
+    EXPECT_EQ(row.text(u"Category"), "Sales");
+    EXPECT_EQ(row.text(u"subcategory"), "Deeds of Sale");
+}
+
+TEST_F(FormsDatabaseTest, LookupWithNoRowsHasNoRowInHand)
+{
+    Recordset none = m_db.query(u"SELECT rowid, * FROM Forms WHERE Category = ?1", { "Motions" });
+    EXPECT_TRUE(none.eof());
+    EXPECT_FALSE(none.moveFirst());
+    EXPECT_FALSE(none.field(u"Title").isValid());
+    EXPECT_EQ(none.rowid(), 0);
+    EXPECT_FALSE(FormsTable(m_db).remove(none.rowid()));
+    EXPECT_EQ(m_db.rowCount(Table::Forms), 5);
+}
+
+TEST_F(FormsDatabaseTest, RecordsetWalksRowsAndEndsAfterTheLast)
+{
+    Recordset rows = m_db.openTable(Table::Forms);
+    EXPECT_EQ(rows.recordCount(), 5);
+    int seen = 0;
+    do {
+        EXPECT_GT(rows.rowid(), 0);
+        ++seen;
+        rows.moveNext();
+    } while (!rows.eof());
+    EXPECT_EQ(seen, 5);
+    EXPECT_FALSE(rows.moveNext());
+    EXPECT_TRUE(rows.moveFirst());
+    EXPECT_EQ(rows.text(u"Title"), "Affidavit of Loss");
+}
+
+TEST_F(FormsDatabaseTest, ThemeRowReadsAndChanges)
+{
+    EXPECT_EQ(m_db.theme(), 7);
+    EXPECT_TRUE(m_db.setTheme(12));
+    EXPECT_EQ(m_db.theme(), 12);
+    EXPECT_EQ(m_db.rowCount(Table::Theme), 1);
+}
+
+TEST_F(FormsDatabaseTest, ClosedDatabaseFailsEveryOperationSilently)
+{
+    const qint64 rowid = m_db.openTable(Table::Forms).rowid();
+    m_db.close();
+    EXPECT_FALSE(m_db.isOpen());
+    EXPECT_EQ(m_db.query(u"SELECT * FROM Forms").recordCount(), 0);
+    EXPECT_TRUE(m_db.openTable(Table::Forms).eof());
+    EXPECT_EQ(m_db.rowCount(Table::Forms), 0);
+    EXPECT_EQ(m_db.theme(), std::nullopt);
+    EXPECT_FALSE(m_db.setTheme(3));
+    FormsTable table(m_db);
+    EXPECT_EQ(table.addNew(form("My Forms", "A", "B")), 0);
+    EXPECT_FALSE(table.update(rowid, { .Title = "C" }));
+    EXPECT_FALSE(table.remove(rowid));
+    EXPECT_FALSE(table.setFavorites("Deed of Sale", 1));
+}
+
+TEST_F(FormsDatabaseTest, SecondProcessCannotOpenTheFileWhileItIsOpen)
+{
+    const QString opener = QCoreApplication::applicationDirPath() + "/formsdatabase_opener";
+    const auto exitCodeOfOpener = [&] {
+        QProcess process;
+        process.start(opener, { m_path, kTestPassword });
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    };
+    EXPECT_EQ(exitCodeOfOpener(), 1);
+    // A second connection in this process is kept out just the same.
+    FormsDatabase second;
+    EXPECT_FALSE(second.open(m_path, kTestPassword));
+    m_db.close();
+    EXPECT_EQ(exitCodeOfOpener(), 0);
+}
+
+TEST(FormsDatabaseOpen, RefusesFilesItCannotUse)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.dat");
+    ASSERT_TRUE(makeTestDatabase(good, {}));
+    const auto writeFile = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString readOnly = dir.filePath("readonly.dat");
+    ASSERT_TRUE(makeTestDatabase(readOnly, {}));
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+
+    struct Case {
+        const char *what;
+        QString path;
+        QString password;
+    };
+    QList<Case> cases {
+        { "missing file", dir.filePath("missing.dat"), kTestPassword },
+        { "folder", dir.path(), kTestPassword },
+        { "wrong password", good, "999999999999" },
+        { "empty password", good, "" },
+        { "text file", writeFile("text.dat", "not a database at all\n"), kTestPassword },
+        { "RTF named as the database", writeFile("form.dat", rtfOf("form")), kTestPassword },
+        { "empty file (a database without the verifier)", writeFile("empty.dat", ""), kTestPassword },
+    };
+    // Root writes to a read-only file regardless, so the case only holds for other users.
+    if (!QFileInfo(readOnly).isWritable())
+        cases.append({ "read-only file", readOnly, kTestPassword });
+    for (const Case &c : cases) {
+        FormsDatabase db;
+        EXPECT_FALSE(db.open(c.path, c.password)) << c.what;
+        EXPECT_FALSE(db.isOpen()) << c.what;
+    }
+    FormsDatabase db;
+    EXPECT_TRUE(db.open(good, kTestPassword));
+    EXPECT_FALSE(db.open(good, kTestPassword)) << "an open database is never reopened";
+}
+
+TEST(DatabasePassword, EnvironmentOverridesTheBuildSetting)
+{
+    qunsetenv(kDatabasePasswordVariable);
+    const QString built = databasePassword();
+    EXPECT_TRUE(QRegularExpression("^[0-9]{12}$").match(built).hasMatch());
+    qputenv(kDatabasePasswordVariable, "123123123123");
+    EXPECT_EQ(databasePassword(), "123123123123");
+    qputenv(kDatabasePasswordVariable, "");
+    EXPECT_EQ(databasePassword(), built);
+    qunsetenv(kDatabasePasswordVariable);
+}
+
+TEST(FormsDatabasePath, IsFormsDatInTheProgramFolder)
+{
+    EXPECT_EQ(FormsDatabase::databasePath(), QCoreApplication::applicationDirPath() + "/Forms.dat");
+}
+
+} // namespace
