@@ -1,19 +1,483 @@
 #include "rtfwriter.h"
 
+#include "pagesettings.h"
+#include "rtfbuffer.h"
+#include "rtfunits.h"
+
+#include <QHash>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextList>
 
-// Placeholder until the real writer lands: keeps every caller building.
+#include <vector>
+
 namespace rtf {
+
+namespace {
+
+// Word and LibreOffice put a list's text this far right of its bullet (a quarter inch).
+constexpr int kBulletHangTwips = 360;
+
+struct CharRun {
+    QByteArray run; // every character property, for a run's own group
+    QByteArray mark; // font and size only, for the paragraph mark (it sizes an empty line)
+};
+
+struct Paragraph {
+    QByteArray prefix;
+    bool breakBefore = false;
+    bool breakAfter = false;
+};
+
+struct ListEntry {
+    const QTextList *list;
+    QTextListFormat format;
+};
+
+class DocumentWriter {
+public:
+    explicit DocumentWriter(const QTextDocument &document)
+        : m_document(document)
+        , m_defaultFont(document.defaultFont())
+        , m_body(document.characterCount() * 2 + 256)
+    {
+        m_fonts.push_back(defaultFamily());
+        m_fontIndex.insert(m_fonts.front(), 0);
+    }
+
+    QByteArray write();
+
+private:
+    QString defaultFamily() const;
+    const CharRun &charRun(int formatIndex, const QTextCharFormat &format);
+    const Paragraph &paragraph(const QTextBlock &block);
+    void writeBlock(const QTextBlock &block);
+    void writeListText(const QTextBlock &block, const QTextList *list);
+    int fontIndex(const QString &family);
+    int colorIndex(const QColor &color);
+    int listIndex(const QTextList *list);
+    QByteArray header() const;
+    void writeListTables(RtfBuffer &out) const;
+
+    const QTextDocument &m_document;
+    const QFont m_defaultFont;
+    RtfBuffer m_body;
+    std::vector<QString> m_fonts;
+    QHash<QString, int> m_fontIndex;
+    std::vector<QRgb> m_colors;
+    QHash<QRgb, int> m_colorIndex;
+    std::vector<ListEntry> m_lists;
+    QHash<const QTextList *, int> m_listIndex;
+    QHash<int, CharRun> m_charRuns;
+    QHash<int, Paragraph> m_paragraphs;
+};
+
+QString DocumentWriter::defaultFamily() const
+{
+    const QStringList families = m_defaultFont.families();
+    return families.isEmpty() ? m_defaultFont.family() : families.front();
+}
+
+int DocumentWriter::fontIndex(const QString &family)
+{
+    const auto found = m_fontIndex.constFind(family);
+    if (found != m_fontIndex.cend())
+        return *found;
+    const int index = int(m_fonts.size());
+    m_fonts.push_back(family);
+    m_fontIndex.insert(family, index);
+    return index;
+}
+
+int DocumentWriter::colorIndex(const QColor &color)
+{
+    const QRgb rgb = color.rgb() | 0xFF000000u;
+    const auto found = m_colorIndex.constFind(rgb);
+    if (found != m_colorIndex.cend())
+        return *found;
+    m_colors.push_back(rgb);
+    // Entry 0 of the colour table is "auto".
+    const int index = int(m_colors.size());
+    m_colorIndex.insert(rgb, index);
+    return index;
+}
+
+int DocumentWriter::listIndex(const QTextList *list)
+{
+    const auto found = m_listIndex.constFind(list);
+    if (found != m_listIndex.cend())
+        return *found;
+    m_lists.push_back({ list, list->format() });
+    const int index = int(m_lists.size());
+    m_listIndex.insert(list, index);
+    return index;
+}
+
+int halfPoints(qreal points)
+{
+    return qMax(1, qRound(points * 2));
+}
+
+const CharRun &DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
+{
+    const auto found = m_charRuns.constFind(formatIndex);
+    if (found != m_charRuns.cend())
+        return *found;
+
+    const QStringList families = format.fontFamilies().toStringList();
+    const QString family
+        = families.isEmpty() || families.front().isEmpty() ? m_fonts.front() : families.front();
+    qreal points = format.fontPointSize();
+    if (points <= 0)
+        points = m_defaultFont.pointSizeF() > 0 ? m_defaultFont.pointSizeF() : 12;
+
+    RtfBuffer out(64);
+    out.controlWord("f", fontIndex(family));
+    out.controlWord("fs", halfPoints(points));
+    CharRun entry;
+    entry.mark = QByteArray::fromStdString(out.data());
+
+    if (format.fontWeight() >= QFont::DemiBold)
+        out.controlWord("b");
+    if (format.fontItalic())
+        out.controlWord("i");
+    if (format.fontUnderline())
+        out.controlWord("ul");
+    if (format.fontStrikeOut())
+        out.controlWord("strike");
+    if (format.fontCapitalization() == QFont::AllUppercase)
+        out.controlWord("caps");
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        out.controlWord("super");
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        out.controlWord("sub");
+    if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
+        out.controlWord("cf", colorIndex(format.foreground().color()));
+    if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
+        out.controlWord("highlight", colorIndex(format.background().color()));
+    entry.run = QByteArray::fromStdString(out.data());
+    return *m_charRuns.insert(formatIndex, entry);
+}
+
+const Paragraph &DocumentWriter::paragraph(const QTextBlock &block)
+{
+    const int formatIndex = block.blockFormatIndex();
+    const auto found = m_paragraphs.constFind(formatIndex);
+    if (found != m_paragraphs.cend())
+        return *found;
+
+    const QTextBlockFormat format = block.blockFormat();
+    const QTextList *list = block.textList();
+    RtfBuffer out(64);
+    out.controlWord("pard");
+    const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignJustify)
+        out.controlWord("qj");
+    else if (horizontal & Qt::AlignHCenter)
+        out.controlWord("qc");
+    else if (horizontal & Qt::AlignRight)
+        out.controlWord("qr");
+
+    qreal left = format.leftMargin() + format.indent() * m_document.indentWidth();
+    int firstLine = unitsToTwips(format.textIndent());
+    if (list) {
+        left += list->format().indent() * m_document.indentWidth();
+        firstLine -= kBulletHangTwips;
+    }
+    if (const int twips = unitsToTwips(left))
+        out.controlWord("li", twips);
+    if (const int twips = unitsToTwips(format.rightMargin()))
+        out.controlWord("ri", twips);
+    if (firstLine)
+        out.controlWord("fi", firstLine);
+    if (const int twips = unitsToTwips(format.topMargin()))
+        out.controlWord("sb", twips);
+    if (const int twips = unitsToTwips(format.bottomMargin()))
+        out.controlWord("sa", twips);
+
+    // \sl: positive is "at least", negative "exactly"; with \slmult1 it counts 240ths of a line.
+    const qreal height = format.lineHeight();
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (height > 0 && qRound(height) != 100) {
+            out.controlWord("sl", qRound(height * 240 / 100));
+            out.controlWord("slmult", 1);
+        }
+        break;
+    case QTextBlockFormat::FixedHeight:
+        if (height > 0) {
+            out.controlWord("sl", -unitsToTwips(height));
+            out.controlWord("slmult", 0);
+        }
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        if (height > 0) {
+            out.controlWord("sl", unitsToTwips(height));
+            out.controlWord("slmult", 0);
+        }
+        break;
+    default:
+        break;
+    }
+    if (list) {
+        out.controlWord("ls", listIndex(list));
+        out.controlWord("ilvl", 0);
+    }
+
+    Paragraph entry;
+    entry.prefix = QByteArray::fromStdString(out.data());
+    entry.breakBefore = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+    entry.breakAfter = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter;
+    return *m_paragraphs.insert(formatIndex, entry);
+}
+
+QString bulletFor(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListCircle:
+        return QStringLiteral("\u25E6");
+    case QTextListFormat::ListSquare:
+        return QStringLiteral("\u25AA");
+    default:
+        return QStringLiteral("\u2022");
+    }
+}
+
+bool isBullet(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
+        || style == QTextListFormat::ListSquare;
+}
+
+// The list's marker as plain text for readers that do not know \listtable (WordPad's way).
+void DocumentWriter::writeListText(const QTextBlock &block, const QTextList *list)
+{
+    const QTextListFormat::Style style = list->format().style();
+    m_body.openGroup();
+    m_body.controlWord("listtext");
+    m_body.raw(charRun(block.charFormatIndex(), block.charFormat()).mark, true);
+    m_body.text(isBullet(style) ? bulletFor(style) : list->itemText(block));
+    m_body.controlWord("tab");
+    m_body.closeGroup();
+}
+
+void DocumentWriter::writeBlock(const QTextBlock &block)
+{
+    const Paragraph &para = paragraph(block);
+    m_body.raw(para.prefix, true);
+    m_body.raw(charRun(block.charFormatIndex(), block.charFormat()).mark, true);
+    if (const QTextList *list = block.textList())
+        writeListText(block, list);
+
+    const QString text = block.text();
+    const int blockStart = block.position();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid())
+            continue;
+        const int index = fragment.charFormatIndex();
+        const auto cached = m_charRuns.constFind(index);
+        const CharRun &run = cached != m_charRuns.cend() ? *cached : charRun(index, fragment.charFormat());
+        m_body.openGroup();
+        m_body.raw(run.run, true);
+        m_body.text(QStringView(text).mid(fragment.position() - blockStart, fragment.length()));
+        m_body.closeGroup();
+    }
+}
+
+QByteArray DocumentWriter::write()
+{
+    QTextBlock previous;
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+        if (previous.isValid()) {
+            // A page break in RTF ends the paragraph before it, in place of its \par.
+            const bool pageBreak = paragraph(previous).breakAfter || paragraph(block).breakBefore;
+            m_body.controlWord(pageBreak ? "page" : "par");
+            m_body.newLine();
+        }
+        writeBlock(block);
+        previous = block;
+    }
+    m_body.controlWord("par");
+    m_body.newLine();
+
+    const QByteArray head = header();
+    QByteArray result;
+    result.reserve(head.size() + m_body.size() + 1);
+    result.append(head);
+    result.append(m_body.data().data(), m_body.size());
+    result.append('}');
+    return result;
+}
+
+void writePageSettings(RtfBuffer &out, const PageSettings &page)
+{
+    if (page.isEmpty())
+        return;
+    if (page.paperWidth > 0)
+        out.controlWord("paperw", page.paperWidth);
+    if (page.paperHeight > 0)
+        out.controlWord("paperh", page.paperHeight);
+    out.controlWord("margl", page.marginLeft);
+    out.controlWord("margr", page.marginRight);
+    out.controlWord("margt", page.marginTop);
+    out.controlWord("margb", page.marginBottom);
+    out.newLine();
+}
+
+QByteArray DocumentWriter::header() const
+{
+    RtfBuffer out(512);
+    out.raw("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1", true);
+    out.newLine();
+    out.openGroup();
+    out.controlWord("fonttbl");
+    for (std::size_t i = 0; i < m_fonts.size(); ++i) {
+        out.openGroup();
+        out.controlWord("f", int(i));
+        out.controlWord("fnil");
+        out.controlWord("fcharset", 0);
+        // A ';' ends the name in the font table and cannot be escaped.
+        QString name = m_fonts[i];
+        out.text(name.remove(QLatin1Char(';')));
+        out.raw(";}");
+    }
+    out.closeGroup();
+    out.newLine();
+    out.openGroup();
+    out.controlWord("colortbl");
+    out.raw(";");
+    for (const QRgb rgb : m_colors) {
+        out.controlWord("red", qRed(rgb));
+        out.controlWord("green", qGreen(rgb));
+        out.controlWord("blue", qBlue(rgb));
+        out.raw(";");
+    }
+    out.closeGroup();
+    out.newLine();
+    writeListTables(out);
+    writePageSettings(out, pageSettings(m_document));
+    return QByteArray::fromStdString(out.data());
+}
+
+// RTF's \levelnfc numbering kinds.
+int levelNumberFormat(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListDecimal:
+        return 0;
+    case QTextListFormat::ListUpperRoman:
+        return 1;
+    case QTextListFormat::ListLowerRoman:
+        return 2;
+    case QTextListFormat::ListUpperAlpha:
+        return 3;
+    case QTextListFormat::ListLowerAlpha:
+        return 4;
+    default:
+        return 23; // bullet
+    }
+}
+
+// Qt numbers "1." when the list sets no suffix of its own. A ';' would end \leveltext.
+QString numberPrefix(const QTextListFormat &format)
+{
+    return format.numberPrefix().remove(QLatin1Char(';'));
+}
+
+QString numberSuffix(const QTextListFormat &format)
+{
+    if (!format.hasProperty(QTextFormat::ListNumberSuffix))
+        return QStringLiteral(".");
+    return format.numberSuffix().remove(QLatin1Char(';'));
+}
+
+void DocumentWriter::writeListTables(RtfBuffer &out) const
+{
+    if (m_lists.empty())
+        return;
+    out.openGroup();
+    out.raw("\\*");
+    out.controlWord("listtable");
+    for (std::size_t i = 0; i < m_lists.size(); ++i) {
+        const QTextListFormat &format = m_lists[i].format;
+        const int id = int(i) + 1;
+        const int nfc = levelNumberFormat(format.style());
+        const int indent = unitsToTwips(format.indent() * m_document.indentWidth());
+        out.openGroup();
+        out.controlWord("list");
+        out.controlWord("listtemplateid", id);
+        out.controlWord("listsimple", 1);
+        out.openGroup();
+        out.controlWord("listlevel");
+        out.controlWord("levelnfc", nfc);
+        out.controlWord("levelnfcn", nfc);
+        out.controlWord("leveljc", 0);
+        out.controlWord("levelfollow", 0);
+        out.controlWord("levelstartat", 1);
+        out.openGroup();
+        out.controlWord("leveltext");
+        // \leveltext starts with its own length; \'00 stands for the level's number.
+        if (nfc == 23) {
+            out.hexByte(1);
+            out.text(bulletFor(format.style()));
+        } else {
+            const QString prefix = numberPrefix(format);
+            const QString suffix = numberSuffix(format);
+            out.hexByte(uchar(prefix.size() + 1 + suffix.size()));
+            out.text(prefix);
+            out.hexByte(0);
+            out.text(suffix);
+        }
+        out.raw(";}");
+        out.openGroup();
+        out.controlWord("levelnumbers");
+        if (nfc != 23)
+            out.hexByte(uchar(numberPrefix(format).size() + 1));
+        out.raw(";}");
+        out.controlWord("fi", -kBulletHangTwips);
+        out.controlWord("li", indent);
+        out.closeGroup();
+        out.controlWord("listid", id);
+        out.closeGroup();
+        out.newLine();
+    }
+    out.closeGroup();
+    out.openGroup();
+    out.raw("\\*");
+    out.controlWord("listoverridetable");
+    for (std::size_t i = 0; i < m_lists.size(); ++i) {
+        out.openGroup();
+        out.controlWord("listoverride");
+        out.controlWord("listid", int(i) + 1);
+        out.controlWord("listoverridecount", 0);
+        out.controlWord("ls", int(i) + 1);
+        out.closeGroup();
+    }
+    out.closeGroup();
+    out.newLine();
+}
+
+} // namespace
 
 QByteArray write(const QTextDocument &document)
 {
-    return "{\\rtf1\\ansi " + document.toPlainText().toLatin1() + "}";
+    return DocumentWriter(document).write();
 }
 
 QByteArray writeFragment(const QTextDocumentFragment &fragment)
 {
-    return "{\\rtf1\\ansi " + fragment.toPlainText().toLatin1() + "}";
+    return writeFragment(fragment, QTextDocument().defaultFont());
+}
+
+QByteArray writeFragment(const QTextDocumentFragment &fragment, const QFont &defaultFont)
+{
+    QTextDocument document;
+    document.setDefaultFont(defaultFont);
+    QTextCursor(&document).insertFragment(fragment);
+    return write(document);
 }
 
 } // namespace rtf

@@ -1,0 +1,114 @@
+#include "rtfreader.h"
+#include "rtfwriter.h"
+
+#include <QGuiApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <benchmark/benchmark.h>
+
+// Our RTF codec against QTextDocument's own HTML import and export of the same document.
+namespace {
+
+// About 100 pages of a form: 500 paragraphs of 80 words, with every kind of formatting the
+// editor gives and a bullet list every twentieth paragraph.
+const QTextDocument &hundredPageForm()
+{
+    static QTextDocument *document = [] {
+        auto *doc = new QTextDocument;
+        doc->setDefaultFont(QFont("Times New Roman", 12));
+        QTextCursor cursor(doc);
+        const QStringList words = { "WHEREAS", "the", "Vendor", "is", "owner", "of", "a", "parcel", "land",
+            "situated", "in", "Makati", "City", "Señor", "₱50,000", "“Buyer”", "hereby", "agrees", "and",
+            "binds", "itself" };
+        const QStringList fonts = { "Times New Roman", "Arial", "Courier New" };
+        const qreal sizes[] = { 10, 11, 12, 14 };
+        const QColor colors[]
+            = { Qt::black, QColor(0x80, 0, 0), QColor(0, 0, 0x80), QColor(0x20, 0x60, 0x20) };
+        const Qt::Alignment alignments[]
+            = { Qt::AlignLeft, Qt::AlignJustify, Qt::AlignHCenter, Qt::AlignJustify };
+        int w = 0;
+        for (int p = 0; p < 500; ++p) {
+            QTextBlockFormat block;
+            block.setAlignment(alignments[p % 4]);
+            block.setLeftMargin(p % 3 == 0 ? 48 : 0);
+            block.setTextIndent(p % 5 == 0 ? 32 : 0);
+            block.setBottomMargin(8);
+            if (p > 0)
+                cursor.insertBlock(block);
+            else
+                cursor.setBlockFormat(block);
+            if (p % 20 == 10)
+                cursor.createList(QTextListFormat::ListDisc);
+            for (int i = 0; i < 80; ++i, ++w) {
+                QTextCharFormat format;
+                format.setFontFamilies({ fonts[(w / 7) % 3] });
+                format.setFontPointSize(sizes[(w / 11) % 4]);
+                format.setFontWeight(w % 13 == 0 ? QFont::Bold : QFont::Normal);
+                format.setFontItalic(w % 17 == 0);
+                format.setFontUnderline(w % 19 == 0);
+                format.setForeground(colors[(w / 23) % 4]);
+                cursor.insertText(words[w % words.size()] + QLatin1Char(' '), format);
+            }
+        }
+        return doc;
+    }();
+    return *document;
+}
+
+void rtfWrite(benchmark::State &state)
+{
+    const QTextDocument &document = hundredPageForm();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rtf::write(document));
+}
+
+void htmlWrite(benchmark::State &state)
+{
+    const QTextDocument &document = hundredPageForm();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.toHtml());
+}
+
+void rtfRead(benchmark::State &state)
+{
+    const QByteArray data = rtf::write(hundredPageForm());
+    for (auto _ : state) {
+        QTextDocument document;
+        rtf::read(data, document);
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+    state.SetBytesProcessed(state.iterations() * data.size());
+}
+
+void htmlRead(benchmark::State &state)
+{
+    const QString html = hundredPageForm().toHtml();
+    for (auto _ : state) {
+        QTextDocument document;
+        document.setHtml(html);
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+    state.SetBytesProcessed(state.iterations() * html.size() * 2);
+}
+
+BENCHMARK(rtfWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(htmlWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(rtfRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(htmlRead)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,256 @@
+#include "pagesettings.h"
+#include "rtfreader.h"
+#include "rtfunits.h"
+#include "rtfwriter.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextList>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+// Writing a document and reading it back must give the same text and formatting, and writing
+// what was read must give the same RTF again (no drift when a form is opened and saved daily).
+namespace {
+
+QString describeChars(const QTextCharFormat &f, const QFont &defaultFont)
+{
+    const QStringList families = f.fontFamilies().toStringList();
+    QString s = families.value(0, defaultFont.family());
+    s += QStringLiteral(" %1pt").arg(f.fontPointSize() > 0 ? f.fontPointSize() : defaultFont.pointSizeF());
+    if (f.fontWeight() >= QFont::DemiBold)
+        s += " bold";
+    if (f.fontItalic())
+        s += " italic";
+    if (f.fontUnderline())
+        s += " underline";
+    if (f.fontStrikeOut())
+        s += " strike";
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        s += " super";
+    if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        s += " sub";
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush
+        && f.foreground().color() != Qt::black)
+        s += " color " + f.foreground().color().name();
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        s += " highlight " + f.background().color().name();
+    return s;
+}
+
+QString describeBlock(const QTextBlock &block)
+{
+    const QTextBlockFormat f = block.blockFormat();
+    QString s;
+    const Qt::Alignment h = f.alignment() & Qt::AlignHorizontal_Mask;
+    s += h & Qt::AlignJustify  ? "justify"
+        : h & Qt::AlignHCenter ? "center"
+        : h & Qt::AlignRight   ? "right"
+                               : "left";
+    const qreal indentWidth = block.document()->indentWidth();
+    qreal left = f.leftMargin() + f.indent() * indentWidth;
+    if (const QTextList *list = block.textList()) {
+        left += list->format().indent() * indentWidth;
+        s += QStringLiteral(" list%1").arg(int(list->format().style()));
+    }
+    s += QStringLiteral(" li%1 ri%2 fi%3 sb%4 sa%5")
+             .arg(rtf::unitsToTwips(left))
+             .arg(rtf::unitsToTwips(f.rightMargin()))
+             .arg(rtf::unitsToTwips(f.textIndent()))
+             .arg(rtf::unitsToTwips(f.topMargin()))
+             .arg(rtf::unitsToTwips(f.bottomMargin()));
+    if (f.lineHeightType() != QTextBlockFormat::SingleHeight)
+        s += QStringLiteral(" lh%1:%2").arg(f.lineHeightType()).arg(f.lineHeight());
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        s += " pagebreak";
+    return s;
+}
+
+// One line per paragraph and one per run of equal formatting; adjacent equal runs are merged.
+QString describe(const QTextDocument &document)
+{
+    QString out;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        out += "\n[" + describeBlock(block) + "]";
+        QString lastFormat;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QString format = describeChars(it.fragment().charFormat(), document.defaultFont());
+            if (format != lastFormat)
+                out += "\n  <" + format + "> ";
+            out += it.fragment().text();
+            lastFormat = format;
+        }
+    }
+    const rtf::PageSettings page = rtf::pageSettings(document);
+    if (!page.isEmpty())
+        out += QStringLiteral("\npage %1x%2 margins %3 %4 %5 %6")
+                   .arg(page.paperWidth)
+                   .arg(page.paperHeight)
+                   .arg(page.marginLeft)
+                   .arg(page.marginRight)
+                   .arg(page.marginTop)
+                   .arg(page.marginBottom);
+    return out;
+}
+
+QTextCharFormat chars(const std::function<void(QTextCharFormat &)> &set)
+{
+    QTextCharFormat f;
+    set(f);
+    return f;
+}
+
+QTextBlockFormat paragraph(const std::function<void(QTextBlockFormat &)> &set)
+{
+    QTextBlockFormat f;
+    set(f);
+    return f;
+}
+
+void characterProperties(QTextCursor &c)
+{
+    c.insertText("plain ");
+    c.insertText("bold ", chars([](auto &f) { f.setFontWeight(QFont::Bold); }));
+    c.insertText("italic ", chars([](auto &f) { f.setFontItalic(true); }));
+    c.insertText("underline ", chars([](auto &f) { f.setFontUnderline(true); }));
+    c.insertText("strike ", chars([](auto &f) { f.setFontStrikeOut(true); }));
+    c.insertText("super", chars([](auto &f) { f.setVerticalAlignment(QTextCharFormat::AlignSuperScript); }));
+    c.insertText("sub ", chars([](auto &f) { f.setVerticalAlignment(QTextCharFormat::AlignSubScript); }));
+    c.insertText("Arial ", chars([](auto &f) { f.setFontFamilies({ "Arial" }); }));
+    c.insertText("big ", chars([](auto &f) { f.setFontPointSize(18); }));
+    c.insertText("half ", chars([](auto &f) { f.setFontPointSize(10.5); }));
+    c.insertText("red ", chars([](auto &f) { f.setForeground(QColor(0xC0, 0x10, 0x20)); }));
+    c.insertText("marked ", chars([](auto &f) { f.setBackground(Qt::yellow); }));
+    c.insertText("all", chars([](auto &f) {
+        f.setFontWeight(QFont::Bold);
+        f.setFontItalic(true);
+        f.setFontUnderline(true);
+        f.setFontFamilies({ "Courier New" });
+        f.setFontPointSize(9);
+        f.setForeground(QColor(0, 0x40, 0x80));
+        f.setBackground(QColor(0xE0, 0xFF, 0xE0));
+    }));
+}
+
+void paragraphProperties(QTextCursor &c)
+{
+    c.setBlockFormat(paragraph([](auto &f) { f.setAlignment(Qt::AlignRight); }));
+    c.insertText("right");
+    c.insertBlock(paragraph([](auto &f) { f.setAlignment(Qt::AlignHCenter); }));
+    c.insertText("centred");
+    c.insertBlock(paragraph([](auto &f) {
+        f.setAlignment(Qt::AlignJustify);
+        f.setLeftMargin(48);
+        f.setRightMargin(24);
+        f.setTextIndent(-16);
+        f.setTopMargin(8);
+        f.setBottomMargin(12);
+    }));
+    c.insertText("justified with indents and spacing");
+    c.insertBlock(paragraph([](auto &f) { f.setLineHeight(150, QTextBlockFormat::ProportionalHeight); }));
+    c.insertText("one and a half lines");
+    c.insertBlock(paragraph([](auto &f) { f.setLineHeight(24, QTextBlockFormat::FixedHeight); }));
+    c.insertText("exactly 24");
+    c.insertBlock(paragraph([](auto &f) { f.setLineHeight(20, QTextBlockFormat::MinimumHeight); }));
+    c.insertText("at least 20");
+}
+
+void lists(QTextCursor &c)
+{
+    c.insertText("Terms:");
+    c.insertBlock(QTextBlockFormat());
+    c.createList(QTextListFormat::ListDisc);
+    c.insertText("first bullet");
+    c.insertBlock();
+    c.insertText("second bullet");
+    c.insertBlock(QTextBlockFormat());
+    c.insertText("between the lists");
+    c.insertBlock(QTextBlockFormat());
+    c.createList(QTextListFormat::ListDecimal);
+    c.insertText("numbered one");
+    c.insertBlock();
+    c.insertText("numbered two");
+    c.insertBlock(QTextBlockFormat());
+    c.insertText("after");
+}
+
+void nonAscii(QTextCursor &c)
+{
+    c.insertText(QString::fromUtf8("Ñ ñ — ‘ ’ “ ” ₱"));
+    c.insertBlock();
+    c.insertText(QString::fromUtf8("中华人民共和国 한국어 Ελληνικά 😀 €"),
+        chars([](auto &f) { f.setFontWeight(QFont::Bold); }));
+}
+
+void tabsBreaksAndEmptyParagraphs(QTextCursor &c)
+{
+    c.insertBlock();
+    c.insertText("Name:\t\tDate:\t");
+    c.insertText(QString("first line") + QChar::LineSeparator + "second line" + QChar::LineSeparator);
+    c.insertBlock();
+    c.insertBlock();
+    c.insertText("{braces} and back\\slash");
+    c.insertBlock();
+}
+
+void pageSettingsAndBreaks(QTextCursor &c)
+{
+    rtf::setPageSettings(*c.document(), { 12240, 18720, 1620, 1440, 1440, 1440 });
+    c.insertText("page one");
+    c.insertBlock(paragraph([](auto &f) { f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore); }));
+    c.insertText("page two");
+}
+
+struct RoundTripCase {
+    const char *name;
+    void (*build)(QTextCursor &);
+};
+
+class RtfRoundTrip : public ::testing::TestWithParam<RoundTripCase> { };
+
+TEST_P(RtfRoundTrip, KeepsTextAndFormatting)
+{
+    QTextDocument original;
+    original.setDefaultFont(QFont("Times New Roman", 12));
+    QTextCursor cursor(&original);
+    GetParam().build(cursor);
+
+    const QByteArray written = rtf::write(original);
+    QTextDocument first;
+    ASSERT_TRUE(rtf::read(written, first).ok) << written.constData();
+    EXPECT_EQ(first.toPlainText().toStdString(), original.toPlainText().toStdString());
+    EXPECT_EQ(describe(first).toStdString(), describe(original).toStdString()) << written.constData();
+
+    const QByteArray rewritten = rtf::write(first);
+    QTextDocument second;
+    ASSERT_TRUE(rtf::read(rewritten, second).ok);
+    EXPECT_EQ(describe(second).toStdString(), describe(first).toStdString());
+    EXPECT_EQ(rtf::write(second).toStdString(), rewritten.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, RtfRoundTrip,
+    ::testing::Values(RoundTripCase { "CharacterProperties", characterProperties },
+        RoundTripCase { "ParagraphProperties", paragraphProperties }, RoundTripCase { "Lists", lists },
+        RoundTripCase { "NonAscii", nonAscii },
+        RoundTripCase { "TabsBreaksAndEmptyParagraphs", tabsBreaksAndEmptyParagraphs },
+        RoundTripCase { "PageSettingsAndBreaks", pageSettingsAndBreaks }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RtfFragmentRoundTrip, SelectionFromMidParagraphReadsBackAsItsText)
+{
+    QTextDocument document;
+    document.setPlainText("first paragraph\nsecond one\nthird paragraph");
+    QTextCursor cursor(&document);
+    cursor.setPosition(6);
+    cursor.setPosition(document.toPlainText().indexOf("third") + 5, QTextCursor::KeepAnchor);
+
+    QTextDocument back;
+    ASSERT_TRUE(rtf::read(rtf::writeFragment(cursor.selection()), back).ok);
+    EXPECT_EQ(back.toPlainText().toStdString(), "paragraph\nsecond one\nthird");
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+#include "pagesettings.h"
+#include "rtfwriter.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray writePlain(const QString &text)
+{
+    QTextDocument document;
+    document.setPlainText(text);
+    return rtf::write(document);
+}
+
+struct EscapeCase {
+    const char *name;
+    QString text;
+    QByteArray expected;
+};
+
+TEST(RtfWriter, EscapesTextToSevenBitRtf)
+{
+    const EscapeCase cases[] = {
+        { "braces and backslash", "a{b}c\\d", "a\\{b\\}c\\\\d" },
+        { "Latin-1 with code-page fallback", QString::fromUtf8("Ñ ñ"), "\\u209\\'d1 \\u241\\'f1" },
+        { "cp1252 punctuation fallback", QString::fromUtf8("— ‘ ’ “ ”"),
+            "\\u8212\\'97 \\u8216\\'91 \\u8217\\'92 \\u8220\\'93 \\u8221\\'94" },
+        { "peso sign has no code-page byte", QString::fromUtf8("₱5"), "\\u8369?5" },
+        { "CJK", QString::fromUtf8("中文"), "\\u20013?\\u25991?" },
+        { "units past 32767 are negative", QString::fromUtf8("한"), "\\u-10916?" },
+        { "surrogate pair as two units", QString::fromUtf8("😀"), "\\u-10179?\\u-8704?" },
+        { "tab", "a\tb", "a\\tab b" },
+        { "line separator", QString("a") + QChar(0x2028) + "b", "a\\line b" },
+        { "no-break space", QString("a") + QChar(0x00A0) + "b", "a\\~b" },
+        { "control word followed by a space", "a\t b", "a\\tab  b" },
+    };
+    for (const auto &c : cases) {
+        const QByteArray rtf = writePlain(c.text);
+        EXPECT_TRUE(rtf.contains(c.expected)) << c.name << "\n" << rtf.constData();
+    }
+}
+
+TEST(RtfWriter, WritesCompleteDeterministicAsciiDocument)
+{
+    QTextDocument document;
+    document.setDefaultFont(QFont("Times New Roman", 12));
+    QTextCursor cursor(&document);
+    QTextCharFormat colored;
+    colored.setForeground(QColor(200, 10, 20));
+    colored.setFontFamilies({ "Arial" });
+    const QString word = QString::fromUtf8("Señor ₱ 中 ");
+    for (int i = 0; i < 300; ++i)
+        cursor.insertText(word, i % 2 ? colored : QTextCharFormat());
+
+    const QByteArray rtf = rtf::write(document);
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0"));
+    EXPECT_TRUE(rtf.endsWith("}"));
+    EXPECT_TRUE(
+        rtf.contains("{\\fonttbl{\\f0\\fnil\\fcharset0 Times New Roman;}{\\f1\\fnil\\fcharset0 Arial;}}"));
+    EXPECT_TRUE(rtf.contains("{\\colortbl;\\red200\\green10\\blue20;}"));
+    EXPECT_EQ(rtf, rtf::write(document));
+    int depth = 0;
+    for (const char c : rtf) {
+        ASSERT_LT(uchar(c), 0x80);
+        // Every brace here is structural: the text has none.
+        depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        ASSERT_GE(depth, 0);
+    }
+    EXPECT_EQ(depth, 0);
+    for (const QByteArray &line : rtf.split('\n'))
+        EXPECT_LE(line.size(), 300);
+}
+
+TEST(RtfWriter, FontAndSizeFallBackToTheDocumentDefault)
+{
+    QTextDocument document;
+    document.setDefaultFont(QFont("Courier New", 11));
+    QTextCursor cursor(&document);
+    cursor.insertText("plain ");
+    QTextCharFormat sized;
+    sized.setFontPointSize(20);
+    cursor.insertText("big", sized);
+
+    const QByteArray rtf = rtf::write(document);
+    EXPECT_TRUE(rtf.contains("{\\f0\\fnil\\fcharset0 Courier New;}"));
+    EXPECT_TRUE(rtf.contains("{\\f0\\fs22 plain }")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("{\\f0\\fs40 big}")) << rtf.constData();
+}
+
+TEST(RtfWriter, PageSettingsOnlyWhenTheDocumentHasThem)
+{
+    QTextDocument document;
+    document.setPlainText("x");
+    EXPECT_FALSE(rtf::write(document).contains("\\paperw"));
+    rtf::setPageSettings(document, { 12240, 18720, 1440, 1080, 1440, 720 });
+    EXPECT_TRUE(rtf::write(document).contains(
+        "\\paperw12240\\paperh18720\\margl1440\\margr1080\\margt1440\\margb720"));
+}
+
+TEST(RtfWriter, EveryParagraphEndsWithPar)
+{
+    // Readers drop the empty paragraph after the final \par, so a trailing empty one needs its own.
+    const auto paragraphEnds = [](const QByteArray &rtf) { return rtf.count("\\par") - rtf.count("\\pard"); };
+    EXPECT_EQ(paragraphEnds(writePlain("a\n\nb\n")), 4);
+    EXPECT_EQ(paragraphEnds(writePlain("")), 1);
+}
+
+TEST(RtfWriter, PageBreakReplacesTheParBeforeTheBlock)
+{
+    QTextDocument document;
+    document.setPlainText("one\ntwo");
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(document.lastBlock()).setBlockFormat(format);
+    const QByteArray rtf = rtf::write(document);
+    EXPECT_TRUE(rtf.contains("one}\\page")) << rtf.constData();
+    EXPECT_EQ(rtf.count("\\par"), 1 + rtf.count("\\pard"));
+}
+
+TEST(RtfWriter, FragmentFromMidParagraphToMidParagraph)
+{
+    QTextDocument document;
+    document.setPlainText("first paragraph\nsecond one\nthird paragraph");
+    QTextCursor cursor(&document);
+    cursor.setPosition(6);
+    cursor.setPosition(document.toPlainText().indexOf("third") + 5, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.mergeCharFormat(bold);
+
+    QFont defaultFont("Liberation Serif", 13);
+    const QByteArray rtf = rtf::writeFragment(cursor.selection(), defaultFont);
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtf.contains("Liberation Serif;"));
+    EXPECT_TRUE(rtf.contains("{\\f0\\fs26\\b paragraph}\\par")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("{\\f0\\fs26\\b third}\\par")) << rtf.constData();
+    EXPECT_FALSE(rtf.contains("first"));
+    EXPECT_EQ(rtf.count("\\par"), 3 + rtf.count("\\pard"));
+}
+
+// LibreOffice is the word processor users open our files in; it must see the same text.
+TEST(RtfWriter, LibreOfficeReadsTheSameText)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "soffice is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText("DEED OF ABSOLUTE SALE", bold);
+    cursor.insertBlock();
+    cursor.insertText(QString::fromUtf8("Señor Ñ ñ — ‘quoted’ “double” ₱1,000.00 中文 {braces} back\\slash"));
+    cursor.insertBlock();
+    cursor.insertText(QString("tab\there") + QChar(0x2028) + "after a line break");
+    cursor.insertBlock();
+    cursor.createList(QTextListFormat::ListDisc);
+    cursor.insertText("first item");
+    cursor.insertBlock();
+    cursor.insertText("second item");
+    const QString expected
+        = QString::fromUtf8("DEED OF ABSOLUTE SALE\n"
+                            "Señor Ñ ñ — ‘quoted’ “double” ₱1,000.00 中文 {braces} back\\slash\n"
+                            "tab\there\nafter a line break\n"
+                            "first item\nsecond item");
+
+    QFile file(dir.filePath("form.rtf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(rtf::write(document));
+    file.close();
+
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(soffice,
+        { "-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
+            "txt:Text (encoded):UTF8", "--outdir", dir.path(), file.fileName() });
+    ASSERT_TRUE(process.waitForFinished(180000)) << "soffice did not finish";
+    QFile text(dir.filePath("form.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << process.readAllStandardError().constData();
+    QString got = QString::fromUtf8(text.readAll());
+    got.remove(QChar(0xFEFF)).remove('\r');
+    // LibreOffice writes a list's bullet before each item's text.
+    got.replace(QRegularExpression(QString::fromUtf8("(^|\n) *• *")), "\\1");
+    while (got.endsWith('\n'))
+        got.chop(1);
+    EXPECT_EQ(got.toStdString(), expected.toStdString());
+}
+
+} // namespace
