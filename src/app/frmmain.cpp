@@ -1,0 +1,509 @@
+#include "frmmain.h"
+
+#include "authorsettings.h"
+#include "closedown.h"
+#include "controlfactory.h"
+#include "databasepassword.h"
+#include "dialogseam.h"
+#include "edittoolbar.h"
+#include "formsdatabase.h"
+#include "lefttoolbar.h"
+#include "mainlayout.h"
+#include "mainstatusbar.h"
+#include "mybutton.h"
+#include "richtextbox.h"
+#include "shelllinks.h"
+#include "sortedlists.h"
+#include "tabpages.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSessionManager>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+const QString kProductCaption = QStringLiteral("Quillory by Atty. Corvane");
+constexpr double kExplorerViewerTop = 4290;
+constexpr double kMyContentTop = 3300;
+constexpr double kEditorLeft = 1380;
+
+RichTextBox *editor(QWidget *parent, const char *name)
+{
+    auto *result = new RichTextBox(parent);
+    result->setObjectName(QString::fromLatin1(name));
+    return result;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget *parent)
+    : QMainWindow(parent)
+    , m_database(std::make_unique<FormsDatabase>())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("frmMainClient"));
+    setCentralWidget(m_client);
+
+    m_menus.build(menuBar(), this);
+    mnuPopUp = m_menus.menu(QStringLiteral("mnuPopUp"));
+    mnuDropSave = m_menus.menu(QStringLiteral("mnuDropSave"));
+    mnuDropPrint = m_menus.menu(QStringLiteral("mnuDropPrint"));
+
+    Line1 = new QFrame(m_client);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Plain);
+    Line1->setStyleSheet(QStringLiteral("color: grey;"));
+    twips::place(Line1, 0, 0, 12340, 15);
+
+    LeftToolbar::build(*this);
+    TabPages::build(*this);
+    twips::place(SSTab, 1260, 50, 10600, 7000);
+
+    // Over the tab control, not in it: every tab switch places them.
+    txtContent = editor(m_client, "txtContent");
+    twips::place(txtContent, kEditorLeft, kExplorerViewerTop, 9780, 2500);
+    txtMyContent = editor(m_client, "txtMyContent");
+    twips::place(txtMyContent, kEditorLeft, kMyContentTop, 9780, 3500);
+    rtfContent = editor(m_client, "rtfContent");
+    rtfContent->hide();
+    EditToolBar::build(*this);
+
+    StatusBar1 = new MainStatusBar(this);
+    setStatusBar(StatusBar1);
+
+    wireControls();
+}
+
+frmMain::~frmMain() = default;
+
+double frmMain::ScaleWidth() const
+{
+    return twips::fromPixels(m_client->width());
+}
+
+double frmMain::ScaleHeight() const
+{
+    const int statusHeight = StatusBar1 && StatusBar1->isVisibleTo(this) ? StatusBar1->height() : 0;
+    return twips::fromPixels(m_client->height() + statusHeight);
+}
+
+void frmMain::wireControls()
+{
+    for (QAction *action : m_menus.actions()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        const QString event = action->objectName() + QStringLiteral("_Click");
+        connect(action, &QAction::triggered, this, [this, event] { m_handlers.raise(event); });
+    }
+    for (MyButton *button : findChildren<MyButton *>())
+        wireButton(button);
+    for (QComboBox *box : { static_cast<QComboBox *>(cboFonts), cboFontSize }) {
+        const QString event = box->objectName() + QStringLiteral("_Click");
+        connect(box, &QComboBox::currentIndexChanged, this, [this, event] { m_handlers.raise(event); });
+    }
+    for (QTimer *timer : { Timer1, Timer2, tmrUpdateSearchGuide }) {
+        const QString event = timer->objectName() + QStringLiteral("_Timer");
+        connect(timer, &QTimer::timeout, this, [this, event] { m_handlers.raise(event); });
+    }
+
+    m_handlers.on(QStringLiteral("mnuExit_Click"), [this] { mnuExit_Click(); });
+    m_handlers.on(QStringLiteral("mnuHelpContents_Click"), [this] { mnuHelpContents_Click(); });
+    m_handlers.on(QStringLiteral("btnHelp_Click"), [this] { btnHelp_Click(); });
+    m_handlers.on(QStringLiteral("btnSave_DropDown"), [this] { btnSave_DropDown(); });
+    m_handlers.on(QStringLiteral("btnPrint_DropDown"), [this] { btnPrint_DropDown(); });
+
+    connect(SSTab, &QTabWidget::currentChanged, this, [this] { SSTab_Click(); });
+    connect(txtContent, &RichTextBox::Click, this, [this] { txtContent_Click(); });
+    connect(
+        StatusBar1, &MainStatusBar::PanelClick, this, [this](int index) { StatusBar1_PanelClick(index); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+        [this](QSessionManager &manager) { onCommitDataRequest(manager); });
+
+    m_client->installEventFilter(this);
+    SSTab->setMouseTracking(true);
+    SSTab->tabBar()->setMouseTracking(true);
+    SSTab->installEventFilter(this);
+    SSTab->tabBar()->installEventFilter(this);
+    for (int tab = 0; tab < SSTab->count(); ++tab)
+        SSTab->widget(tab)->installEventFilter(this);
+}
+
+void frmMain::wireButton(MyButton *button)
+{
+    const QString name = button->objectName();
+    connect(
+        button, &MyButton::Click, this, [this, name] { m_handlers.raise(name + QStringLiteral("_Click")); });
+    connect(button, &MyButton::DropDown, this,
+        [this, name] { m_handlers.raise(name + QStringLiteral("_DropDown")); });
+}
+
+void frmMain::Form_Load(const QString &appFolder)
+{
+    NewMyFormMode = false;
+    DocumentSaved = true;
+    resize(twips::toPixels(11340), twips::toPixels(8260));
+
+    // They open only as pop-up menus.
+    for (QMenu *menu : { mnuPopUp, mnuDropSave, mnuDropPrint })
+        menu->menuAction()->setVisible(false);
+
+    txtMyContent->hide();
+    MainLayout::setLeft(txtMyContent, kEditorLeft);
+    MainLayout::setTop(txtMyContent, kMyContentTop);
+    MainLayout::setTop(txtContent, kExplorerViewerTop);
+    MainLayout::setLeft(txtContent, kEditorLeft);
+
+    // Still empty: the caption stays blank until the load has gone through.
+    setWindowTitle(ActiveTabCaption);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->geometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
+    }
+
+    Timer1->stop();
+    tmrUpdateSearchGuide->stop();
+    Timer2->start();
+
+    if (ActivatePrevInstance())
+        return;
+    SetAutomationTimeout(999999);
+    TypedKeys.clear();
+
+    fillFontBoxes();
+
+    btnUndo->setEnabled(false);
+    btnRedo->setEnabled(false);
+    for (const char *name : { "mnuUndo", "mnuRedo", "mnuPopUndo", "mnuPopRedo" })
+        menuItem(QString::fromLatin1(name))->setEnabled(false);
+
+    ToolbarColor = QApplication::palette().color(QPalette::Button);
+    for (QWidget *widget : std::initializer_list<QWidget *> { picLeftToolbar, btnSave, btnPrint,
+             btnEditMSWord, cmdAddJurat, AddVerification, btnSpellCheck, btnHelp }) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, ToolbarColor);
+        palette.setColor(QPalette::Button, ToolbarColor);
+        widget->setPalette(palette);
+    }
+
+    btnAcknowledgment->setValue(true);
+    lblSearchGuide->clear();
+    lblSearchGuide1->clear();
+
+    AppFolder = appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder;
+    if (!AppFolder.endsWith(QLatin1Char('/')))
+        AppFolder += QLatin1Char('/');
+    DatabasePassword = databasePassword();
+    DatabasePath = AppFolder + QStringLiteral("Forms.dat");
+    // A database that did not open, or has no forms, leaves the window blank and says nothing.
+    if (!OpenFormsDatabase() || FormsRowCount() <= 0)
+        return;
+
+    txtContent->setText(QString());
+    txtMyContent->setText(QString());
+    MyFormsCriterion = QStringLiteral("My Forms");
+    LoadMyForms();
+    if (lstMySubCategory->count() > 0) {
+        const QSignalBlocker blocker(lstMySubCategory);
+        lstMySubCategory->setCurrentRow(0);
+    }
+    lstMySubCategory_Click();
+
+    ThemeNumber = StoredThemeNumber();
+    menuItem(QStringLiteral("mnuWindowsDefaultTheme"))->setChecked(ThemeNumber == 1);
+    SetColorTheme();
+
+    fmeEditToolBar->hide();
+    SSTab->setCurrentIndex(0);
+    MainLayout::setTop(SSTab, 50);
+    MainLayout::setLeft(SSTab, 1260);
+
+    CurrentCategory = QStringLiteral("Acknowledgment / Jurat");
+    LoadSubCategories();
+
+    ActiveTabCaption = kProductCaption;
+    setWindowTitle(ActiveTabCaption);
+
+    fmeSearchResult->setTitle(QStringLiteral("Search Result!"));
+    MainLayout::setHeight(fmeSearchResult, 435);
+    lstSearch->hide();
+    SearchViewerTop = 2550;
+
+    FlattenControls();
+    Form_Resize();
+
+    btnPreviousHit->hide();
+    btnNextHit->hide();
+    lblDisplayHits->hide();
+
+    showMyFormsPanel();
+
+    btnMyUndo->move(btnUndo->pos());
+    btnMyRedo->move(btnRedo->pos());
+    btnMyUndo->hide();
+    btnMyRedo->hide();
+
+    LoadPageSetup();
+}
+
+void frmMain::fillFontBoxes()
+{
+    {
+        // Filling an empty box would select its first entry without the click the load step raises.
+        const QSignalBlocker fontsBlocker(cboFonts);
+        const QSignalBlocker sizesBlocker(cboFontSize);
+        for (const QString &family : QFontDatabase::families())
+            cboFonts->AddItem(family);
+        for (int size = 8; size <= 48; size += 2)
+            cboFontSize->addItem(QString::number(size));
+        cboFonts->setCurrentIndex(-1);
+        cboFontSize->setCurrentIndex(-1);
+    }
+    cboFonts->setCurrentIndex(0);
+    cboFontSize->setCurrentIndex(2);
+}
+
+void frmMain::showMyFormsPanel()
+{
+    const bool hasForms = lstMySubCategory->count() > 0;
+    fmeMyTitle->setVisible(hasForms);
+    if (hasForms)
+        lstMyTitle_Click();
+    MyFormLoaded = hasForms;
+    btnNew->show();
+    btnEdit->setVisible(hasForms);
+    btnUpdate->setVisible(hasForms);
+    btnDelete->setVisible(hasForms);
+    btnAddNew->setVisible(!hasForms);
+    btnCancelNew->hide();
+}
+
+void frmMain::Form_Resize()
+{
+    MainLayout::formResize(*this);
+}
+
+void frmMain::SSTab_Click()
+{
+    const int tab = SSTab->currentIndex();
+    switch (tab) {
+    case 0:
+        ActiveTabCaption = kProductCaption;
+        fmeEditToolBar->hide();
+        MainLayout::fitViewer(*this, kExplorerViewerTop);
+        txtContent->show();
+        txtMyContent->hide();
+        lstTitle->setFocus();
+        break;
+    case 1: {
+        ActiveTabCaption = QStringLiteral("Advanced Search");
+        fmeEditToolBar->hide();
+        MainLayout::fitViewer(*this, SearchViewerTop);
+        txtContent->show();
+        txtMyContent->hide();
+        cboQuery->setFocus();
+        // The caret goes after the query text, as the End key puts it.
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+        QApplication::sendEvent(cboQuery->lineEdit(), &end);
+        break;
+    }
+    case 2:
+        ActiveTabCaption = QStringLiteral("Edit Form");
+        MainLayout::setTop(fmeEditToolBar, 440);
+        fmeEditToolBar->show();
+        MainLayout::fitViewer(*this, 1540);
+        txtContent->show();
+        txtMyContent->hide();
+        SyncFormatToolbar();
+        txtContent->setFocus();
+        UpdateUndoMenus();
+        break;
+    case 3:
+        ActiveTabCaption = QStringLiteral("My Favorites");
+        fmeEditToolBar->hide();
+        MainLayout::fitViewer(*this, 2100);
+        txtContent->show();
+        txtMyContent->hide();
+        LoadFavorites();
+        lstFavorites->setFocus();
+        break;
+    case 4:
+        ActiveTabCaption = QStringLiteral("Recently Opened Forms");
+        RemoveDuplicates(lstHistory);
+        fmeEditToolBar->hide();
+        MainLayout::fitViewer(*this, 2100);
+        txtContent->show();
+        txtMyContent->hide();
+        lstHistory->setFocus();
+        break;
+    case 5:
+        ActiveTabCaption = QStringLiteral("My Forms");
+        MainLayout::setTop(fmeMyTitle, 420 - controls::kTabStripTwips);
+        MainLayout::setLeft(fmeMyTitle, 3240);
+        MainLayout::setTop(fmeEditToolBar, 2220);
+        fmeEditToolBar->show();
+        txtContent->hide();
+        txtMyContent->show();
+        SyncFormatToolbar();
+        txtMyTitle->setFocus();
+        UpdateUndoMenus();
+        break;
+    default:
+        break;
+    }
+
+    const bool myForms = tab == 5;
+    btnMyUndo->setVisible(myForms);
+    btnMyRedo->setVisible(myForms);
+    btnUndo->setVisible(!myForms);
+    btnRedo->setVisible(!myForms);
+    setWindowTitle(ActiveTabCaption);
+}
+
+void frmMain::SSTab_MouseMove()
+{
+    setWindowTitle(ActiveTabCaption);
+}
+
+void frmMain::txtContent_Click()
+{
+    SSTab->setCurrentIndex(2);
+}
+
+void frmMain::btnPrint_DropDown()
+{
+    // The button repaints before the menu opens.
+    QCoreApplication::processEvents();
+    mnuDropPrint->popup(m_client->mapToGlobal(MainLayout::dropDownPoint(btnPrint)));
+}
+
+void frmMain::btnSave_DropDown()
+{
+    QCoreApplication::processEvents();
+    mnuDropSave->popup(m_client->mapToGlobal(MainLayout::dropDownPoint(btnSave)));
+}
+
+void frmMain::StatusBar1_PanelClick(int index)
+{
+    switch (index) {
+    case 1:
+        ShowContactWindow();
+        break;
+    case 2:
+        shelllinks::open(shelllinks::mailUrl(authorsettings::email()));
+        break;
+    case 3:
+        ShowAboutWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::mnuHelpContents_Click() { }
+
+void frmMain::btnHelp_Click()
+{
+    mnuHelpContents_Click();
+}
+
+void frmMain::mnuExit_Click()
+{
+    close();
+}
+
+bool frmMain::Form_QueryUnload()
+{
+    if (!DocumentSaved) {
+        const dialogs::Answer answer
+            = dialogs::msgBox(QStringLiteral("Are you sure you want to exit Quillory PRO?   "),
+                dialogs::Question, QStringLiteral("Confirm Exit!"));
+        if (answer != dialogs::Answer::Yes)
+            return true;
+    }
+    CloseFormsDatabase();
+    CloseDown::unloadWindows(this);
+    return false;
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_unloadApproved && Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    m_unloadApproved = true;
+    event->accept();
+}
+
+void frmMain::onCommitDataRequest(QSessionManager &manager)
+{
+    if (m_unloadApproved)
+        return;
+    if (!DocumentSaved && !manager.allowsInteraction()) {
+        // Unsaved changes and no way to ask: keep them rather than end the session over them.
+        manager.cancel();
+        return;
+    }
+    if (Form_QueryUnload()) {
+        manager.cancel();
+        return;
+    }
+    m_unloadApproved = true;
+    manager.release();
+    close();
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        Form_Resize();
+    } else if (event->type() == QEvent::MouseMove) {
+        // Only the tab control's own surface counts: its strip, or a page where no control lies.
+        const auto *source = static_cast<QWidget *>(watched);
+        const QPoint global = source->mapToGlobal(static_cast<QMouseEvent *>(event)->position().toPoint());
+        const QWidget *under = SSTab->childAt(SSTab->mapFromGlobal(global));
+        const bool ownSurface = !under || under == SSTab->tabBar() || SSTab->indexOf(under) >= 0
+            || under == SSTab->currentWidget()->parentWidget();
+        if (ownSurface)
+            SSTab_MouseMove();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMain::OpenFormsDatabase()
+{
+    return m_database->open(DatabasePath, DatabasePassword);
+}
+
+int frmMain::FormsRowCount() const
+{
+    return int(m_database->rowCount(FormsDatabase::Table::Forms));
+}
+
+void frmMain::CloseFormsDatabase()
+{
+    m_database->close();
+}
+
+// No readable row leaves 0, which the colour theme brings into range.
+int frmMain::StoredThemeNumber() const
+{
+    return m_database->theme().value_or(0);
+}

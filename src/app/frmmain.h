@@ -1,0 +1,252 @@
+#pragma once
+
+#include "handlerregistry.h"
+#include "mainmenus.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class FormsDatabase;
+class HyperLabel;
+class MainStatusBar;
+class MyButton;
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class RichTextBox;
+class SortedComboBox;
+class SortedListBox;
+
+// The main window: it owns the controls and the window-level state and wires controls to their
+// handlers; the handlers themselves live with their subsystems, which attach to handlers() by name.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // The load step; appFolder is the program folder that holds "Forms.dat" (the executable's
+    // folder when empty).
+    void Form_Load(const QString &appFolder = QString());
+    void Form_Resize();
+    // True keeps the window open (the Cancel argument).
+    bool Form_QueryUnload();
+
+    void SSTab_Click();
+    void SSTab_MouseMove();
+    void txtContent_Click();
+    void btnPrint_DropDown();
+    void btnSave_DropDown();
+    void StatusBar1_PanelClick(int index);
+    void mnuHelpContents_Click();
+    void btnHelp_Click();
+    void mnuExit_Click();
+
+    HandlerRegistry &handlers() { return m_handlers; }
+    // The one connection to "Forms.dat", open from the load step to the close-down.
+    FormsDatabase &database() const { return *m_database; }
+    // A menu item's action by name, menus and submenus included.
+    QAction *menuItem(const QString &name) const { return m_menus.action(name); }
+    // The client area the twips positions are measured in (menu bar excluded, status bar included).
+    QWidget *client() const { return m_client; }
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    // Menus used only as pop-up menus.
+    QMenu *mnuPopUp = nullptr;
+    QMenu *mnuDropSave = nullptr;
+    QMenu *mnuDropPrint = nullptr;
+
+    QFrame *Line1 = nullptr;
+
+    // Left toolbar.
+    QFrame *picLeftToolbar = nullptr;
+    MyButton *btnSave = nullptr;
+    MyButton *btnPrint = nullptr;
+    MyButton *btnEditMSWord = nullptr;
+    MyButton *cmdAddJurat = nullptr;
+    MyButton *AddVerification = nullptr;
+    MyButton *btnSpellCheck = nullptr;
+    MyButton *btnHelp = nullptr;
+
+    QTabWidget *SSTab = nullptr;
+
+    // Tab 0: the library.
+    QLabel *lblQuillory = nullptr;
+    HyperLabel *HyperLabel1 = nullptr;
+    HyperLabel *HyperLabel2 = nullptr;
+    QGroupBox *fmeSubject = nullptr;
+    MyButton *btnAcknowledgment = nullptr;
+    MyButton *btnLaborManagement = nullptr;
+    MyButton *btnNegotiableInstruments = nullptr;
+    MyButton *btnGratuitousContracts = nullptr;
+    MyButton *btnPowersofAttorney = nullptr;
+    MyButton *btnCorporateForms = nullptr;
+    MyButton *btnCriminalActions = nullptr;
+    MyButton *btnSpecialContracts = nullptr;
+    MyButton *btnAffidavits = nullptr;
+    MyButton *btnMortgages = nullptr;
+    MyButton *btnPartnerships = nullptr;
+    MyButton *btnLawPractice = nullptr;
+    MyButton *btnPleadings = nullptr;
+    MyButton *btnMotions = nullptr;
+    MyButton *btnLease = nullptr;
+    MyButton *btnSales = nullptr;
+    MyButton *btnMyForms = nullptr;
+    MyButton *cmdSearchAgain = nullptr;
+    MyButton *cmdAddtoFavs = nullptr;
+    QGroupBox *fmeSubCategory = nullptr;
+    SortedListBox *lstSubCategory = nullptr;
+    QGroupBox *fmeTitle = nullptr;
+    SortedListBox *lstTitle = nullptr;
+
+    // Tab 1: search.
+    QLabel *lblSearch = nullptr;
+    QGroupBox *fmeSearch = nullptr;
+    QComboBox *cboQuery = nullptr;
+    QRadioButton *optAND = nullptr;
+    QRadioButton *optOR = nullptr;
+    QRadioButton *optPHRASE = nullptr;
+    MyButton *cmdSearch = nullptr;
+    QGroupBox *fmeSearchMode = nullptr;
+    QRadioButton *optAND1 = nullptr;
+    QRadioButton *optOR1 = nullptr;
+    QRadioButton *optPHRASE1 = nullptr;
+    QLabel *lblSearchGuide = nullptr;
+    QLabel *lblSearchGuide1 = nullptr;
+    QGroupBox *fmeSearchResult = nullptr;
+    SortedListBox *lstSearch = nullptr;
+    QLabel *lblDisplayHits = nullptr;
+    MyButton *btnPreviousHit = nullptr;
+    MyButton *btnNextHit = nullptr;
+    QComboBox *cboDisplayHit = nullptr;
+    QTimer *tmrUpdateSearchGuide = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+
+    // Tab 3: favorites; tab 4: history.
+    QLabel *lblFavorites = nullptr;
+    SortedListBox *lstFavorites = nullptr;
+    MyButton *cmdRemove = nullptr;
+    QLabel *lblHistory = nullptr;
+    QListWidget *lstHistory = nullptr;
+    MyButton *cmdAddtoFavs2 = nullptr;
+    MyButton *cmdClearHist = nullptr;
+
+    // Tab 5: My Forms.
+    QGroupBox *frmSubCategory = nullptr;
+    SortedListBox *lstMySubCategory = nullptr;
+    QGroupBox *fmeMyTitle = nullptr;
+    SortedListBox *lstMyTitle = nullptr;
+    QGroupBox *Frame6 = nullptr;
+    QLineEdit *txtMyTitle = nullptr;
+    QGroupBox *Frame5 = nullptr;
+    SortedComboBox *cboMySubCategory = nullptr;
+    QGroupBox *fmeImport = nullptr;
+    MyButton *btnImport = nullptr;
+    MyButton *btnNew = nullptr;
+    MyButton *btnEdit = nullptr;
+    MyButton *btnAddNew = nullptr;
+    MyButton *btnUpdate = nullptr;
+    MyButton *btnDelete = nullptr;
+    MyButton *btnCancelNew = nullptr;
+
+    // The editors and the editing toolbar lie over the tab control.
+    RichTextBox *txtContent = nullptr;
+    RichTextBox *txtMyContent = nullptr;
+    RichTextBox *rtfContent = nullptr;
+    QFrame *fmeEditToolBar = nullptr;
+    MyButton *btnFontDialog = nullptr;
+    SortedComboBox *cboFonts = nullptr;
+    QComboBox *cboFontSize = nullptr;
+    MyButton *btnFontColor = nullptr;
+    MyButton *btnBold = nullptr;
+    MyButton *btnItalic = nullptr;
+    MyButton *btnUnderline = nullptr;
+    MyButton *btnUpper = nullptr;
+    MyButton *btnLower = nullptr;
+    MyButton *btnLeft = nullptr;
+    MyButton *btnCenter = nullptr;
+    MyButton *btnRight = nullptr;
+    MyButton *btnIncrease = nullptr;
+    MyButton *btnDecrease = nullptr;
+    MyButton *btnCut = nullptr;
+    MyButton *btnCopy = nullptr;
+    MyButton *btnPaste = nullptr;
+    MyButton *btnUndo = nullptr;
+    MyButton *btnRedo = nullptr;
+    MyButton *btnMyUndo = nullptr;
+    MyButton *btnMyRedo = nullptr;
+
+    MainStatusBar *StatusBar1 = nullptr;
+
+    // Window-level state.
+    bool DocumentSaved = true;
+    bool NewMyFormMode = false;
+    bool MyFormLoaded = false;
+    QString TypedKeys;
+    QColor ToolbarColor;
+    QString AppFolder;
+    QString DatabasePath;
+    QString DatabasePassword;
+    QString MyFormsCriterion;
+    int ThemeNumber = 0;
+    QString CurrentCategory;
+    QString ActiveTabCaption;
+    int SearchViewerTop = 0;
+    int HitPosition = 0;
+    QString ClauseHeading;
+    QString DocumentPath;
+    QString DocumentFileName;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void wireControls();
+    void wireButton(MyButton *button);
+    void fillFontBoxes();
+    void showMyFormsPanel();
+    void onCommitDataRequest(class QSessionManager &manager);
+
+    // Procedures of subsystems still to come: their call sites stand where the load step and the
+    // tab switch need them.
+    // True when an earlier instance was found and brought to the front.
+    bool ActivatePrevInstance() { return false; }
+    void SetAutomationTimeout(int) { }
+    bool OpenFormsDatabase();
+    int FormsRowCount() const;
+    void CloseFormsDatabase();
+    int StoredThemeNumber() const;
+    void LoadMyForms() { }
+    void lstMySubCategory_Click() { }
+    void lstMyTitle_Click() { }
+    void SetColorTheme() { }
+    void LoadSubCategories() { }
+    void FlattenControls() { }
+    void LoadPageSetup() { }
+    void LoadFavorites() { }
+    void RemoveDuplicates(QListWidget *) { }
+    void SyncFormatToolbar() { }
+    void UpdateUndoMenus() { }
+    void ShowContactWindow() { }
+    void ShowAboutWindow() { }
+
+    HandlerRegistry m_handlers;
+    std::unique_ptr<FormsDatabase> m_database;
+    MainMenus m_menus;
+    QWidget *m_client = nullptr;
+    // Set once the close-down has been answered, so that the window's own close does not ask again.
+    bool m_unloadApproved = false;
+};

@@ -1,0 +1,54 @@
+#include "lefttoolbar.h"
+
+#include "controlfactory.h"
+#include "frmmain.h"
+#include "mybutton.h"
+#include "twips.h"
+
+#include <QFrame>
+
+void LeftToolbar::build(frmMain &form)
+{
+    form.picLeftToolbar = new QFrame(form.client());
+    form.picLeftToolbar->setObjectName(QStringLiteral("picLeftToolbar"));
+    form.picLeftToolbar->setAutoFillBackground(true);
+    twips::place(form.picLeftToolbar, 30, 45, 1200, 7000);
+
+    struct Row {
+        MyButton *frmMain::*member;
+        const char *name;
+        double top;
+        const char *caption;
+        const char *toolTip;
+        const char *icon;
+        QStyle::StandardPixmap fallback;
+    };
+    const Row rows[] = {
+        { &frmMain::btnSave, "btnSave", 60, "Save", "Save Document / Add to My Forms", "document-save",
+            QStyle::SP_DialogSaveButton },
+        { &frmMain::btnPrint, "btnPrint", 1080, "Print", "Print the Current Document", "document-print",
+            QStyle::SP_FileIcon },
+        { &frmMain::btnEditMSWord, "btnEditMSWord", 2100, "MS Word®", "Edit the Form in Microsoft® Word®",
+            "x-office-document", QStyle::SP_FileDialogDetailedView },
+        { &frmMain::cmdAddJurat, "cmdAddJurat", 3120, "Jurat",
+            "Add a Jurat or an Acknowledgment to Affidavits or Contracts", "insert-text",
+            QStyle::SP_FileDialogContentsView },
+        { &frmMain::AddVerification, "AddVerification", 4140, "Verification",
+            "Add a Verification or other Pleading Requirements", "insert-object",
+            QStyle::SP_FileDialogListView },
+        { &frmMain::btnSpellCheck, "btnSpellCheck", 5160, "Spelling",
+            "Check Document for Spelling & Grammatical Errors", "tools-check-spelling",
+            QStyle::SP_DialogApplyButton },
+        { &frmMain::btnHelp, "btnHelp", 6180, "Help", "Open Quillory Help Center", "help-browser",
+            QStyle::SP_DialogHelpButton },
+    };
+    for (const Row &row : rows) {
+        MyButton *button = controls::button(
+            form.picLeftToolbar, row.name, QString::fromUtf8(row.caption), QString::fromUtf8(row.toolTip));
+        button->setPicture(controls::picture(row.icon, row.fallback));
+        twips::place(button, 60, row.top, 1035, 915);
+        form.*row.member = button;
+    }
+    form.btnSave->setDropDown(true);
+    form.btnPrint->setDropDown(true);
+}

@@ -1,0 +1,328 @@
+#include "tabpages.h"
+
+#include "authorsettings.h"
+#include "controlfactory.h"
+#include "frmmain.h"
+#include "hyperlabel.h"
+#include "mybutton.h"
+#include "sortedlists.h"
+#include "twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+using controls::placeOnTab;
+
+namespace {
+
+template <typename List> List *list(QWidget *parent, const char *name)
+{
+    auto *result = new List(parent);
+    result->setObjectName(QString::fromLatin1(name));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    result->setFont(font);
+    return result;
+}
+
+QRadioButton *option(QWidget *parent, const char *name, const QString &caption, const QString &toolTip)
+{
+    auto *result = new QRadioButton(caption, parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->setToolTip(toolTip);
+    return result;
+}
+
+QTimer *timer(QObject *parent, const char *name, int interval)
+{
+    auto *result = new QTimer(parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->setInterval(interval);
+    return result;
+}
+
+} // namespace
+
+void TabPages::build(frmMain &form)
+{
+    form.SSTab = new QTabWidget(form.client());
+    form.SSTab->setObjectName(QStringLiteral("SSTab"));
+    struct Tab {
+        const char *caption;
+        const char *icon;
+        QStyle::StandardPixmap fallback;
+    };
+    const Tab tabs[] = {
+        { "  Forms Explorer ", "system-file-manager", QStyle::SP_DirIcon },
+        { " Search ", "system-search", QStyle::SP_FileDialogContentsView },
+        { " Edit Form ", "accessories-text-editor", QStyle::SP_FileDialogDetailedView },
+        { " Favorites ", "emblem-favorite", QStyle::SP_DialogYesButton },
+        { " History ", "document-open-recent", QStyle::SP_BrowserReload },
+        { " My Forms ", "folder-documents", QStyle::SP_DirHomeIcon },
+    };
+    // The first page added would raise a tab switch before the window is loaded.
+    const QSignalBlocker blocker(form.SSTab);
+    for (const Tab &tab : tabs) {
+        auto *page = new QWidget;
+        page->setMouseTracking(true);
+        form.SSTab->addTab(page, controls::picture(tab.icon, tab.fallback), QString::fromLatin1(tab.caption));
+    }
+    buildExplorer(form);
+    buildSearch(form);
+    buildFavoritesAndHistory(form);
+    buildMyForms(form);
+}
+
+void TabPages::buildExplorer(frmMain &form)
+{
+    QWidget *page = form.SSTab->widget(0);
+    form.lblQuillory = controls::label(page, "lblQuillory", QStringLiteral("Forms Explorer"));
+    QFont heading = form.lblQuillory->font();
+    heading.setPointSize(14);
+    heading.setBold(true);
+    form.lblQuillory->setFont(heading);
+    placeOnTab(form.lblQuillory, 7920, 420, 2430, 375);
+
+    form.HyperLabel1 = new HyperLabel(page);
+    form.HyperLabel1->setObjectName(QStringLiteral("HyperLabel1"));
+    form.HyperLabel1->setCaption(authorsettings::webSiteCaption());
+    form.HyperLabel1->setTarget(authorsettings::webSiteUrl(), HyperLabel::TargetKind::Web);
+    placeOnTab(form.HyperLabel1, 7920, 840, 2640, 255);
+    form.HyperLabel2 = new HyperLabel(page);
+    form.HyperLabel2->setObjectName(QStringLiteral("HyperLabel2"));
+    form.HyperLabel2->setCaption(authorsettings::socialCaption());
+    form.HyperLabel2->setTarget(authorsettings::socialUrl(), HyperLabel::TargetKind::Web);
+    placeOnTab(form.HyperLabel2, 7920, 1110, 2640, 255);
+
+    form.fmeSubject = controls::frame(page, "fmeSubject", QStringLiteral("Click Category:"));
+    placeOnTab(form.fmeSubject, 120, 420, 7695, 1875);
+    struct Category {
+        MyButton *frmMain::*member;
+        const char *name;
+        const char *caption;
+    };
+    // Column by column, top to bottom.
+    const Category categories[] = {
+        { &frmMain::btnAcknowledgment, "btnAcknowledgment", "Acknowledgment / Jurat" },
+        { &frmMain::btnLaborManagement, "btnLaborManagement", "Labor and Management" },
+        { &frmMain::btnNegotiableInstruments, "btnNegotiableInstruments", "Negotiable Instruments" },
+        { &frmMain::btnGratuitousContracts, "btnGratuitousContracts", "Gratuitous Contracts" },
+        { &frmMain::btnPowersofAttorney, "btnPowersofAttorney", "Powers of Attorney" },
+        { &frmMain::btnCorporateForms, "btnCorporateForms", "Corporate Forms" },
+        { &frmMain::btnCriminalActions, "btnCriminalActions", "Criminal Actions" },
+        { &frmMain::btnSpecialContracts, "btnSpecialContracts", "Special Contracts" },
+        { &frmMain::btnAffidavits, "btnAffidavits", "Affidavits" },
+        { &frmMain::btnMortgages, "btnMortgages", "Mortgages" },
+        { &frmMain::btnPartnerships, "btnPartnerships", "Partnerships" },
+        { &frmMain::btnLawPractice, "btnLawPractice", "Law Practice" },
+        { &frmMain::btnPleadings, "btnPleadings", "Pleadings" },
+        { &frmMain::btnMotions, "btnMotions", "Motions" },
+        { &frmMain::btnLease, "btnLease", "Lease" },
+        { &frmMain::btnSales, "btnSales", "Sales" },
+    };
+    const double columnLeft[] = { 240, 2700, 4740, 6300 };
+    const double columnWidth[] = { 2295, 1875, 1395, 1155 };
+    const double rowTop[] = { 300, 660, 1020, 1380 };
+    for (int i = 0; i < 16; ++i) {
+        const Category &category = categories[i];
+        MyButton *button = controls::button(
+            form.fmeSubject, category.name, QString::fromLatin1(category.caption), QString());
+        twips::place(button, columnLeft[i / 4], rowTop[i % 4], columnWidth[i / 4], 315);
+        form.*category.member = button;
+    }
+
+    form.btnMyForms = controls::button(
+        page, "btnMyForms", QStringLiteral("My Forms"), QStringLiteral("Display My Forms"));
+    form.btnMyForms->setPicture(controls::picture("folder-documents", QStyle::SP_DirHomeIcon));
+    placeOnTab(form.btnMyForms, 7920, 1425, 1095, 855);
+    form.cmdSearchAgain = controls::button(
+        page, "cmdSearchAgain", QStringLiteral("Search"), QStringLiteral("Go to the Search Page!"));
+    placeOnTab(form.cmdSearchAgain, 9120, 1425, 1335, 405);
+    form.cmdAddtoFavs = controls::button(page, "cmdAddtoFavs", QStringLiteral("Favorite"),
+        QStringLiteral("Add the Highlighted Form to My Favorites!"));
+    placeOnTab(form.cmdAddtoFavs, 9120, 1875, 1335, 405);
+
+    form.fmeSubCategory = controls::frame(page, "fmeSubCategory", QStringLiteral("Select Sub-Category:"));
+    placeOnTab(form.fmeSubCategory, 120, 2340, 2955, 1755);
+    form.lstSubCategory = list<SortedListBox>(form.fmeSubCategory, "lstSubCategory");
+    twips::place(form.lstSubCategory, 180, 300, 2565, 1260);
+    form.fmeTitle = controls::frame(page, "fmeTitle", QStringLiteral("Click Title to Display:"));
+    placeOnTab(form.fmeTitle, 3180, 2340, 7395, 1755);
+    form.lstTitle = list<SortedListBox>(form.fmeTitle, "lstTitle");
+    twips::place(form.lstTitle, 180, 300, 7035, 1260);
+}
+
+void TabPages::buildSearch(frmMain &form)
+{
+    QWidget *page = form.SSTab->widget(1);
+    form.lblSearch = controls::label(page, "lblSearch", QStringLiteral("Advanced Search"));
+    placeOnTab(form.lblSearch, 6120, 480, 2835, 375);
+
+    form.fmeSearch = controls::frame(page, "fmeSearch", QStringLiteral("Enter Word(s) / Phrase to Look For"));
+    placeOnTab(form.fmeSearch, 120, 420, 5925, 1455);
+    form.cboQuery = new QComboBox(form.fmeSearch);
+    form.cboQuery->setObjectName(QStringLiteral("cboQuery"));
+    form.cboQuery->setEditable(true);
+    form.cboQuery->setInsertPolicy(QComboBox::NoInsert);
+    twips::place(form.cboQuery, 180, 420, 5565, 375);
+    const QString allWords = QStringLiteral("Find Forms with ALL the search words.");
+    const QString anyWord = QStringLiteral("Find Forms with ANY or EITHER of the search words.");
+    const QString phrase = QStringLiteral("Find Forms containing the ENTIRE PHRASE.");
+    form.optAND = option(form.fmeSearch, "optAND", QStringLiteral("All Words"), allWords);
+    twips::place(form.optAND, 180, 960, 1155, 255);
+    form.optOR = option(form.fmeSearch, "optOR", QStringLiteral("Any / Either"), anyWord);
+    twips::place(form.optOR, 1440, 960, 1275, 255);
+    form.optPHRASE = option(form.fmeSearch, "optPHRASE", QStringLiteral("Phrase"), phrase);
+    twips::place(form.optPHRASE, 2820, 960, 1035, 255);
+    form.optAND->setChecked(true);
+    form.cmdSearch = controls::button(
+        form.fmeSearch, "cmdSearch", QStringLiteral("Begin Search"), QStringLiteral("Begin Search!"));
+    twips::place(form.cmdSearch, 4020, 900, 1695, 375);
+    form.tmrUpdateSearchGuide = timer(form.fmeSearch, "tmrUpdateSearchGuide", 1);
+
+    form.lblSearchGuide = controls::label(page, "lblSearchGuide", QString());
+    placeOnTab(form.lblSearchGuide, 6120, 780, 4395, 315);
+    form.lblSearchGuide1 = controls::label(page, "lblSearchGuide1", QString());
+    form.lblSearchGuide1->setWordWrap(true);
+    form.lblSearchGuide1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeOnTab(form.lblSearchGuide1, 6120, 1080, 4395, 795);
+
+    // Covers the heading and the guide until the first key in the query box.
+    form.fmeSearchMode = controls::frame(page, "fmeSearchMode", QStringLiteral("Search Modes:"));
+    placeOnTab(form.fmeSearchMode, 6120, 420, 4455, 1455);
+    form.optAND1 = option(
+        form.fmeSearchMode, "optAND1", QStringLiteral("All Words (Find Forms w/ ALL the words)"), allWords);
+    twips::place(form.optAND1, 240, 300, 3735, 315);
+    form.optOR1 = option(form.fmeSearchMode, "optOR1",
+        QStringLiteral("Any / Either (Find Forms w/ ANY of the words)"), anyWord);
+    twips::place(form.optOR1, 240, 660, 4035, 315);
+    form.optPHRASE1 = option(
+        form.fmeSearchMode, "optPHRASE1", QStringLiteral("Entire Phrase (Find Forms w/ the phrase)"), phrase);
+    twips::place(form.optPHRASE1, 240, 1020, 3735, 315);
+    form.optAND1->setChecked(true);
+
+    form.fmeSearchResult = controls::frame(page, "fmeSearchResult", QStringLiteral("Search Result!"));
+    placeOnTab(form.fmeSearchResult, 120, 1920, 7395, 1755);
+    form.lstSearch = list<SortedListBox>(form.fmeSearchResult, "lstSearch");
+    twips::place(form.lstSearch, 180, 300, 7005, 1260);
+
+    form.lblDisplayHits = controls::label(page, "lblDisplayHits", QStringLiteral("Display Hits"));
+    placeOnTab(form.lblDisplayHits, 7620, 3000, 1635, 315);
+    form.btnPreviousHit = controls::button(page, "btnPreviousHit", QString(), QStringLiteral("Previous Hit"));
+    form.btnPreviousHit->setPicture(controls::picture("go-previous", QStyle::SP_ArrowBack));
+    placeOnTab(form.btnPreviousHit, 7620, 3300, 795, 375);
+    form.btnNextHit = controls::button(page, "btnNextHit", QString(), QStringLiteral("Next Hit"));
+    form.btnNextHit->setPicture(controls::picture("go-next", QStyle::SP_ArrowForward));
+    placeOnTab(form.btnNextHit, 8460, 3300, 795, 375);
+
+    // Holds the terms that hit navigation steps through; never shown.
+    form.cboDisplayHit = new QComboBox(page);
+    form.cboDisplayHit->setObjectName(QStringLiteral("cboDisplayHit"));
+    form.cboDisplayHit->hide();
+
+    form.Timer1 = timer(&form, "Timer1", 300);
+    form.Timer2 = timer(&form, "Timer2", 5000);
+}
+
+void TabPages::buildFavoritesAndHistory(frmMain &form)
+{
+    const QString addToFavorites = QStringLiteral("Add the Highlighted Form to My Favorites!");
+
+    QWidget *favorites = form.SSTab->widget(3);
+    form.lblFavorites = controls::label(favorites, "lblFavorites", QStringLiteral("My Favorite Forms"));
+    placeOnTab(form.lblFavorites, 240, 420, 4455, 375);
+    form.lstFavorites = list<SortedListBox>(favorites, "lstFavorites");
+    placeOnTab(form.lstFavorites, 120, 840, 8700, 1140);
+    form.cmdRemove = controls::button(favorites, "cmdRemove", QStringLiteral("Remove"),
+        QStringLiteral("Remove the Highlighted Form from My Favorites!"));
+    placeOnTab(form.cmdRemove, 9000, 840, 1335, 405);
+
+    QWidget *history = form.SSTab->widget(4);
+    form.lblHistory = controls::label(history, "lblHistory", QStringLiteral("Recently Opened Forms"));
+    placeOnTab(form.lblHistory, 240, 420, 4455, 375);
+    form.lstHistory = list<QListWidget>(history, "lstHistory");
+    placeOnTab(form.lstHistory, 120, 840, 8700, 1140);
+    form.cmdAddtoFavs2
+        = controls::button(history, "cmdAddtoFavs2", QStringLiteral("Favorite"), addToFavorites);
+    placeOnTab(form.cmdAddtoFavs2, 9000, 840, 1335, 405);
+    form.cmdClearHist = controls::button(
+        history, "cmdClearHist", QStringLiteral("Clear"), QStringLiteral("Clear the History List!"));
+    placeOnTab(form.cmdClearHist, 9000, 1290, 1335, 405);
+}
+
+void TabPages::buildMyForms(frmMain &form)
+{
+    QWidget *page = form.SSTab->widget(5);
+    QFont editFont(QStringLiteral("Arial"));
+    editFont.setPointSizeF(11.25);
+
+    form.frmSubCategory = controls::frame(page, "frmSubCategory", QStringLiteral("Click Category:"));
+    placeOnTab(form.frmSubCategory, 120, 420, 3030, 1740);
+    form.lstMySubCategory = list<SortedListBox>(form.frmSubCategory, "lstMySubCategory");
+    twips::place(form.lstMySubCategory, 180, 300, 2655, 1260);
+
+    // Declared before fmeMyTitle so that the title frame lies in front of them and covers them.
+    form.Frame6 = controls::frame(page, "Frame6", QStringLiteral("My Form's Title:"));
+    placeOnTab(form.Frame6, 3240, 420, 6165, 840);
+    form.txtMyTitle = new QLineEdit(form.Frame6);
+    form.txtMyTitle->setObjectName(QStringLiteral("txtMyTitle"));
+    form.txtMyTitle->setFont(editFont);
+    twips::place(form.txtMyTitle, 180, 300, 5835, 375);
+
+    form.Frame5 = controls::frame(page, "Frame5", QStringLiteral("My Form's Category:"));
+    placeOnTab(form.Frame5, 3240, 1300, 3930, 860);
+    form.cboMySubCategory = new SortedComboBox(form.Frame5);
+    form.cboMySubCategory->setObjectName(QStringLiteral("cboMySubCategory"));
+    form.cboMySubCategory->setEditable(true);
+    form.cboMySubCategory->setInsertPolicy(QComboBox::NoInsert);
+    form.cboMySubCategory->setFont(editFont);
+    twips::place(form.cboMySubCategory, 180, 300, 3555, 375);
+
+    form.fmeImport = controls::frame(page, "fmeImport", QString());
+    placeOnTab(form.fmeImport, 7260, 1300, 2130, 860);
+    form.btnImport = controls::button(form.fmeImport, "btnImport", QStringLiteral("Open Document"),
+        QStringLiteral("Open / Import .DOC, .RTF or .TXT File from Disk"));
+    twips::place(form.btnImport, 180, 300, 1755, 375);
+
+    form.fmeMyTitle = controls::frame(page, "fmeMyTitle", QStringLiteral("Click Title:"));
+    placeOnTab(form.fmeMyTitle, 3240, 420, 6150, 1740);
+    form.lstMyTitle = list<SortedListBox>(form.fmeMyTitle, "lstMyTitle");
+    twips::place(form.lstMyTitle, 180, 300, 5775, 1260);
+
+    struct Button {
+        MyButton *frmMain::*member;
+        const char *name;
+        const char *caption;
+        const char *toolTip;
+        double top;
+        double height;
+    };
+    // Add and Update share one place, and so do Delete and Cancel: only one of a pair shows.
+    const Button buttons[] = {
+        { &frmMain::btnNew, "btnNew", "New", "Make New Form", 525, 405 },
+        { &frmMain::btnEdit, "btnEdit", "Edit", "Edit Title & Category", 960, 375 },
+        { &frmMain::btnAddNew, "btnAddNew", "Add", "Add Form to the Collection", 1365, 375 },
+        { &frmMain::btnUpdate, "btnUpdate", "Update", "Update / Save Changes to the Current Form", 1365,
+            375 },
+        { &frmMain::btnDelete, "btnDelete", "Delete", "Delete Current Form from the Collection", 1770, 375 },
+        { &frmMain::btnCancelNew, "btnCancelNew", "Cancel", "Cancel New Form", 1770, 375 },
+    };
+    for (const Button &row : buttons) {
+        MyButton *button = controls::button(
+            page, row.name, QString::fromLatin1(row.caption), QString::fromLatin1(row.toolTip));
+        placeOnTab(button, 9480, row.top, 1095, row.height);
+        form.*row.member = button;
+    }
+
+    const QColor darkBlue(0, 0, 0xC0);
+    for (QGroupBox *frame : { form.frmSubCategory, form.fmeMyTitle, form.Frame6, form.Frame5 }) {
+        QFont captionFont(QStringLiteral("Arial"), 9);
+        frame->setFont(captionFont);
+        frame->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(darkBlue.name()));
+    }
+}

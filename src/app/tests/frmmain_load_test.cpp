@@ -1,0 +1,180 @@
+#include "frmmain_fixture.h"
+
+#include "formsdatabase.h"
+
+#include "mybutton.h"
+#include "sortedlists.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+const FormRecord kAffidavit { QStringLiteral("Acknowledgment / Jurat"), QStringLiteral("Jurat"),
+    QStringLiteral("Jurat for an Individual"), rtfOf(QStringLiteral("SUBSCRIBED AND SWORN")), 0 };
+
+enum class Trouble { Missing, NotADatabase, WrongPassword, Locked, NoForms };
+
+struct TroubleCase {
+    const char *what;
+    Trouble trouble;
+};
+
+} // namespace
+
+// Without a usable "Forms.dat" the load ends before its database steps: no message, a blank
+// caption, and nothing of the library on screen.
+TEST_F(MainWindowTest, UnusableDatabaseEndsLoadSilentlyWithBlankCaption)
+{
+    const TroubleCase cases[] = {
+        { "missing", Trouble::Missing },
+        { "not a database", Trouble::NotADatabase },
+        { "wrong password", Trouble::WrongPassword },
+        { "held by another connection", Trouble::Locked },
+        { "no forms", Trouble::NoForms },
+    };
+    for (const TroubleCase &trouble : cases) {
+        SCOPED_TRACE(trouble.what);
+        QFile::remove(databasePath());
+        FormsDatabase holder;
+        switch (trouble.trouble) {
+        case Trouble::Missing:
+            break;
+        case Trouble::NotADatabase: {
+            QFile file(databasePath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("{\\rtf1 this is not a database}");
+            break;
+        }
+        case Trouble::WrongPassword:
+            ASSERT_TRUE(makeTestDatabase(databasePath(), { kAffidavit }));
+            qputenv(kDatabasePasswordVariable, "999988887777");
+            break;
+        case Trouble::Locked:
+            ASSERT_TRUE(makeTestDatabase(databasePath(), { kAffidavit }));
+            ASSERT_TRUE(holder.open(databasePath(), kTestPassword));
+            break;
+        case Trouble::NoForms:
+            ASSERT_TRUE(makeTestDatabase(databasePath(), {}));
+            break;
+        }
+        frmMain window;
+        window.Form_Load(folder());
+        qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1());
+        EXPECT_TRUE(window.windowTitle().isEmpty());
+        EXPECT_TRUE(m_dialogs.shown.isEmpty());
+        EXPECT_TRUE(window.CurrentCategory.isEmpty());
+        EXPECT_TRUE(window.DocumentSaved);
+    }
+}
+
+TEST_F(MainWindowTest, FullLoadShowsTheLibraryTabWithTheEmptyMyFormsLayout)
+{
+    ASSERT_TRUE(makeTestDatabase(databasePath(), { kAffidavit }, 1));
+    frmMain window;
+    window.Form_Load(folder());
+    window.show();
+    ASSERT_TRUE(window.database().isOpen());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillory by Atty. Corvane"));
+    EXPECT_EQ(window.SSTab->currentIndex(), 0);
+    EXPECT_EQ(window.CurrentCategory, QStringLiteral("Acknowledgment / Jurat"));
+    EXPECT_EQ(window.MyFormsCriterion, QStringLiteral("My Forms"));
+    EXPECT_EQ(window.ThemeNumber, 1);
+    EXPECT_TRUE(window.menuItem(QStringLiteral("mnuWindowsDefaultTheme"))->isChecked());
+    EXPECT_FALSE(window.fmeEditToolBar->isVisible());
+    EXPECT_EQ(window.SearchViewerTop, 2550);
+    EXPECT_EQ(window.fmeSearchResult->title(), QStringLiteral("Search Result!"));
+    EXPECT_TRUE(window.lstSearch->isHidden());
+    for (QWidget *hidden : std::initializer_list<QWidget *> { window.btnPreviousHit, window.btnNextHit,
+             window.lblDisplayHits, window.btnMyUndo, window.btnMyRedo })
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    EXPECT_EQ(window.btnMyUndo->pos(), window.btnUndo->pos());
+
+    // No user forms: the panel offers only New and Add.
+    EXPECT_FALSE(window.MyFormLoaded);
+    EXPECT_TRUE(window.fmeMyTitle->isHidden());
+    EXPECT_FALSE(window.btnNew->isHidden());
+    EXPECT_FALSE(window.btnAddNew->isHidden());
+    for (MyButton *button : { window.btnEdit, window.btnUpdate, window.btnCancelNew, window.btnDelete })
+        EXPECT_TRUE(button->isHidden()) << button->objectName().toStdString();
+}
+
+TEST_F(MainWindowTest, OnlyThemeOneTicksWindowsDefault)
+{
+    ASSERT_TRUE(makeTestDatabase(databasePath(), { kAffidavit }, 7));
+    frmMain window;
+    window.Form_Load(folder());
+    EXPECT_EQ(window.ThemeNumber, 7);
+    EXPECT_FALSE(window.menuItem(QStringLiteral("mnuWindowsDefaultTheme"))->isChecked());
+}
+
+TEST_F(MainWindowTest, QuitClosesTheDatabaseSoAnotherConnectionCanOpenIt)
+{
+    ASSERT_TRUE(makeTestDatabase(databasePath(), { kAffidavit }));
+    frmMain window;
+    window.Form_Load(folder());
+    window.show();
+    ASSERT_TRUE(window.database().isOpen());
+    window.mnuExit_Click();
+    EXPECT_FALSE(window.database().isOpen());
+    FormsDatabase next;
+    EXPECT_TRUE(next.open(databasePath(), kTestPassword));
+}
+
+TEST_F(MainWindowTest, FontBoxesHoldEveryFontSortedAndSizesEightToFortyEight)
+{
+    QStringList sizes;
+    for (int i = 0; i < form->cboFontSize->count(); ++i)
+        sizes.append(form->cboFontSize->itemText(i));
+    EXPECT_EQ(sizes,
+        QStringList({ "8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "30", "32", "34", "36",
+            "38", "40", "42", "44", "46", "48" }));
+    EXPECT_EQ(form->cboFontSize->currentText(), QStringLiteral("12"));
+
+    const QStringList families = QFontDatabase::families();
+    ASSERT_EQ(form->cboFonts->count(), families.size());
+    for (int i = 1; i < form->cboFonts->count(); ++i)
+        EXPECT_LE(QString::compare(
+                      form->cboFonts->itemText(i - 1), form->cboFonts->itemText(i), Qt::CaseInsensitive),
+            0);
+    EXPECT_EQ(form->cboFonts->currentIndex(), 0);
+}
+
+TEST_F(MainWindowTest, LoadRaisesTheFontBoxClicksOnce)
+{
+    frmMain window;
+    QStringList raised;
+    for (const char *event : { "cboFonts_Click", "cboFontSize_Click" })
+        window.handlers().on(event, [&raised, event] { raised.append(event); });
+    window.Form_Load(folder());
+    EXPECT_EQ(raised, QStringList({ "cboFonts_Click", "cboFontSize_Click" }));
+}
+
+TEST_F(MainWindowTest, StartingStateOfControlsBeforeTheDatabase)
+{
+    EXPECT_EQ(form->SSTab->currentIndex(), 0);
+    EXPECT_FALSE(form->btnUndo->isEnabled());
+    EXPECT_FALSE(form->btnRedo->isEnabled());
+    EXPECT_TRUE(form->btnAcknowledgment->Value());
+    EXPECT_TRUE(form->txtMyContent->isHidden());
+    EXPECT_TRUE(form->lblSearchGuide->text().isEmpty());
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_FALSE(form->tmrUpdateSearchGuide->isActive());
+    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_TRUE(form->AppFolder.endsWith(QLatin1Char('/')));
+}
+
+TEST(SortedListBox, KeepsEntriesInOrderWithoutRegardToCase)
+{
+    SortedListBox list;
+    for (const char *text : { "deed", "Affidavit", "contract", "Bond", "affidavit" })
+        list.AddItem(QString::fromLatin1(text));
+    QStringList order;
+    for (int i = 0; i < list.count(); ++i)
+        order.append(list.item(i)->text());
+    EXPECT_EQ(order, QStringList({ "Affidavit", "affidavit", "Bond", "contract", "deed" }));
+}
