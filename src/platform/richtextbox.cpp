@@ -1,81 +1,765 @@
 #include "richtextbox.h"
 
+#include "editorinput.h"
+#include "pagesettings.h"
 #include "rtfreader.h"
+#include "rtfunits.h"
 #include "rtfwriter.h"
+#include "textdecoding.h"
+#include "twips.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextList>
+#include <cerrno>
 
-// Minimal body; the full control replaces it.
-RichTextBox::RichTextBox(QWidget *parent) : QTextEdit(parent)
+namespace {
+
+const QString kDefaultFontName = QStringLiteral("Times New Roman");
+constexpr double kDefaultFontSize = 12;
+constexpr double kMinFontSize = 1;
+constexpr double kMaxFontSize = 1638; // the largest size RTF's half-points in 15 bits allow
+constexpr int kMaxIndentTwips = 31680; // 22 inches, the widest page the editor lays out
+// Forms are a few hundred kilobytes; a file past this is not a document and would stall the editor.
+constexpr qint64 kMaxLoadBytes = 64 * 1024 * 1024;
+// The bullet indent a bullet paragraph carries, so that removing the bullet gives its margin back.
+constexpr int kBulletIndentProperty = QTextFormat::UserProperty + 0x51;
+
+const char *const kRtfMimeTypes[] = { "text/rtf", "application/rtf" };
+
+// One character per paragraph break, line break, frame boundary and object, as the positions count.
+QString plainOf(QString text)
 {
-    setAcceptRichText(false);
-    connect(this, &QTextEdit::textChanged, this, &RichTextBox::Change);
-    connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::SelChange);
-    connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::SelChange);
+    for (QChar &c : text) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // QTextBeginningOfFrame
+        case 0xFDD1: // QTextEndOfFrame
+            c = u'\n';
+            break;
+        case QChar::Nbsp:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
 }
 
-QString RichTextBox::Text() const { return toPlainText(); }
-void RichTextBox::setText(const QString &text) { setPlainText(text); }
-QByteArray RichTextBox::TextRTF() const { return rtf::write(*document()); }
-void RichTextBox::setTextRTF(const QByteArray &data) { rtf::read(data, *document()); }
+// The one value every item gives, or nothing when they differ.
+template <typename T, typename Items, typename Get> std::optional<T> uniform(const Items &items, Get get)
+{
+    std::optional<T> value;
+    for (const auto &item : items) {
+        const T v = get(item);
+        if (!value)
+            value = v;
+        else if (!(*value == v))
+            return std::nullopt;
+    }
+    return value;
+}
 
-int RichTextBox::SelStart() const { return textCursor().selectionStart(); }
+int alignmentCode(Qt::Alignment alignment)
+{
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    if (horizontal & (Qt::AlignRight | Qt::AlignTrailing))
+        return 1;
+    if (horizontal & Qt::AlignHCenter)
+        return 2;
+    return 0;
+}
+
+// The format that turns an attribute on or off; nothing for "mixed".
+std::optional<QTextCharFormat> flagFormat(std::optional<bool> on, void (*set)(QTextCharFormat &, bool))
+{
+    if (!on)
+        return std::nullopt;
+    QTextCharFormat format;
+    set(format, *on);
+    return format;
+}
+
+int bulletIndentOf(const QTextBlock &block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    if (block.textList() && format.hasProperty(kBulletIndentProperty))
+        return format.intProperty(kBulletIndentProperty);
+    return std::max(0, -rtf::unitsToTwips(format.textIndent()));
+}
+
+// LibreOffice marks a document it has open with a lock file beside it.
+bool openInOtherApplication(const QFileInfo &file)
+{
+    return QFileInfo::exists(file.absoluteDir().filePath(QStringLiteral(".~lock.") + file.fileName() + u'#'));
+}
+
+// A file without any write bit is read-only for everyone, root included (as the read-only attribute
+// is on Windows); QSaveFile alone would replace it by renaming over it.
+bool hasNoWritePermission(const QFileInfo &file)
+{
+    // WriteUser is left out: it reports access(), which is always true for root.
+    constexpr QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !file.isWritable() || !(file.permissions() & anyWrite);
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent)
+    : QTextEdit(parent)
+{
+    // The widget font feeds the document's default font; set both so that a parent's font or a
+    // theme never changes what unformatted text is written in.
+    const QFont defaultFont(kDefaultFontName, int(kDefaultFontSize));
+    setFont(defaultFont);
+    document()->setDefaultFont(defaultFont);
+    setAcceptRichText(true);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    connect(this, &QTextEdit::textChanged, this, &RichTextBox::onTextChanged);
+    connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::onSelectionMoved);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::onSelectionMoved);
+    m_lastStart = 0;
+    m_lastLength = 0;
+}
+
+void RichTextBox::onTextChanged()
+{
+    if (m_quiet)
+        m_changedWhileQuiet = true;
+    else
+        emit Change();
+}
+
+void RichTextBox::onSelectionMoved()
+{
+    if (m_quiet)
+        return;
+    const int start = SelStart();
+    const int length = SelLength();
+    if (start == m_lastStart && length == m_lastLength)
+        return;
+    m_lastStart = start;
+    m_lastLength = length;
+    emit SelChange();
+}
+
+// Runs an edit that may change the document in many steps and raises Change once if it did.
+template <typename Edit> void RichTextBox::editOnce(Edit edit)
+{
+    const bool changedBefore = m_changedWhileQuiet;
+    m_changedWhileQuiet = false;
+    ++m_quiet;
+    edit();
+    --m_quiet;
+    const bool changed = m_changedWhileQuiet;
+    m_changedWhileQuiet = changedBefore || changed;
+    if (m_quiet == 0) {
+        m_changedWhileQuiet = false;
+        if (changed)
+            emit Change();
+        onSelectionMoved();
+    }
+}
+
+// Replaces the whole content: no undo step, caret at 0, Change raised once.
+template <typename Edit> void RichTextBox::replaceContent(Edit edit)
+{
+    ++m_quiet;
+    QTextDocument &doc = *document();
+    doc.setUndoRedoEnabled(false);
+    edit(doc);
+    doc.setUndoRedoEnabled(true);
+    setTextCursor(QTextCursor(&doc));
+    --m_quiet;
+    if (m_quiet == 0) {
+        m_changedWhileQuiet = false;
+        emit Change();
+        onSelectionMoved();
+    }
+}
+
+QString RichTextBox::Text() const
+{
+    return document()->toPlainText();
+}
+
+void RichTextBox::setText(const QString &text)
+{
+    replaceContent([&](QTextDocument &doc) {
+        doc.setPlainText(text);
+        rtf::setPageSettings(doc, {});
+    });
+}
+
+QByteArray RichTextBox::TextRTF() const
+{
+    return rtf::write(*document());
+}
+
+void RichTextBox::setTextRTF(const QByteArray &data)
+{
+    replaceContent([&](QTextDocument &doc) {
+        if (rtf::looksLikeRtf(data) && rtf::read(data, doc).ok)
+            return;
+        doc.setPlainText(decodeTextLenient(data));
+        rtf::setPageSettings(doc, {});
+    });
+}
+
+int RichTextBox::SelStart() const
+{
+    return textCursor().selectionStart();
+}
+
 void RichTextBox::setSelStart(int start)
 {
-    QTextCursor c = textCursor();
-    c.setPosition(start);
-    setTextCursor(c);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::clamp(start, 0, int(Text().size())));
+    setTextCursor(cursor);
 }
-int RichTextBox::SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
+
+int RichTextBox::SelLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
 void RichTextBox::setSelLength(int length)
 {
-    QTextCursor c = textCursor();
-    c.setPosition(c.selectionStart());
-    c.setPosition(c.position() + length, QTextCursor::KeepAnchor);
-    setTextCursor(c);
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const int end = std::clamp(start + std::max(length, 0), start, int(Text().size()));
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
 }
-QString RichTextBox::SelText() const { return textCursor().selectedText(); }
-void RichTextBox::setSelText(const QString &text) { textCursor().insertText(text); }
-QByteArray RichTextBox::SelRTF() const { return rtf::writeFragment(textCursor().selection()); }
+
+QString RichTextBox::SelText() const
+{
+    const QTextCursor cursor = textCursor();
+    // A selection across table cells reports only the cells' text; the positions count more.
+    if (cursor.hasComplexSelection())
+        return Text().mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+    return plainOf(cursor.selectedText());
+}
+
+void RichTextBox::setSelText(const QString &text)
+{
+    QTextCursor cursor = textCursor();
+    editOnce([&] {
+        if (cursor.hasSelection()) {
+            QTextCursor first(document());
+            first.setPosition(cursor.selectionStart() + 1);
+            QTextCharFormat format = first.charFormat();
+            if (format.objectType() != QTextFormat::NoObject)
+                format = QTextCharFormat();
+            cursor.insertText(text, format);
+        } else {
+            cursor.insertText(text);
+        }
+        setTextCursor(cursor);
+    });
+}
+
+QByteArray RichTextBox::SelRTF() const
+{
+    return rtf::writeFragment(textCursor().selection());
+}
+
 void RichTextBox::setSelRTF(const QByteArray &data)
 {
-    QTextCursor c = textCursor();
-    rtf::insert(data, c);
+    QTextCursor cursor = textCursor();
+    editOnce([&] {
+        insertRtfOrText(data, cursor);
+        setTextCursor(cursor);
+    });
 }
 
-std::optional<bool> RichTextBox::SelBold() const { return false; }
-bool RichTextBox::setSelBold(std::optional<bool>) { return false; }
-std::optional<bool> RichTextBox::SelItalic() const { return false; }
-bool RichTextBox::setSelItalic(std::optional<bool>) { return false; }
-std::optional<bool> RichTextBox::SelUnderline() const { return false; }
-bool RichTextBox::setSelUnderline(std::optional<bool>) { return false; }
-std::optional<bool> RichTextBox::SelStrikeThru() const { return false; }
-bool RichTextBox::setSelStrikeThru(std::optional<bool>) { return false; }
-std::optional<QString> RichTextBox::SelFontName() const { return QString(); }
-bool RichTextBox::setSelFontName(const std::optional<QString> &) { return false; }
-std::optional<double> RichTextBox::SelFontSize() const { return 12.0; }
-bool RichTextBox::setSelFontSize(std::optional<double>) { return false; }
-std::optional<QColor> RichTextBox::SelColor() const { return QColor(Qt::black); }
-bool RichTextBox::setSelColor(const std::optional<QColor> &) { return false; }
-std::optional<int> RichTextBox::SelAlignment() const { return 0; }
-bool RichTextBox::setSelAlignment(std::optional<int>) { return false; }
-std::optional<int> RichTextBox::SelIndent() const { return 0; }
-bool RichTextBox::setSelIndent(std::optional<int>) { return false; }
-std::optional<bool> RichTextBox::SelBullet() const { return false; }
-bool RichTextBox::setSelBullet(std::optional<bool>) { return false; }
-int RichTextBox::BulletIndent() const { return m_bulletIndent; }
-void RichTextBox::setBulletIndent(int twips) { m_bulletIndent = twips; }
+void RichTextBox::insertRtfOrText(const QByteArray &data, QTextCursor &cursor)
+{
+    cursor.beginEditBlock();
+    if (!rtf::looksLikeRtf(data) || !rtf::insert(data, cursor).ok)
+        cursor.insertText(decodeTextLenient(data));
+    cursor.endEditBlock();
+}
 
-RichTextBox::FileError RichTextBox::LoadFile(const QString &) { return FileError::Other; }
-RichTextBox::FileError RichTextBox::SaveFile(const QString &) { return FileError::Other; }
+// Formats of the selected characters; paragraph breaks carry no character format of their own and
+// count only when nothing else is selected.
+QList<QTextCharFormat> RichTextBox::selectedCharFormats() const
+{
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return { cursor.charFormat() };
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    QList<QTextCharFormat> formats;
+    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() < end && fragment.position() + fragment.length() > start)
+                formats.append(fragment.charFormat());
+        }
+    }
+    if (formats.isEmpty()) {
+        QTextCursor atEnd(document());
+        atEnd.setPosition(end);
+        formats.append(atEnd.charFormat());
+    }
+    return formats;
+}
 
-void RichTextBox::keyPressEvent(QKeyEvent *event) { QTextEdit::keyPressEvent(event); }
-void RichTextBox::mousePressEvent(QMouseEvent *event) { QTextEdit::mousePressEvent(event); }
+// The paragraphs the selection touches; one that the selection only reaches at its very start
+// (a selection ending after a paragraph break) is not among them.
+QList<QTextBlock> RichTextBox::selectedBlocks() const
+{
+    const QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const int end = std::max(cursor.selectionEnd(), start + 1);
+    QList<QTextBlock> blocks;
+    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next())
+        blocks.append(block);
+    return blocks;
+}
+
+bool RichTextBox::applyCharFormat(const std::optional<QTextCharFormat> &format)
+{
+    if (!format)
+        return false;
+    if (!textCursor().hasSelection()) {
+        // The insertion format is no change of the content.
+        const bool changedBefore = m_changedWhileQuiet;
+        ++m_quiet;
+        mergeCurrentCharFormat(*format);
+        --m_quiet;
+        m_changedWhileQuiet = changedBefore;
+        return true;
+    }
+    editOnce([&] {
+        QTextCursor cursor = textCursor();
+        cursor.mergeCharFormat(*format);
+    });
+    return true;
+}
+
+template <typename Modify> void RichTextBox::changeBlocks(Modify modify)
+{
+    const QList<QTextBlock> blocks = selectedBlocks();
+    editOnce([&] {
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        for (const QTextBlock &block : blocks) {
+            QTextBlockFormat format = block.blockFormat();
+            modify(format, block);
+            cursor.setPosition(block.position());
+            cursor.setBlockFormat(format);
+        }
+        cursor.endEditBlock();
+    });
+}
+
+std::optional<bool> RichTextBox::SelBold() const
+{
+    return uniform<bool>(
+        selectedCharFormats(), [](const QTextCharFormat &f) { return f.fontWeight() >= QFont::DemiBold; });
+}
+
+bool RichTextBox::setSelBold(std::optional<bool> on)
+{
+    return applyCharFormat(flagFormat(
+        on, [](QTextCharFormat &f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); }));
+}
+
+std::optional<bool> RichTextBox::SelItalic() const
+{
+    return uniform<bool>(selectedCharFormats(), [](const QTextCharFormat &f) { return f.fontItalic(); });
+}
+
+bool RichTextBox::setSelItalic(std::optional<bool> on)
+{
+    return applyCharFormat(flagFormat(on, [](QTextCharFormat &f, bool on) { f.setFontItalic(on); }));
+}
+
+std::optional<bool> RichTextBox::SelUnderline() const
+{
+    return uniform<bool>(selectedCharFormats(), [](const QTextCharFormat &f) { return f.fontUnderline(); });
+}
+
+bool RichTextBox::setSelUnderline(std::optional<bool> on)
+{
+    return applyCharFormat(flagFormat(on, [](QTextCharFormat &f, bool on) { f.setFontUnderline(on); }));
+}
+
+std::optional<bool> RichTextBox::SelStrikeThru() const
+{
+    return uniform<bool>(selectedCharFormats(), [](const QTextCharFormat &f) { return f.fontStrikeOut(); });
+}
+
+bool RichTextBox::setSelStrikeThru(std::optional<bool> on)
+{
+    return applyCharFormat(flagFormat(on, [](QTextCharFormat &f, bool on) { f.setFontStrikeOut(on); }));
+}
+
+std::optional<QString> RichTextBox::SelFontName() const
+{
+    const QString fallback = document()->defaultFont().family();
+    return uniform<QString>(selectedCharFormats(), [&](const QTextCharFormat &f) {
+        const QString name = f.property(QTextFormat::FontFamilies).toStringList().value(0);
+        return name.isEmpty() ? fallback : name;
+    });
+}
+
+bool RichTextBox::setSelFontName(const std::optional<QString> &name)
+{
+    if (!name || name->trimmed().isEmpty())
+        return false;
+    QTextCharFormat format;
+    format.setFontFamilies({ *name });
+    return applyCharFormat(format);
+}
+
+std::optional<double> RichTextBox::SelFontSize() const
+{
+    const double fallback = document()->defaultFont().pointSizeF();
+    return uniform<double>(selectedCharFormats(), [&](const QTextCharFormat &f) {
+        return f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : fallback;
+    });
+}
+
+bool RichTextBox::setSelFontSize(std::optional<double> points)
+{
+    if (!points || !(*points >= kMinFontSize && *points <= kMaxFontSize))
+        return false;
+    QTextCharFormat format;
+    format.setFontPointSize(*points);
+    return applyCharFormat(format);
+}
+
+std::optional<QColor> RichTextBox::SelColor() const
+{
+    const std::optional<QRgb> rgb = uniform<QRgb>(selectedCharFormats(), [](const QTextCharFormat &f) {
+        const QBrush brush = f.foreground();
+        return brush.style() == Qt::NoBrush ? QColor(Qt::black).rgb() : brush.color().rgb();
+    });
+    if (!rgb)
+        return std::nullopt;
+    return QColor(*rgb);
+}
+
+bool RichTextBox::setSelColor(const std::optional<QColor> &color)
+{
+    if (!color || !color->isValid())
+        return false;
+    QTextCharFormat format;
+    format.setForeground(QColor(color->rgb()));
+    return applyCharFormat(format);
+}
+
+std::optional<int> RichTextBox::SelAlignment() const
+{
+    return uniform<int>(
+        selectedBlocks(), [](const QTextBlock &b) { return alignmentCode(b.blockFormat().alignment()); });
+}
+
+bool RichTextBox::setSelAlignment(std::optional<int> alignment)
+{
+    static constexpr Qt::Alignment kByCode[] = { Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter };
+    if (!alignment || *alignment < 0 || *alignment > 2)
+        return false;
+    const Qt::Alignment horizontal = kByCode[*alignment];
+    changeBlocks([&](QTextBlockFormat &f, const QTextBlock &) {
+        f.setAlignment((f.alignment() & ~Qt::AlignHorizontal_Mask) | horizontal);
+    });
+    return true;
+}
+
+std::optional<int> RichTextBox::SelIndent() const
+{
+    return uniform<int>(selectedBlocks(),
+        [](const QTextBlock &b) { return rtf::unitsToTwips(b.blockFormat().leftMargin()); });
+}
+
+bool RichTextBox::setSelIndent(std::optional<int> indent)
+{
+    if (!indent || *indent < 0 || *indent > kMaxIndentTwips)
+        return false;
+    changeBlocks(
+        [&](QTextBlockFormat &f, const QTextBlock &) { f.setLeftMargin(rtf::twipsToUnits(*indent)); });
+    return true;
+}
+
+std::optional<bool> RichTextBox::SelBullet() const
+{
+    return uniform<bool>(selectedBlocks(), [](const QTextBlock &b) { return b.textList() != nullptr; });
+}
+
+bool RichTextBox::setSelBullet(std::optional<bool> on)
+{
+    if (!on)
+        return false;
+    const QList<QTextBlock> blocks = selectedBlocks();
+    editOnce([&] {
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        QTextList *bullets = nullptr;
+        if (*on && blocks.first().previous().textList()
+            && blocks.first().previous().textList()->format().style() == QTextListFormat::ListDisc)
+            bullets = blocks.first().previous().textList();
+        for (const QTextBlock &block : blocks) {
+            QTextList *list = block.textList();
+            if (*on && list && list->format().style() == QTextListFormat::ListDisc) {
+                bullets = list;
+                continue;
+            }
+            if (list) {
+                // QTextList::remove folds the list's indent into the block's; the margins say it all.
+                const QTextBlockFormat before = block.blockFormat();
+                list->remove(block);
+                QTextBlockFormat after = block.blockFormat();
+                after.setIndent(before.indent());
+                if (before.hasProperty(kBulletIndentProperty)) {
+                    const int hanging = before.intProperty(kBulletIndentProperty);
+                    after.setLeftMargin(
+                        rtf::twipsToUnits(std::max(0, rtf::unitsToTwips(before.leftMargin()) - hanging)));
+                    after.clearProperty(kBulletIndentProperty);
+                }
+                cursor.setPosition(block.position());
+                cursor.setBlockFormat(after);
+            }
+            if (!*on)
+                continue;
+            cursor.setPosition(block.position());
+            if (bullets) {
+                bullets->add(block);
+            } else {
+                QTextListFormat format;
+                format.setStyle(QTextListFormat::ListDisc);
+                format.setIndent(0);
+                bullets = cursor.createList(format);
+            }
+        }
+        cursor.endEditBlock();
+    });
+    return true;
+}
+
+int RichTextBox::BulletIndent() const
+{
+    return bulletIndentOf(selectedBlocks().first());
+}
+
+// A bullet paragraph keeps its text at start + indent with the bullet drawn in that gap (Qt draws a
+// list's bullet left of the first line's text); any other paragraph gets the indent as the hanging
+// indent of its later lines, its first line staying where it starts.
+void RichTextBox::setBulletIndent(int twips)
+{
+    if (twips < 0 || twips > kMaxIndentTwips)
+        return;
+    changeBlocks([&](QTextBlockFormat &format, const QTextBlock &block) {
+        const int left = rtf::unitsToTwips(format.leftMargin());
+        if (block.textList()) {
+            const int start = left - format.intProperty(kBulletIndentProperty);
+            format.setLeftMargin(rtf::twipsToUnits(start + twips));
+            format.setProperty(kBulletIndentProperty, twips);
+        } else {
+            const int start = left + rtf::unitsToTwips(format.textIndent());
+            format.setLeftMargin(rtf::twipsToUnits(start + twips));
+            format.setTextIndent(rtf::twipsToUnits(-twips));
+        }
+    });
+}
+
+RichTextBox::FileError RichTextBox::LoadFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileError::NotFound;
+    if (!info.isFile() || info.size() > kMaxLoadBytes)
+        return FileError::Other;
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return fileErrorFromDevice(file.error(), errno);
+    errno = 0;
+    const QByteArray data = file.read(kMaxLoadBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fileErrorFromDevice(file.error(), errno);
+    if (data.size() > kMaxLoadBytes)
+        return FileError::Other;
+
+    if (rtf::looksLikeRtf(data)) {
+        setTextRTF(data);
+        return FileError::None;
+    }
+    const std::optional<QString> text = decodeTextFile(data);
+    if (!text)
+        return FileError::NotText;
+    setText(*text);
+    return FileError::None;
+}
+
+RichTextBox::FileError RichTextBox::SaveFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.isDir())
+        return FileError::Other;
+    if (!info.absoluteDir().exists())
+        return FileError::NotFound;
+    if (info.exists() && hasNoWritePermission(info))
+        return FileError::PermissionDenied;
+    if (info.exists() && openInOtherApplication(info))
+        return FileError::InUse;
+
+    const QByteArray data = TextRTF();
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return fileErrorFromDevice(file.error(), errno);
+    errno = 0;
+    if (file.write(data) != data.size()) {
+        const FileError error = fileErrorFromDevice(file.error(), errno);
+        file.cancelWriting();
+        return error;
+    }
+    errno = 0;
+    if (!file.commit())
+        return fileErrorFromDevice(file.error(), errno);
+    return FileError::None;
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent *event)
+{
+    const int original = editorinput::keyAsciiFor(*event);
+    if (original == 0) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    int keyAscii = original;
+    emit KeyPress(keyAscii);
+    if (keyAscii == 0) {
+        event->accept();
+        return;
+    }
+    if (keyAscii == original) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent replacement = editorinput::keyEventFor(keyAscii, *event);
+    QTextEdit::keyPressEvent(&replacement);
+    event->setAccepted(replacement.isAccepted());
+}
+
+// Characters composed by an input method reach the editor here, not as key presses.
+void RichTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString committed = event->commitString();
+    if (!committed.isEmpty()) {
+        QString kept;
+        for (char32_t ch : committed.toUcs4()) {
+            int keyAscii = int(ch);
+            emit KeyPress(keyAscii);
+            if (keyAscii > 0) {
+                const char32_t out = char32_t(keyAscii);
+                kept += QString::fromUcs4(&out, 1);
+            }
+        }
+        event->setCommitString(kept, event->replacementStart(), event->replacementLength());
+    }
+    QTextEdit::inputMethodEvent(event);
+}
+
+void RichTextBox::mousePressEvent(QMouseEvent *event)
+{
+    // The middle button does nothing in the editor itself (no X11 selection paste).
+    if (event->button() == Qt::MiddleButton)
+        event->accept();
+    else
+        QTextEdit::mousePressEvent(event);
+    m_pressed = event->button() == Qt::LeftButton;
+    const int button = editorinput::buttonCode(event->button());
+    if (button) {
+        event->accept();
+        const QPoint pos = event->position().toPoint();
+        emit MouseDown(button, editorinput::shiftCode(event->modifiers()), twips::fromPixels(pos.x()),
+            twips::fromPixels(pos.y()));
+    }
+}
+
 void RichTextBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    QTextEdit::mouseReleaseEvent(event);
-    emit Click();
+    if (event->button() == Qt::MiddleButton)
+        event->accept();
+    else
+        QTextEdit::mouseReleaseEvent(event);
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+        && viewport()->rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit Click();
+}
+
+void RichTextBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    if (event->button() == Qt::MiddleButton)
+        event->accept();
+    else
+        QTextEdit::mouseDoubleClickEvent(event);
+}
+
+// The program shows its own pop-up menu from MouseDown.
+void RichTextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+}
+
+QMimeData *RichTextBox::createMimeDataFromSelection() const
+{
+    auto *mime = new QMimeData;
+    mime->setText(SelText());
+    const QByteArray rtf = SelRTF();
+    for (const char *type : kRtfMimeTypes)
+        mime->setData(QString::fromLatin1(type), rtf);
+    return mime;
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    for (const char *type : kRtfMimeTypes) {
+        if (source->hasFormat(QString::fromLatin1(type)))
+            return true;
+    }
+    return source->hasText();
+}
+
+// Rich text pastes as RTF, anything else as plain text in the insertion format (HTML from a browser
+// would bring its styles along).
+void RichTextBox::insertFromMimeData(const QMimeData *source)
+{
+    QTextCursor cursor = textCursor();
+    editOnce([&] {
+        bool done = false;
+        for (const char *type : kRtfMimeTypes) {
+            if (!done && source->hasFormat(QString::fromLatin1(type))) {
+                insertRtfOrText(source->data(QString::fromLatin1(type)), cursor);
+                done = true;
+            }
+        }
+        if (!done && source->hasText())
+            cursor.insertText(source->text());
+        setTextCursor(cursor);
+    });
+    ensureCursorVisible();
 }

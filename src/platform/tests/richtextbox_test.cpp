@@ -1,0 +1,373 @@
+#include "richtextbox.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+void select(RichTextBox &box, int start, int length)
+{
+    box.setSelStart(start);
+    box.setSelLength(length);
+}
+
+// Three paragraphs: "Alpha beta" / "Gamma delta" / "Epsilon".
+struct Editor : ::testing::Test {
+    RichTextBox box;
+    void SetUp() override { box.setText(QStringLiteral("Alpha beta\nGamma delta\nEpsilon")); }
+};
+
+struct MixedCase {
+    const char *name;
+    std::function<void(RichTextBox &)> format;
+    int start;
+    int length;
+    std::function<bool(const RichTextBox &)> isMixed;
+};
+
+TEST_F(Editor, SelectionThatSpansTwoFormatsReadsAsMixed)
+{
+    const std::vector<MixedCase> cases = {
+        { "partly bold", [](RichTextBox &b) { select(b, 0, 5), b.setSelBold(true); }, 0, 10,
+            [](const RichTextBox &b) { return !b.SelBold(); } },
+        { "partly italic", [](RichTextBox &b) { select(b, 6, 4), b.setSelItalic(true); }, 0, 10,
+            [](const RichTextBox &b) { return !b.SelItalic(); } },
+        { "partly underlined", [](RichTextBox &b) { select(b, 6, 4), b.setSelUnderline(true); }, 0, 10,
+            [](const RichTextBox &b) { return !b.SelUnderline(); } },
+        { "partly struck", [](RichTextBox &b) { select(b, 0, 1), b.setSelStrikeThru(true); }, 0, 2,
+            [](const RichTextBox &b) { return !b.SelStrikeThru(); } },
+        { "two fonts", [](RichTextBox &b) { select(b, 0, 5), b.setSelFontName(QStringLiteral("Arial")); }, 3,
+            5, [](const RichTextBox &b) { return !b.SelFontName(); } },
+        { "two sizes", [](RichTextBox &b) { select(b, 0, 5), b.setSelFontSize(14); }, 3, 5,
+            [](const RichTextBox &b) { return !b.SelFontSize(); } },
+        { "two colours", [](RichTextBox &b) { select(b, 0, 5), b.setSelColor(QColor(Qt::blue)); }, 3, 5,
+            [](const RichTextBox &b) { return !b.SelColor(); } },
+        { "two alignments", [](RichTextBox &b) { select(b, 0, 0), b.setSelAlignment(2); }, 3, 10,
+            [](const RichTextBox &b) { return !b.SelAlignment(); } },
+        { "two indents", [](RichTextBox &b) { select(b, 12, 0), b.setSelIndent(700); }, 3, 10,
+            [](const RichTextBox &b) { return !b.SelIndent(); } },
+        { "bullet and plain paragraph", [](RichTextBox &b) { select(b, 12, 0), b.setSelBullet(true); }, 3, 10,
+            [](const RichTextBox &b) { return !b.SelBullet(); } },
+    };
+    for (const MixedCase &c : cases) {
+        SetUp();
+        c.format(box);
+        select(box, c.start, c.length);
+        EXPECT_TRUE(c.isMixed(box)) << c.name;
+    }
+}
+
+TEST_F(Editor, UniformSelectionReadsItsValue)
+{
+    select(box, 0, 5);
+    box.setSelBold(true);
+    box.setSelFontName(QStringLiteral("Arial"));
+    box.setSelFontSize(14);
+    box.setSelColor(QColor(255, 0, 0));
+    select(box, 1, 3);
+    EXPECT_EQ(box.SelBold(), true);
+    EXPECT_EQ(box.SelItalic(), false);
+    EXPECT_EQ(box.SelFontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(box.SelFontSize(), 14.0);
+    EXPECT_EQ(box.SelColor(), QColor(255, 0, 0));
+    select(box, 6, 4);
+    EXPECT_EQ(box.SelFontName(), QStringLiteral("Times New Roman")) << "the document default";
+    EXPECT_EQ(box.SelFontSize(), 12.0);
+    EXPECT_EQ(box.SelColor(), QColor(Qt::black));
+}
+
+TEST_F(Editor, WritingMixedFailsAndChangesNothing)
+{
+    select(box, 0, 5);
+    box.setSelBold(true);
+    select(box, 0, 10);
+    const QByteArray before = box.TextRTF();
+    QSignalSpy changes(&box, &RichTextBox::Change);
+    EXPECT_FALSE(box.setSelBold(std::nullopt));
+    EXPECT_FALSE(box.setSelItalic(std::nullopt));
+    EXPECT_FALSE(box.setSelFontName(std::nullopt));
+    EXPECT_FALSE(box.setSelFontSize(std::nullopt));
+    EXPECT_FALSE(box.setSelColor(std::nullopt));
+    EXPECT_FALSE(box.setSelAlignment(std::nullopt));
+    EXPECT_FALSE(box.setSelIndent(std::nullopt));
+    EXPECT_FALSE(box.setSelBullet(std::nullopt));
+    EXPECT_FALSE(box.setSelAlignment(3));
+    EXPECT_FALSE(box.setSelFontSize(0));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(box.TextRTF(), before);
+    EXPECT_FALSE(box.SelBold());
+}
+
+TEST_F(Editor, BoldOnWholeSelectionTogglesOff)
+{
+    select(box, 0, 5);
+    ASSERT_TRUE(box.setSelBold(!*box.SelBold()));
+    EXPECT_EQ(box.SelBold(), true);
+    ASSERT_TRUE(box.setSelBold(!*box.SelBold()));
+    EXPECT_EQ(box.SelBold(), false);
+}
+
+TEST_F(Editor, FormatWithNothingSelectedGoesToTheInsertionPointOnly)
+{
+    box.setSelStart(5);
+    QSignalSpy changes(&box, &RichTextBox::Change);
+    EXPECT_TRUE(box.setSelBold(true));
+    EXPECT_TRUE(box.setSelFontSize(20));
+    EXPECT_EQ(changes.count(), 0) << "no text changed";
+    EXPECT_EQ(box.SelBold(), true);
+    box.setSelText(QStringLiteral("XY"));
+    EXPECT_EQ(changes.count(), 1);
+    select(box, 5, 2);
+    EXPECT_EQ(box.SelText(), QStringLiteral("XY"));
+    EXPECT_EQ(box.SelBold(), true);
+    EXPECT_EQ(box.SelFontSize(), 20.0);
+    select(box, 0, 5);
+    EXPECT_EQ(box.SelBold(), false) << "the text around stays as it was";
+}
+
+TEST_F(Editor, SelTextTakesTheFormatOfTheFirstReplacedCharacter)
+{
+    select(box, 0, 1);
+    box.setSelBold(true);
+    select(box, 0, 5);
+    box.setSelText(QStringLiteral("Omega\nZeta"));
+    EXPECT_EQ(box.Text(), QStringLiteral("Omega\nZeta beta\nGamma delta\nEpsilon"));
+    EXPECT_EQ(box.SelStart(), 10) << "caret after the inserted text";
+    EXPECT_EQ(box.SelLength(), 0);
+    select(box, 0, 10);
+    EXPECT_EQ(box.SelBold(), true);
+}
+
+TEST_F(Editor, PositionsCountOneCharacterPerParagraphBreak)
+{
+    select(box, 11, 5);
+    EXPECT_EQ(box.SelText(), QStringLiteral("Gamma"));
+    box.setSelStart(int(box.Text().size()) + 50);
+    EXPECT_EQ(box.SelStart(), box.Text().size()) << "clamped to the end";
+    box.setSelStart(-4);
+    EXPECT_EQ(box.SelStart(), 0);
+    select(box, 20, 100);
+    EXPECT_EQ(box.SelLength(), box.Text().size() - 20);
+}
+
+// Pictures, table cells, line breaks and no-break spaces each count one position.
+TEST(RichTextBoxPositions, TextAgreesWithPositionsEverywhere)
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("Before"));
+    QTextCursor cursor(box.document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(
+        QString(QChar::LineSeparator) + QStringLiteral("line") + QChar(QChar::Nbsp) + QStringLiteral("x"));
+    QTextImageFormat image;
+    image.setName(QStringLiteral("missing.png"));
+    cursor.insertImage(image);
+    QTextTable *table = cursor.insertTable(2, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("a"));
+    table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("bc"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("After"));
+
+    const QString text = box.Text();
+    ASSERT_EQ(text.size(), box.document()->characterCount() - 1);
+    for (int start = 0; start <= text.size(); ++start) {
+        for (int length = 0; start + length <= text.size(); length += 3) {
+            select(box, start, length);
+            ASSERT_EQ(box.SelText(), text.mid(box.SelStart(), box.SelLength())) << start << " " << length;
+        }
+    }
+}
+
+TEST(RichTextBoxContent, WholeTextSetRaisesChangeOnceAndPutsTheCaretAtZero)
+{
+    RichTextBox box;
+    QSignalSpy changes(&box, &RichTextBox::Change);
+    struct Case {
+        const char *name;
+        std::function<void()> set;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        { "plain text", [&] { box.setText(QStringLiteral("one\ntwo")); }, QStringLiteral("one\ntwo") },
+        { "rich text", [&] { box.setTextRTF(QByteArrayLiteral("{\\rtf1\\ansi one\\par two}")); }, QString() },
+        { "data that is not rich text", [&] { box.setTextRTF(QByteArrayLiteral("plain\r\nwords")); },
+            QStringLiteral("plain\nwords") },
+        { "nothing", [&] { box.setTextRTF(QByteArray()); }, QString() },
+    };
+    for (const Case &c : cases) {
+        box.setSelStart(3);
+        changes.clear();
+        c.set();
+        EXPECT_EQ(changes.count(), 1) << c.name;
+        EXPECT_EQ(box.SelStart(), 0) << c.name;
+        if (!c.text.isNull())
+            EXPECT_EQ(box.Text(), c.text) << c.name;
+    }
+}
+
+TEST(RichTextBoxContent, RichTextRoundTripKeepsTextAndFormat)
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("Title\nBody"));
+    select(box, 0, 5);
+    box.setSelBold(true);
+    const QByteArray rtf = box.TextRTF();
+    RichTextBox other;
+    other.setTextRTF(rtf);
+    EXPECT_EQ(other.Text(), QStringLiteral("Title\nBody"));
+    select(other, 0, 5);
+    EXPECT_EQ(other.SelBold(), true);
+    select(other, 6, 4);
+    EXPECT_EQ(other.SelBold(), false);
+}
+
+TEST(RichTextBoxContent, SelRtfInsertsAtTheSelection)
+{
+    RichTextBox source;
+    source.setText(QStringLiteral("bold"));
+    select(source, 0, 4);
+    source.setSelBold(true);
+    RichTextBox box;
+    box.setText(QStringLiteral("a  z"));
+    select(box, 1, 2);
+    QSignalSpy changes(&box, &RichTextBox::Change);
+    box.setSelRTF(source.SelRTF());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(box.Text(), QStringLiteral("aboldz"));
+    select(box, 1, 4);
+    EXPECT_EQ(box.SelBold(), true);
+}
+
+TEST_F(Editor, AlignmentReadsJustifiedAsLeft)
+{
+    select(box, 0, 0);
+    ASSERT_TRUE(box.setSelAlignment(1));
+    EXPECT_EQ(box.SelAlignment(), 1);
+    QTextCursor cursor(box.document());
+    QTextBlockFormat justified;
+    justified.setAlignment(Qt::AlignJustify);
+    cursor.setBlockFormat(justified);
+    EXPECT_EQ(box.SelAlignment(), 0);
+}
+
+TEST_F(Editor, SelectionEndingAfterAParagraphBreakLeavesTheNextParagraphAlone)
+{
+    select(box, 0, 11); // "Alpha beta" and its paragraph break
+    ASSERT_TRUE(box.setSelIndent(700));
+    EXPECT_EQ(box.SelIndent(), 700);
+    select(box, 11, 0);
+    EXPECT_EQ(box.SelIndent(), 0);
+    EXPECT_FALSE(box.setSelIndent(-700)) << "a negative indent is refused";
+    EXPECT_EQ(box.SelIndent(), 0);
+}
+
+// The bullet command: bullets on then indent 350; bullets off then indent 0.
+TEST_F(Editor, BulletOnAndOffGivesTheMarginBack)
+{
+    select(box, 3, 10);
+    box.setSelIndent(700);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(box.setSelBullet(true));
+        box.setBulletIndent(350);
+        EXPECT_EQ(box.SelBullet(), true);
+        EXPECT_EQ(box.BulletIndent(), 350);
+        ASSERT_TRUE(box.setSelBullet(false));
+        box.setBulletIndent(0);
+        EXPECT_EQ(box.SelBullet(), false);
+        EXPECT_EQ(box.BulletIndent(), 0);
+        EXPECT_EQ(box.SelIndent(), 700) << "round " << round;
+    }
+    EXPECT_EQ(box.Text(), QStringLiteral("Alpha beta\nGamma delta\nEpsilon"));
+}
+
+TEST_F(Editor, BulletsJoinOneListAcrossParagraphs)
+{
+    select(box, 0, 20);
+    box.setSelBullet(true);
+    const QTextList *list = box.document()->firstBlock().textList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->format().style(), QTextListFormat::ListDisc);
+}
+
+TEST_F(Editor, KeyPressReportsCharacterCodesAndCanDropOrReplaceThem)
+{
+    std::vector<int> codes;
+    int replaceWith = -1;
+    QObject::connect(&box, &RichTextBox::KeyPress, [&](int &keyAscii) {
+        codes.push_back(keyAscii);
+        if (replaceWith >= 0)
+            keyAscii = replaceWith;
+    });
+    box.setSelStart(0);
+    QTest::keyClick(&box, Qt::Key_Q, Qt::NoModifier);
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Right);
+    EXPECT_EQ(codes, (std::vector<int> { 'q', 13, 3 }));
+    EXPECT_TRUE(box.Text().startsWith(QStringLiteral("q\nAlpha")));
+
+    replaceWith = 0;
+    QTest::keyClick(&box, Qt::Key_W);
+    EXPECT_TRUE(box.Text().startsWith(QStringLiteral("q\nAlpha"))) << "dropped";
+    replaceWith = 'Z';
+    QTest::keyClick(&box, Qt::Key_W);
+    EXPECT_TRUE(box.Text().startsWith(QStringLiteral("q\nAZlpha"))) << box.Text().toStdString();
+}
+
+TEST_F(Editor, MouseDownReportsButtonShiftAndTwips)
+{
+    box.resize(400, 300);
+    struct Report {
+        int button, shift, x, y;
+    };
+    std::vector<Report> reports;
+    int clicks = 0;
+    QObject::connect(&box, &RichTextBox::MouseDown, [&](int b, int s, int x, int y) {
+        reports.push_back({ b, s, x, y });
+    });
+    QObject::connect(&box, &RichTextBox::Click, [&] { ++clicks; });
+    struct Case {
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers mods;
+        int code, shift;
+    };
+    const Case cases[] = {
+        { Qt::LeftButton, Qt::NoModifier, 1, 0 },
+        { Qt::RightButton, Qt::ShiftModifier, 2, 1 },
+        { Qt::MiddleButton, Qt::ControlModifier | Qt::AltModifier, 4, 6 },
+    };
+    for (const Case &c : cases) {
+        reports.clear();
+        QTest::mouseClick(box.viewport(), c.button, c.mods, QPoint(10, 20));
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].button, c.code);
+        EXPECT_EQ(reports[0].shift, c.shift);
+        EXPECT_EQ(reports[0].x, 150);
+        EXPECT_EQ(reports[0].y, 300);
+    }
+    EXPECT_EQ(clicks, 1) << "only the left button clicks";
+    EXPECT_EQ(box.Text(), QStringLiteral("Alpha beta\nGamma delta\nEpsilon"))
+        << "the middle button pastes nothing";
+}
+
+TEST_F(Editor, SelChangeFollowsTheSelectionOnly)
+{
+    QSignalSpy moves(&box, &RichTextBox::SelChange);
+    select(box, 2, 3);
+    EXPECT_GE(moves.count(), 1);
+    moves.clear();
+    box.setSelBold(true);
+    EXPECT_EQ(moves.count(), 0);
+    box.setSelStart(2);
+    EXPECT_EQ(moves.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "textdecoding.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F; the five undefined codes map as Windows does.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
+};
+
+QString fromCp1252(QByteArrayView data)
+{
+    QString text(data.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (char c : data) {
+        const uchar b = uchar(c);
+        *out++ = QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+std::optional<QString> fromUtf8(QByteArrayView data)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(data);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString decodeUnchecked(QByteArrayView data)
+{
+    if (data.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(data.sliced(3));
+    if (data.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(data.sliced(2));
+    if (data.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(data.sliced(2));
+    if (std::optional<QString> utf8 = fromUtf8(data))
+        return *utf8;
+    return fromCp1252(data);
+}
+
+QString normalizeLineEnds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+// Text allows tab, line feed, form feed, carriage return and the old end-of-file mark; a NUL or a
+// run of other control codes means a program's data or a picture.
+bool looksBinary(const QString &text)
+{
+    qsizetype controls = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0)
+            return true;
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\f' && u != '\r' && u != 0x1A)
+            ++controls;
+    }
+    return controls > 8 && controls * 50 > text.size();
+}
+
+} // namespace
+
+std::optional<QString> decodeTextFile(QByteArrayView data)
+{
+    QString text = decodeUnchecked(data);
+    if (looksBinary(text))
+        return std::nullopt;
+    return normalizeLineEnds(std::move(text));
+}
+
+QString decodeTextLenient(QByteArrayView data)
+{
+    QString text = normalizeLineEnds(decodeUnchecked(data));
+    text.remove(QChar(0));
+    return text;
+}
