@@ -10,7 +10,7 @@ struct sqlite3;
 // the program refuse a file made for another password; it does not encrypt anything.
 class PasswordVerifier {
 public:
-    static constexpr int kDefaultIterations = 200000;
+    static constexpr int kDefaultIterations = 100000;
 
     static PasswordVerifier create(const QString &password, int iterations = kDefaultIterations);
     // The verifier stored in the file; nothing when the file has none or a damaged one.
