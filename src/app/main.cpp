@@ -1,12 +1,30 @@
+#include "dialogseam.h"
+#include "frmmain.h"
+#include "frmprogram.h"
+#include "singleinstance.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <memory>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillory PRO"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quillory by Atty. Corvane"));
-    window.show();
+
+    std::unique_ptr<frmMain> mainWindow;
+    const auto loadMainWindow = [&mainWindow]() -> QWidget * {
+        // A second start hands over to the running instance before anything touches the database.
+        if (SingleInstance::activateRunning()) {
+            QCoreApplication::exit(0);
+            return nullptr;
+        }
+        mainWindow = std::make_unique<frmMain>();
+        dialogs::setParentWindow(mainWindow.get());
+        SingleInstance::listen(mainWindow.get());
+        mainWindow->Form_Load(frmProgram::programFolder());
+        return mainWindow.get();
+    };
+
+    (new frmProgram(loadMainWindow))->Form_Load();
     return app.exec();
 }

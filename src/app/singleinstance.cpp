@@ -1,0 +1,108 @@
+#include "singleinstance.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QWidget>
+
+#include <unistd.h>
+
+namespace {
+const QByteArray kRequest = QByteArrayLiteral("activate\n");
+const QByteArray kReply = QByteArrayLiteral("ok\n");
+constexpr int kConnectMs = 1000;
+constexpr int kReplyMs = 3000;
+} // namespace
+
+QString SingleInstance::serverName(const QString &appFolder)
+{
+    const QByteArray folder = QDir::cleanPath(QDir(appFolder).absolutePath()).toUtf8();
+    const QByteArray hash = QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16);
+    return QStringLiteral("zendrell-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+}
+
+QString SingleInstance::defaultName()
+{
+    return serverName(QCoreApplication::applicationDirPath());
+}
+
+bool SingleInstance::activateRunning(const QString &name)
+{
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (!socket.waitForConnected(kConnectMs))
+        return false;
+    socket.write(kRequest);
+    if (!socket.waitForBytesWritten(kConnectMs))
+        return false;
+    // The reply tells that the request was taken; a running instance that is too busy to answer
+    // still holds the database, so this one ends all the same.
+    while (socket.bytesAvailable() < kReply.size() && socket.waitForReadyRead(kReplyMs)) { }
+    return true;
+}
+
+SingleInstance *SingleInstance::listen(QWidget *mainWindow, const QString &name)
+{
+    auto *server = new QLocalServer;
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(name)) {
+        // A socket file left by an instance that crashed: nothing answers on it (activateRunning
+        // came first and found no one), so it may be taken over.
+        if (server->serverError() != QAbstractSocket::AddressInUseError || !QLocalServer::removeServer(name)
+            || !server->listen(name)) {
+            delete server;
+            return nullptr;
+        }
+    }
+    return new SingleInstance(mainWindow, server);
+}
+
+SingleInstance::SingleInstance(QWidget *mainWindow, QLocalServer *server)
+    : QObject(mainWindow)
+    , m_mainWindow(mainWindow)
+    , m_server(server)
+{
+    m_server->setParent(this);
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+}
+
+QString SingleInstance::name() const
+{
+    return m_server->serverName();
+}
+
+void SingleInstance::onNewConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() > kRequest.size())
+                    socket->abort();
+                return;
+            }
+            const QByteArray line = socket->readLine();
+            if (line != kRequest) {
+                socket->disconnectFromServer();
+                return;
+            }
+            bringToFront();
+            socket->write(kReply);
+            socket->flush();
+            emit activationRequested();
+        });
+    }
+}
+
+void SingleInstance::bringToFront()
+{
+    // Before the splash has shown the main window there is nothing to raise; the splash shows it.
+    if (!m_mainWindow || !m_mainWindow->isVisible())
+        return;
+    m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}

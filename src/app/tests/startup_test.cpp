@@ -1,0 +1,137 @@
+#include "frmprogram.h"
+#include "frmsplash.h"
+#include "helpwindow.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BeepCounter {
+public:
+    BeepCounter()
+        : m_previous(frmSplash::setBeep([this] { ++count; }))
+    {
+    }
+    ~BeepCounter() { frmSplash::setBeep(m_previous); }
+    int count = 0;
+
+private:
+    std::function<void()> m_previous;
+};
+
+// What the start-up looked like from the outside, step by step.
+struct StartUpRecord {
+    QPointer<frmProgram> program;
+    QPointer<frmSplash> splash;
+    QStringList captions;
+    int loads = 0;
+    bool splashShownDuringLoad = false;
+    bool mainShownBeforeLastStep = false;
+};
+
+void flushDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+TEST(Splash, CaptionOfEachTimerStep)
+{
+    struct Case {
+        int timer;
+        const char *caption;
+    };
+    const Case cases[] = {
+        { 3, "" },
+        { 4, " Loading . . . ." },
+        { 5, " Loading . . . . ." },
+        { 6, " Loading . . . . . . ." },
+        { 7, " Loading . . . . . . . . . . ." },
+        { 8, " Loading . . . . . . . . . . . . . . ." },
+        { 9, " Loading . . . . . . . . . . . . . . . . . ." },
+        { 10, " Loading . . . . . . . . . . . . . . . . . . . . ." },
+        { 11, " Loading . . . . . . . . . . . . . . . . . . . . . . . ." },
+        { 12, " Loading . . . . . . . . . . . . . . . . . . . . . . . . . . . . ." },
+        { 13, "" },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(frmSplash::captionOf(c.timer), QString::fromLatin1(c.caption)) << c.timer;
+}
+
+TEST(StartUp, SplashBeepsLoadsTheMainWindowGrowsItsCaptionThenShowsTheMainWindowAndGoes)
+{
+    BeepCounter beeps;
+    QWidget mainWindow;
+    StartUpRecord run;
+    run.program = new frmProgram([&]() -> QWidget * {
+        ++run.loads;
+        run.splashShownDuringLoad = run.splash && run.splash->isVisible();
+        return &mainWindow;
+    });
+    run.program->Form_Load();
+    run.splash = run.program->splash();
+    ASSERT_TRUE(run.splash);
+    EXPECT_FALSE(run.program->isVisible());
+    EXPECT_EQ(help::helpFile(), QCoreApplication::applicationDirPath() + "/help/index.html");
+
+    EXPECT_TRUE(run.splash->isVisible());
+    EXPECT_EQ(run.splash->windowTitle(), " Loading . . .");
+    EXPECT_EQ(beeps.count, 1);
+    const QPoint screenCentre = run.splash->screen()->geometry().center();
+    EXPECT_LE((run.splash->frameGeometry().center() - screenCentre).manhattanLength(), 2);
+
+    QObject::connect(run.splash, &QWidget::windowTitleChanged, [&](const QString &title) {
+        run.captions << title;
+        run.mainShownBeforeLastStep |= mainWindow.isVisible();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mainWindow.isVisible(); }, 5000));
+    flushDeferredDeletes();
+
+    QStringList expected;
+    for (int n = 4; n <= 12; ++n)
+        expected << frmSplash::captionOf(n);
+    EXPECT_EQ(run.captions, expected);
+    EXPECT_EQ(run.loads, 1);
+    EXPECT_TRUE(run.splashShownDuringLoad);
+    EXPECT_FALSE(run.mainShownBeforeLastStep);
+    EXPECT_TRUE(run.splash.isNull());
+    EXPECT_TRUE(run.program.isNull());
+    EXPECT_EQ(beeps.count, 1);
+}
+
+TEST(StartUp, ALoadThatEndsTheProgramLeavesNothingToShow)
+{
+    BeepCounter beeps;
+    QPointer<frmSplash> splash = new frmSplash([]() -> QWidget * { return nullptr; });
+    splash->show();
+    splash->Form_Load();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            flushDeferredDeletes();
+            return splash.isNull();
+        },
+        5000));
+}
+
+TEST(StartUp, TimersStartAsDesigned)
+{
+    BeepCounter beeps;
+    frmSplash splash([]() -> QWidget * { return nullptr; });
+    splash.Form_Load();
+    EXPECT_EQ(splash.timer(1)->interval(), 1);
+    EXPECT_TRUE(splash.timer(1)->isActive());
+    EXPECT_TRUE(splash.timer(4)->isActive());
+    for (int n = 5; n <= 13; ++n) {
+        EXPECT_FALSE(splash.timer(n)->isActive()) << n;
+        EXPECT_EQ(splash.timer(n)->interval(), 50) << n;
+    }
+    EXPECT_EQ(splash.timer(2), nullptr);
+    EXPECT_EQ(splash.Image1->geometry(), QRect(0, 0, 400, 234));
+}
