@@ -4,12 +4,16 @@
 
 #include <QString>
 #include <QVariantList>
+#include <optional>
 
 struct sqlite3;
 
 // The one connection to "Forms.dat", opened exclusively: while it is open no other process can
 // open the file. Every operation on a database that is not open fails silently (an empty
 // recordset, 0, false).
+//
+// The main window opens it at load with open(databasePath(), databasePassword()), stops the load
+// when rowCount(Table::Forms) is 0, reads theme(), and closes it at close-down.
 class FormsDatabase {
 public:
     enum class Table { Forms, Jurat, Caption, Verification, Theme };

@@ -65,7 +65,10 @@ bool SqlStatement::bind(int index, const QVariant &value)
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
+    case QMetaType::ULongLong:
         return bindInt(index, value.toLongLong());
+    case QMetaType::Double:
+        return m_stmt && sqlite3_bind_double(m_stmt, index, value.toDouble()) == SQLITE_OK;
     case QMetaType::QByteArray:
         return bindUtf8(index, value.toByteArray());
     default:

@@ -33,6 +33,7 @@ protected:
                 form("Sales", "Deeds of Sale", "Deed of Sale"),
                 form("My Forms", "Pet's Papers", "Deed of Sale"),
                 form("My Forms", "Señor's Group", "Mine"),
+                form("Notary's Desk", "Ñ", "Ledger"),
             }));
         ASSERT_TRUE(m_db.open(m_path, kTestPassword));
     }
@@ -93,20 +94,20 @@ TEST_F(FormsDatabaseTest, LookupWithNoRowsHasNoRowInHand)
     EXPECT_FALSE(none.field(u"Title").isValid());
     EXPECT_EQ(none.rowid(), 0);
     EXPECT_FALSE(FormsTable(m_db).remove(none.rowid()));
-    EXPECT_EQ(m_db.rowCount(Table::Forms), 5);
+    EXPECT_EQ(m_db.rowCount(Table::Forms), 6);
 }
 
 TEST_F(FormsDatabaseTest, RecordsetWalksRowsAndEndsAfterTheLast)
 {
     Recordset rows = m_db.openTable(Table::Forms);
-    EXPECT_EQ(rows.recordCount(), 5);
+    EXPECT_EQ(rows.recordCount(), 6);
     int seen = 0;
     do {
         EXPECT_GT(rows.rowid(), 0);
         ++seen;
         rows.moveNext();
     } while (!rows.eof());
-    EXPECT_EQ(seen, 5);
+    EXPECT_EQ(seen, 6);
     EXPECT_FALSE(rows.moveNext());
     EXPECT_TRUE(rows.moveFirst());
     EXPECT_EQ(rows.text(u"Title"), "Affidavit of Loss");
