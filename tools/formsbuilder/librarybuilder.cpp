@@ -7,7 +7,9 @@
 #include "schema.h"
 #include "sqlstatement.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -45,6 +47,7 @@ BuildResult buildLibrary(
         result.notes.append("data/ holds no forms and no clauses yet: the library is built empty");
 
     const QString partial = outputPath + ".part";
+    QDir().mkpath(QFileInfo(outputPath).path());
     QFile::remove(partial);
     const auto fail = [&](const QString &message) {
         result.errors.append(outputPath + ": " + message);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -184,10 +185,14 @@ std::optional<FormSource> parseForm(const QString &file, const QByteArray &bytes
 LibrarySource readLibrarySource(const QString &dataDir)
 {
     LibrarySource library;
-    readTheme(dataDir, library);
     const bool noForms = filesUnder(QDir(dataDir).filePath("forms"), { "*" }).isEmpty();
     const bool noClauses = filesUnder(QDir(dataDir).filePath("clauses"), { "*" }).isEmpty();
     library.empty = noForms && noClauses;
+    if (library.empty && !QFileInfo::exists(QDir(dataDir).filePath("theme.txt"))) {
+        library.theme = 1;
+        return library;
+    }
+    readTheme(dataDir, library);
     if (library.empty)
         return library;
     readForms(dataDir, library);

@@ -143,19 +143,30 @@ TEST(LibraryBuilder, AnEmptySourceFolderBuildsAnEmptyLibrary)
     QTemporaryDir dir;
     QDir(dir.path()).mkpath("data/forms");
     QDir(dir.path()).mkpath("data/clauses/Jurat");
-    QFile theme(dir.filePath("data/theme.txt"));
-    ASSERT_TRUE(theme.open(QIODevice::WriteOnly));
-    theme.write("1\n");
-    theme.close();
-
-    const QString output = dir.filePath("Forms.dat");
-    const BuildResult result = buildLibrary(dir.filePath("data"), output, kPassword, 10);
-    EXPECT_TRUE(result.errors.isEmpty());
-    EXPECT_EQ(result.notes.size(), 1);
-    FormsDatabase db;
-    ASSERT_TRUE(db.open(output, kPassword));
-    EXPECT_EQ(db.rowCount(Table::Forms), 0);
-    EXPECT_EQ(db.theme(), 1);
+    struct Case {
+        const char *what;
+        QByteArray theme; // empty: no theme.txt
+        int expected;
+    };
+    const QList<Case> cases { { "with its theme", "4\n", 4 }, { "without a theme file", {}, 1 } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile theme(dir.filePath("data/theme.txt"));
+        theme.remove();
+        if (!c.theme.isEmpty()) {
+            ASSERT_TRUE(theme.open(QIODevice::WriteOnly));
+            theme.write(c.theme);
+            theme.close();
+        }
+        const QString output = dir.filePath("new/bin/Forms.dat");
+        const BuildResult result = buildLibrary(dir.filePath("data"), output, kPassword, 10);
+        EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join('\n').toStdString();
+        EXPECT_EQ(result.notes.size(), 1);
+        FormsDatabase db;
+        ASSERT_TRUE(db.open(output, kPassword));
+        EXPECT_EQ(db.rowCount(Table::Forms), 0);
+        EXPECT_EQ(db.theme(), c.expected);
+    }
 }
 
 } // namespace
