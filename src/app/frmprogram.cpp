@@ -23,6 +23,7 @@ void frmProgram::Form_Load()
 {
     help::setHelpFile(programFolder() + help::kManualIndex);
     m_splash = new frmSplash(m_loadMainWindow);
+    // Shown before its load step, so that the centring can count the window's frame.
     m_splash->show();
     m_splash->Form_Load();
     deleteLater();
