@@ -30,8 +30,9 @@ std::optional<QString> decodeUtf8(const QByteArray &bytes)
 
 QStringList filesUnder(const QString &dir, const QStringList &nameFilters)
 {
+    // Hidden files (.gitkeep, editors' swap files) are not part of the library.
     QStringList files;
-    QDirIterator it(dir, nameFilters, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(dir, nameFilters, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files.append(QDir(dir).relativeFilePath(it.next()));
     // The engine's own order of the rows is the order they were added in: keep it stable.

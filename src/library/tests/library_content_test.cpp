@@ -26,12 +26,16 @@ protected:
     FormsDatabase m_db;
 };
 
-TEST_F(LibraryContentTest, EveryCategoryHasForms)
+TEST_F(LibraryContentTest, EveryCategoryHasFormsAndNoFormIsOutsideThem)
 {
+    qsizetype inCategories = 0;
     for (const QString &category : libraryrules::categories()) {
-        EXPECT_GT(m_db.query(u"SELECT Title FROM Forms WHERE Category = ?1", { category }).recordCount(), 0)
-            << category.toStdString();
+        const qsizetype forms
+            = m_db.query(u"SELECT Title FROM Forms WHERE Category = ?1", { category }).recordCount();
+        EXPECT_GT(forms, 0) << category.toStdString();
+        inCategories += forms;
     }
+    EXPECT_EQ(inCategories, m_db.rowCount(Table::Forms));
 }
 
 TEST_F(LibraryContentTest, EveryFormReadsBackAndHoldsOnlyTheSixPlaceholders)
