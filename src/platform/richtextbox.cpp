@@ -91,6 +91,16 @@ std::optional<QTextCharFormat> flagFormat(std::optional<bool> on, void (*set)(QT
     return format;
 }
 
+// Lists read from RTF carry part of the paragraph's indent as their own level (the gap the bullet is
+// drawn in); the indent the user sees is the sum.
+int listIndentTwips(const QTextBlock &block)
+{
+    const QTextList *list = block.textList();
+    if (!list)
+        return 0;
+    return rtf::unitsToTwips(list->format().indent() * block.document()->indentWidth());
+}
+
 int bulletIndentOf(const QTextBlock &block)
 {
     const QTextBlockFormat format = block.blockFormat();
@@ -487,16 +497,18 @@ bool RichTextBox::setSelAlignment(std::optional<int> alignment)
 
 std::optional<int> RichTextBox::SelIndent() const
 {
-    return uniform<int>(selectedBlocks(),
-        [](const QTextBlock &b) { return rtf::unitsToTwips(b.blockFormat().leftMargin()); });
+    return uniform<int>(selectedBlocks(), [](const QTextBlock &b) {
+        return rtf::unitsToTwips(b.blockFormat().leftMargin()) + listIndentTwips(b);
+    });
 }
 
 bool RichTextBox::setSelIndent(std::optional<int> indent)
 {
     if (!indent || *indent < 0 || *indent > kMaxIndentTwips)
         return false;
-    changeBlocks(
-        [&](QTextBlockFormat &f, const QTextBlock &) { f.setLeftMargin(rtf::twipsToUnits(*indent)); });
+    changeBlocks([&](QTextBlockFormat &f, const QTextBlock &block) {
+        f.setLeftMargin(rtf::twipsToUnits(std::max(0, *indent - listIndentTwips(block))));
+    });
     return true;
 }
 
@@ -526,15 +538,13 @@ bool RichTextBox::setSelBullet(std::optional<bool> on)
             if (list) {
                 // QTextList::remove folds the list's indent into the block's; the margins say it all.
                 const QTextBlockFormat before = block.blockFormat();
+                const int left = rtf::unitsToTwips(before.leftMargin()) + listIndentTwips(block);
                 list->remove(block);
                 QTextBlockFormat after = block.blockFormat();
                 after.setIndent(before.indent());
-                if (before.hasProperty(kBulletIndentProperty)) {
-                    const int hanging = before.intProperty(kBulletIndentProperty);
-                    after.setLeftMargin(
-                        rtf::twipsToUnits(std::max(0, rtf::unitsToTwips(before.leftMargin()) - hanging)));
-                    after.clearProperty(kBulletIndentProperty);
-                }
+                after.setLeftMargin(
+                    rtf::twipsToUnits(std::max(0, left - before.intProperty(kBulletIndentProperty))));
+                after.clearProperty(kBulletIndentProperty);
                 cursor.setPosition(block.position());
                 cursor.setBlockFormat(after);
             }

@@ -1,5 +1,7 @@
 #include "richtextbox.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -287,6 +289,24 @@ TEST_F(Editor, BulletOnAndOffGivesTheMarginBack)
     EXPECT_EQ(box.Text(), QStringLiteral("Alpha beta\nGamma delta\nEpsilon"));
 }
 
+// A bullet list as Word writes it: bullet at 360 twips, text at 720.
+TEST(RichTextBoxBullets, ListFromAFileKeepsItsIndentWhenTheBulletGoes)
+{
+    RichTextBox box;
+    box.setTextRTF(QByteArrayLiteral(
+        "{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid1\\listsimple1{\\listlevel\\levelnfc23"
+        "{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}\\fi-360\\li720}\\listid1}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
+        "\\pard\\li720\\fi-360\\ls1{\\listtext\\u8226 ?\\tab}Item\\par}"));
+    ASSERT_EQ(box.Text(), QStringLiteral("Item"));
+    EXPECT_EQ(box.SelBullet(), true);
+    EXPECT_EQ(box.SelIndent(), 720);
+    box.setSelBullet(false);
+    box.setBulletIndent(0);
+    EXPECT_EQ(box.SelBullet(), false);
+    EXPECT_EQ(box.SelIndent(), 720);
+}
+
 TEST_F(Editor, BulletsJoinOneListAcrossParagraphs)
 {
     select(box, 0, 20);
@@ -368,6 +388,52 @@ TEST_F(Editor, SelChangeFollowsTheSelectionOnly)
     EXPECT_EQ(moves.count(), 0);
     box.setSelStart(2);
     EXPECT_EQ(moves.count(), 1);
+}
+
+TEST_F(Editor, CopyAndPasteKeysCarryTheFormat)
+{
+    std::vector<int> codes;
+    QObject::connect(&box, &RichTextBox::KeyPress, [&](int &keyAscii) { codes.push_back(keyAscii); });
+    select(box, 0, 5);
+    box.setSelBold(true);
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Alpha"));
+    box.setSelStart(int(box.Text().size()));
+    QSignalSpy changes(&box, &RichTextBox::Change);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(codes, (std::vector<int> { 3, 22 }));
+    EXPECT_EQ(box.Text(), QStringLiteral("Alpha beta\nGamma delta\nEpsilonAlpha"));
+    select(box, int(box.Text().size()) - 5, 5);
+    EXPECT_EQ(box.SelBold(), true);
+}
+
+// The reset of an emptied user form replaces the content from inside Change while the editor is
+// still handling the key that emptied it.
+TEST(RichTextBoxContent, ResetFromInsideChangeDuringTyping)
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("x"));
+    int resets = 0;
+    bool resetting = false;
+    QObject::connect(&box, &RichTextBox::Change, [&] {
+        if (resetting || !box.Text().isEmpty())
+            return;
+        resetting = true;
+        ++resets;
+        box.setTextRTF(QByteArray());
+        box.setSelFontName(QStringLiteral("Arial"));
+        box.setSelFontSize(20);
+        resetting = false;
+    });
+    box.setSelStart(1);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(resets, 1);
+    QTest::keyClick(&box, Qt::Key_A);
+    EXPECT_EQ(box.Text(), QStringLiteral("a"));
+    select(box, 0, 1);
+    EXPECT_EQ(box.SelFontName(), QStringLiteral("Arial")) << "typed in the reset's insertion format";
+    EXPECT_EQ(box.SelFontSize(), 20.0);
 }
 
 } // namespace
