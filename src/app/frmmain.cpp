@@ -7,6 +7,7 @@
 #include "dialogseam.h"
 #include "edittoolbar.h"
 #include "formsdatabase.h"
+#include "helpwindow.h"
 #include "lefttoolbar.h"
 #include "mainlayout.h"
 #include "mainstatusbar.h"
@@ -181,8 +182,8 @@ void frmMain::Form_Load(const QString &appFolder)
     tmrUpdateSearchGuide->stop();
     Timer2->start();
 
-    if (ActivatePrevInstance())
-        return;
+    // The hand-over to a running instance happens in main() before this window is made, so that a
+    // second start never reaches the database.
     SetAutomationTimeout(999999);
     TypedKeys.clear();
 
@@ -416,7 +417,10 @@ void frmMain::StatusBar1_PanelClick(int index)
     }
 }
 
-void frmMain::mnuHelpContents_Click() { }
+void frmMain::mnuHelpContents_Click()
+{
+    help::displayTopic(this);
+}
 
 void frmMain::btnHelp_Click()
 {

@@ -220,28 +220,27 @@ private:
     void showMyFormsPanel();
     void onCommitDataRequest(class QSessionManager &manager);
 
-    // Procedures of subsystems still to come: their call sites stand where the load step and the
-    // tab switch need them.
-    // True when an earlier instance was found and brought to the front.
-    bool ActivatePrevInstance() { return false; }
+    // Procedures that the subsystems serve: they attach to handlers() under these names, so the
+    // load step and the tab switch call them without depending on the subsystems.
+    void call(const char *procedure) { m_handlers.raise(QString::fromLatin1(procedure)); }
     void SetAutomationTimeout(int) { }
     bool OpenFormsDatabase();
     int FormsRowCount() const;
     void CloseFormsDatabase();
     int StoredThemeNumber() const;
-    void LoadMyForms() { }
-    void lstMySubCategory_Click() { }
-    void lstMyTitle_Click() { }
-    void SetColorTheme() { }
-    void LoadSubCategories() { }
-    void FlattenControls() { }
-    void LoadPageSetup() { }
-    void LoadFavorites() { }
-    void RemoveDuplicates(QListWidget *) { }
-    void SyncFormatToolbar() { }
-    void UpdateUndoMenus() { }
-    void ShowContactWindow() { }
-    void ShowAboutWindow() { }
+    void LoadMyForms() { call("LoadMyForms"); }
+    void lstMySubCategory_Click() { call("lstMySubCategory_Click"); }
+    void lstMyTitle_Click() { call("lstMyTitle_Click"); }
+    void SetColorTheme() { call("SetColorTheme"); }
+    void LoadSubCategories() { call("LoadSubCategories"); }
+    void FlattenControls() { call("FlattenControls"); }
+    void LoadPageSetup() { call("LoadPageSetup"); }
+    void LoadFavorites() { call("LoadFavorites"); }
+    void RemoveDuplicates(QListWidget *) { call("RemoveDuplicates_lstHistory"); }
+    void SyncFormatToolbar() { call("SyncFormatToolbar"); }
+    void UpdateUndoMenus() { call("UpdateUndoMenus"); }
+    void ShowContactWindow() { call("ShowContactWindow"); }
+    void ShowAboutWindow() { call("ShowAboutWindow"); }
 
     HandlerRegistry m_handlers;
     std::unique_ptr<FormsDatabase> m_database;

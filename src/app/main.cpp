@@ -2,6 +2,7 @@
 #include "frmmain.h"
 #include "frmprogram.h"
 #include "singleinstance.h"
+#include "subsystems.h"
 
 #include <QApplication>
 #include <memory>
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
         mainWindow = std::make_unique<frmMain>();
         dialogs::setParentWindow(mainWindow.get());
         SingleInstance::listen(mainWindow.get());
+        attachSubsystems(*mainWindow);
         mainWindow->Form_Load(frmProgram::programFolder());
         return mainWindow.get();
     };

@@ -1,0 +1,8 @@
+#include "subsystems.h"
+
+#include "frmmain.h"
+
+void attachSubsystems(frmMain &window)
+{
+    Q_UNUSED(window);
+}
