@@ -138,21 +138,25 @@ TEST_F(FormsDatabaseTest, ClosedDatabaseFailsEveryOperationSilently)
     EXPECT_FALSE(table.setFavorites("Deed of Sale", 1));
 }
 
-TEST_F(FormsDatabaseTest, SecondProcessCannotOpenTheFileWhileItIsOpen)
+TEST_F(FormsDatabaseTest, SecondProcessCannotOpenOrEvenReadTheFileWhileItIsOpen)
 {
     const QString opener = QCoreApplication::applicationDirPath() + "/formsdatabase_opener";
-    const auto exitCodeOfOpener = [&] {
+    const auto exitCodeOf = [&](const QStringList &arguments) {
         QProcess process;
-        process.start(opener, { m_path, kTestPassword });
+        process.start(opener, arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     };
-    EXPECT_EQ(exitCodeOfOpener(), 1);
+    const QStringList open { m_path, kTestPassword };
+    const QStringList read { "--read", m_path };
+    EXPECT_EQ(exitCodeOf(open), 1);
+    EXPECT_EQ(exitCodeOf(read), 1);
     // A second connection in this process is kept out just the same.
     FormsDatabase second;
     EXPECT_FALSE(second.open(m_path, kTestPassword));
     m_db.close();
-    EXPECT_EQ(exitCodeOfOpener(), 0);
+    EXPECT_EQ(exitCodeOf(read), 0);
+    EXPECT_EQ(exitCodeOf(open), 0);
 }
 
 TEST(FormsDatabaseOpen, RefusesFilesItCannotUse)
