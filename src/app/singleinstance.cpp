@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <unistd.h>
@@ -14,13 +15,21 @@ const QByteArray kRequest = QByteArrayLiteral("activate\n");
 const QByteArray kReply = QByteArrayLiteral("ok\n");
 constexpr int kConnectMs = 1000;
 constexpr int kReplyMs = 3000;
+constexpr int kMaxSocketPath = 100;
 } // namespace
 
 QString SingleInstance::serverName(const QString &appFolder)
 {
     const QByteArray folder = QDir::cleanPath(QDir(appFolder).absolutePath()).toUtf8();
-    const QByteArray hash = QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("zendrell-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+    const QString hash
+        = QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16));
+    // The user's private runtime folder keeps other users from taking the name first; a socket
+    // path must stay within the 108 bytes of a Unix socket address.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString path = runtime + QStringLiteral("/zendrell-") + hash;
+    if (!runtime.isEmpty() && path.toUtf8().size() < kMaxSocketPath)
+        return path;
+    return QStringLiteral("zendrell-%1-%2").arg(::getuid()).arg(hash);
 }
 
 QString SingleInstance::defaultName()

@@ -87,5 +87,5 @@ TEST(SingleInstance, OneNamePerUserAndProgramFolder)
     EXPECT_EQ(SingleInstance::serverName("/opt/quillory"), SingleInstance::serverName("/opt/quillory/"));
     EXPECT_EQ(SingleInstance::serverName("/opt/quillory"), SingleInstance::serverName("/opt/x/../quillory"));
     EXPECT_NE(SingleInstance::serverName("/opt/quillory"), SingleInstance::serverName("/home/me/quillory"));
-    EXPECT_LE(SingleInstance::serverName("/a/very/long/folder/" + QString(300, 'x')).size(), 60);
+    EXPECT_LT(SingleInstance::serverName("/a/very/long/folder/" + QString(300, 'x')).toUtf8().size(), 100);
 }
