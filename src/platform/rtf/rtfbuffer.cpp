@@ -21,6 +21,8 @@ constexpr char16_t kCp1252High[32] = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026
     0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
 
+constexpr char kHex[] = "0123456789abcdef";
+
 void appendInt(std::string &out, int value)
 {
     char digits[16];
@@ -30,7 +32,6 @@ void appendInt(std::string &out, int value)
 
 void appendHexByte(std::string &out, unsigned char byte)
 {
-    static constexpr char kHex[] = "0123456789abcdef";
     out += "\\'";
     out += kHex[byte >> 4];
     out += kHex[byte & 0xF];
@@ -75,7 +76,8 @@ void RtfBuffer::raw(QByteArrayView rtf, bool endsInControlWord)
 {
     if (rtf.isEmpty())
         return;
-    if (m_out.size() - m_lineStart >= kHardLineLength)
+    // Punctuation such as the ';' that ends a table entry stays on its line.
+    if (m_out.size() - m_lineStart >= kHardLineLength && (rtf.front() == '\\' || rtf.front() == '{'))
         newLine();
     m_out.append(rtf.data(), std::size_t(rtf.size()));
     m_pendingDelimiter = endsInControlWord;
@@ -85,6 +87,21 @@ void RtfBuffer::hexByte(unsigned char byte)
 {
     appendHexByte(m_out, byte);
     m_pendingDelimiter = false;
+}
+
+void RtfBuffer::hexData(QByteArrayView data)
+{
+    constexpr qsizetype kBytesPerLine = 64;
+    m_out.reserve(
+        m_out.size() + std::size_t(data.size()) * 2 + std::size_t(data.size() / kBytesPerLine) * 2 + 4);
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        if (i % kBytesPerLine == 0)
+            newLine();
+        const auto byte = static_cast<unsigned char>(data[i]);
+        m_out += kHex[byte >> 4];
+        m_out += kHex[byte & 0xF];
+    }
+    newLine();
 }
 
 void RtfBuffer::openGroup()
@@ -132,6 +149,29 @@ void RtfBuffer::text(QStringView text)
         }
         escapedChar(c);
     }
+}
+
+void RtfBuffer::tableText(QStringView text)
+{
+    delimit();
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        const unsigned char byte = toCp1252(c);
+        if (byte >= 0x80)
+            hexByte(byte);
+        else if (c >= 0x20 && c < 0x7F)
+            escapedOrPlain(c);
+        else if (byte == 0)
+            escapedChar(c);
+    }
+}
+
+void RtfBuffer::escapedOrPlain(char16_t c)
+{
+    if (c == '\\' || c == '{' || c == '}')
+        m_out += '\\';
+    m_out += char(c);
+    m_pendingDelimiter = false;
 }
 
 void RtfBuffer::escapedChar(char16_t c)

@@ -21,12 +21,17 @@ public:
     void raw(QByteArrayView rtf, bool endsInControlWord = false);
     // \'hh: a byte of the code page, or a length byte of a list level's text.
     void hexByte(unsigned char byte);
+    // Binary data (a picture) as hex digits on lines of their own.
+    void hexData(QByteArrayView data);
     void openGroup();
     void closeGroup();
     // Document text: escapes braces and backslashes, writes tabs, line separators and hard spaces
     // as control words and everything past ASCII as \uN with a Windows-1252 (or '?') fallback.
     void text(QStringView text);
     void newLine();
+    // A name in a table (a font's): Windows-1252 characters as \'hh, which every reader decodes
+    // in the table's code page, and only the rest as \uN.
+    void tableText(QStringView text);
 
     qsizetype size() const { return qsizetype(m_out.size()); }
     const std::string &data() const { return m_out; }
@@ -34,6 +39,7 @@ public:
 private:
     void delimit();
     void escapedChar(char16_t c);
+    void escapedOrPlain(char16_t c);
 
     std::string m_out;
     std::size_t m_lineStart = 0;

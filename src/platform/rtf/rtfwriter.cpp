@@ -4,13 +4,18 @@
 #include "rtfbuffer.h"
 #include "rtfunits.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImage>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextImageFormat>
 #include <QTextList>
 
+#include <algorithm>
 #include <vector>
 
 namespace rtf {
@@ -20,9 +25,17 @@ namespace {
 // Word and LibreOffice put a list's text this far right of its bullet (a quarter inch).
 constexpr int kBulletHangTwips = 360;
 
+// A nested list (indent 2 or more) is written as that level of an RTF list, so that Word and
+// LibreOffice nest it too; the levels above it share its numbering kind.
+int listLevels(const QTextListFormat &format)
+{
+    return std::clamp(format.indent(), 1, 9);
+}
+
 struct CharRun {
     QByteArray run; // every character property, for a run's own group
     QByteArray mark; // font and size only, for the paragraph mark (it sizes an empty line)
+    bool image = false;
 };
 
 struct Paragraph {
@@ -55,6 +68,7 @@ private:
     const Paragraph &paragraph(const QTextBlock &block);
     void writeBlock(const QTextBlock &block);
     void writeListText(const QTextBlock &block, const QTextList *list);
+    void writePicture(const QTextImageFormat &format);
     int fontIndex(const QString &family);
     int colorIndex(const QColor &color);
     int listIndex(const QTextList *list);
@@ -149,6 +163,8 @@ const CharRun &DocumentWriter::charRun(int formatIndex, const QTextCharFormat &f
         out.controlWord("strike");
     if (format.fontCapitalization() == QFont::AllUppercase)
         out.controlWord("caps");
+    else if (format.fontCapitalization() == QFont::SmallCaps)
+        out.controlWord("scaps");
     if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
         out.controlWord("super");
     else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
@@ -158,6 +174,7 @@ const CharRun &DocumentWriter::charRun(int formatIndex, const QTextCharFormat &f
     if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
         out.controlWord("highlight", colorIndex(format.background().color()));
     entry.run = QByteArray::fromStdString(out.data());
+    entry.image = format.isImageFormat();
     return *m_charRuns.insert(formatIndex, entry);
 }
 
@@ -223,7 +240,7 @@ const Paragraph &DocumentWriter::paragraph(const QTextBlock &block)
     }
     if (list) {
         out.controlWord("ls", listIndex(list));
-        out.controlWord("ilvl", 0);
+        out.controlWord("ilvl", listLevels(list->format()) - 1);
     }
 
     Paragraph entry;
@@ -263,6 +280,45 @@ void DocumentWriter::writeListText(const QTextBlock &block, const QTextList *lis
     m_body.closeGroup();
 }
 
+QImage resourceImage(const QVariant &resource)
+{
+    switch (resource.typeId()) {
+    case QMetaType::QImage:
+        return resource.value<QImage>();
+    case QMetaType::QPixmap:
+        return resource.value<QPixmap>().toImage();
+    case QMetaType::QByteArray:
+        return QImage::fromData(resource.toByteArray());
+    default:
+        return {};
+    }
+}
+
+// A picture the document holds goes out as PNG, so that opening and saving a form keeps its
+// letterhead or seal. Pictures the document cannot produce are left out.
+void DocumentWriter::writePicture(const QTextImageFormat &format)
+{
+    const QImage image
+        = resourceImage(m_document.resource(QTextDocument::ImageResource, QUrl(format.name())));
+    if (image.isNull())
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return;
+    const qreal width = format.width() > 0 ? format.width() : image.width();
+    const qreal height = format.height() > 0 ? format.height() : image.height();
+    m_body.openGroup();
+    m_body.controlWord("pict");
+    m_body.controlWord("pngblip");
+    m_body.controlWord("picw", image.width());
+    m_body.controlWord("pich", image.height());
+    m_body.controlWord("picwgoal", unitsToTwips(width));
+    m_body.controlWord("pichgoal", unitsToTwips(height));
+    m_body.hexData(png);
+    m_body.closeGroup();
+}
+
 void DocumentWriter::writeBlock(const QTextBlock &block)
 {
     const Paragraph &para = paragraph(block);
@@ -280,6 +336,12 @@ void DocumentWriter::writeBlock(const QTextBlock &block)
         const int index = fragment.charFormatIndex();
         const auto cached = m_charRuns.constFind(index);
         const CharRun &run = cached != m_charRuns.cend() ? *cached : charRun(index, fragment.charFormat());
+        if (run.image) {
+            const QTextImageFormat image = fragment.charFormat().toImageFormat();
+            for (int i = 0; i < fragment.length(); ++i)
+                writePicture(image);
+            continue;
+        }
         m_body.openGroup();
         m_body.raw(run.run, true);
         m_body.text(QStringView(text).mid(fragment.position() - blockStart, fragment.length()));
@@ -292,10 +354,14 @@ QByteArray DocumentWriter::write()
     QTextBlock previous;
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
         if (previous.isValid()) {
-            // A page break in RTF ends the paragraph before it, in place of its \par.
-            const bool pageBreak = paragraph(previous).breakAfter || paragraph(block).breakBefore;
-            m_body.controlWord(pageBreak ? "page" : "par");
+            m_body.controlWord("par");
             m_body.newLine();
+            // After the \par, so that Word, LibreOffice and our reader all start the next paragraph
+            // on a new page without an empty paragraph of its own.
+            if (paragraph(previous).breakAfter || paragraph(block).breakBefore) {
+                m_body.controlWord("page");
+                m_body.newLine();
+            }
         }
         writeBlock(block);
         previous = block;
@@ -341,7 +407,7 @@ QByteArray DocumentWriter::header() const
         out.controlWord("fcharset", 0);
         // A ';' ends the name in the font table and cannot be escaped.
         QString name = m_fonts[i];
-        out.text(name.remove(QLatin1Char(';')));
+        out.tableText(name.remove(QLatin1Char(';')));
         out.raw(";}");
     }
     out.closeGroup();
@@ -394,6 +460,41 @@ QString numberSuffix(const QTextListFormat &format)
     return format.numberSuffix().remove(QLatin1Char(';'));
 }
 
+void writeListLevel(RtfBuffer &out, const QTextListFormat &format, int level, qreal indentWidth)
+{
+    const int nfc = levelNumberFormat(format.style());
+    out.openGroup();
+    out.controlWord("listlevel");
+    out.controlWord("levelnfc", nfc);
+    out.controlWord("levelnfcn", nfc);
+    out.controlWord("leveljc", 0);
+    out.controlWord("levelfollow", 0);
+    out.controlWord("levelstartat", 1);
+    out.openGroup();
+    out.controlWord("leveltext");
+    // \leveltext starts with its own length; a byte below 9 stands for that level's number.
+    if (nfc == 23) {
+        out.hexByte(1);
+        out.text(bulletFor(format.style()));
+    } else {
+        const QString prefix = numberPrefix(format);
+        const QString suffix = numberSuffix(format);
+        out.hexByte(uchar(prefix.size() + 1 + suffix.size()));
+        out.text(prefix);
+        out.hexByte(uchar(level));
+        out.text(suffix);
+    }
+    out.raw(";}");
+    out.openGroup();
+    out.controlWord("levelnumbers");
+    if (nfc != 23)
+        out.hexByte(uchar(numberPrefix(format).size() + 1));
+    out.raw(";}");
+    out.controlWord("fi", -kBulletHangTwips);
+    out.controlWord("li", unitsToTwips((level + 1) * indentWidth));
+    out.closeGroup();
+}
+
 void DocumentWriter::writeListTables(RtfBuffer &out) const
 {
     if (m_lists.empty())
@@ -404,42 +505,13 @@ void DocumentWriter::writeListTables(RtfBuffer &out) const
     for (std::size_t i = 0; i < m_lists.size(); ++i) {
         const QTextListFormat &format = m_lists[i].format;
         const int id = int(i) + 1;
-        const int nfc = levelNumberFormat(format.style());
-        const int indent = unitsToTwips(format.indent() * m_document.indentWidth());
+        const int levels = listLevels(format);
         out.openGroup();
         out.controlWord("list");
         out.controlWord("listtemplateid", id);
-        out.controlWord("listsimple", 1);
-        out.openGroup();
-        out.controlWord("listlevel");
-        out.controlWord("levelnfc", nfc);
-        out.controlWord("levelnfcn", nfc);
-        out.controlWord("leveljc", 0);
-        out.controlWord("levelfollow", 0);
-        out.controlWord("levelstartat", 1);
-        out.openGroup();
-        out.controlWord("leveltext");
-        // \leveltext starts with its own length; \'00 stands for the level's number.
-        if (nfc == 23) {
-            out.hexByte(1);
-            out.text(bulletFor(format.style()));
-        } else {
-            const QString prefix = numberPrefix(format);
-            const QString suffix = numberSuffix(format);
-            out.hexByte(uchar(prefix.size() + 1 + suffix.size()));
-            out.text(prefix);
-            out.hexByte(0);
-            out.text(suffix);
-        }
-        out.raw(";}");
-        out.openGroup();
-        out.controlWord("levelnumbers");
-        if (nfc != 23)
-            out.hexByte(uchar(numberPrefix(format).size() + 1));
-        out.raw(";}");
-        out.controlWord("fi", -kBulletHangTwips);
-        out.controlWord("li", indent);
-        out.closeGroup();
+        out.controlWord("listsimple", levels == 1 ? 1 : 0);
+        for (int level = 0; level < levels; ++level)
+            writeListLevel(out, format, level, m_document.indentWidth());
         out.controlWord("listid", id);
         out.closeGroup();
         out.newLine();

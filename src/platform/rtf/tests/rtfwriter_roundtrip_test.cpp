@@ -2,11 +2,17 @@
 #include "rtfreader.h"
 #include "rtfunits.h"
 #include "rtfwriter.h"
+#include "testpaths.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextImageFormat>
 #include <QTextList>
 
 #include <functional>
@@ -78,7 +84,19 @@ QString describe(const QTextDocument &document)
         out += "\n[" + describeBlock(block) + "]";
         QString lastFormat;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QString format = describeChars(it.fragment().charFormat(), document.defaultFont());
+            const QTextCharFormat chars = it.fragment().charFormat();
+            QString format = describeChars(chars, document.defaultFont());
+            if (chars.isImageFormat()) {
+                const QImage image
+                    = document.resource(QTextDocument::ImageResource, QUrl(chars.toImageFormat().name()))
+                          .value<QImage>();
+                format = QStringLiteral("image %1x%2 shown %3x%4 colour %5")
+                             .arg(image.width())
+                             .arg(image.height())
+                             .arg(chars.toImageFormat().width())
+                             .arg(chars.toImageFormat().height())
+                             .arg(image.pixelColor(0, 0).name());
+            }
             if (format != lastFormat)
                 out += "\n  <" + format + "> ";
             out += it.fragment().text();
@@ -184,6 +202,10 @@ void nonAscii(QTextCursor &c)
     c.insertBlock();
     c.insertText(QString::fromUtf8("中华人民共和国 한국어 Ελληνικά 😀 €"),
         chars([](auto &f) { f.setFontWeight(QFont::Bold); }));
+    c.insertText(QString::fromUtf8(" Jalapeño font"),
+        chars([](auto &f) { f.setFontFamilies({ QString::fromUtf8("Señor Serif") }); }));
+    c.insertText(QString::fromUtf8(" 宋体 font"),
+        chars([](auto &f) { f.setFontFamilies({ QString::fromUtf8("宋体") }); }));
 }
 
 void tabsBreaksAndEmptyParagraphs(QTextCursor &c)
@@ -205,10 +227,29 @@ void pageSettingsAndBreaks(QTextCursor &c)
     c.insertText("page two");
 }
 
+void pictures(QTextCursor &c)
+{
+    QImage seal(5, 4, QImage::Format_RGB32);
+    seal.fill(QColor(0x20, 0x40, 0xA0));
+    c.document()->addResource(QTextDocument::ImageResource, QUrl("seal"), seal);
+    QTextImageFormat image;
+    image.setName("seal");
+    image.setWidth(60);
+    image.setHeight(48);
+    c.insertText("Seal: ");
+    c.insertImage(image);
+    c.insertText(" signed");
+}
+
 struct RoundTripCase {
     const char *name;
     void (*build)(QTextCursor &);
 };
+
+void PrintTo(const RoundTripCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class RtfRoundTrip : public ::testing::TestWithParam<RoundTripCase> { };
 
@@ -232,12 +273,17 @@ TEST_P(RtfRoundTrip, KeepsTextAndFormatting)
     EXPECT_EQ(rtf::write(second).toStdString(), rewritten.toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, RtfRoundTrip,
-    ::testing::Values(RoundTripCase { "CharacterProperties", characterProperties },
-        RoundTripCase { "ParagraphProperties", paragraphProperties }, RoundTripCase { "Lists", lists },
-        RoundTripCase { "NonAscii", nonAscii },
-        RoundTripCase { "TabsBreaksAndEmptyParagraphs", tabsBreaksAndEmptyParagraphs },
-        RoundTripCase { "PageSettingsAndBreaks", pageSettingsAndBreaks }),
+const RoundTripCase kDocuments[] = {
+    { "CharacterProperties", characterProperties },
+    { "ParagraphProperties", paragraphProperties },
+    { "Lists", lists },
+    { "NonAscii", nonAscii },
+    { "TabsBreaksAndEmptyParagraphs", tabsBreaksAndEmptyParagraphs },
+    { "PageSettingsAndBreaks", pageSettingsAndBreaks },
+    { "Pictures", pictures },
+};
+
+INSTANTIATE_TEST_SUITE_P(Documents, RtfRoundTrip, ::testing::ValuesIn(kDocuments),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RtfFragmentRoundTrip, SelectionFromMidParagraphReadsBackAsItsText)
@@ -254,3 +300,30 @@ TEST(RtfFragmentRoundTrip, SelectionFromMidParagraphReadsBackAsItsText)
 }
 
 } // namespace
+
+// Files written by Word, LibreOffice, WordPad and others: what our reader finds in them must
+// survive our writer, and a second save must not change the file again.
+TEST(RtfCorpusRoundTrip, RealWorldFilesKeepTheirTextAndSettle)
+{
+    const QString samples = testpaths::rtfSamplesDir();
+    if (samples.isEmpty())
+        GTEST_SKIP() << "no sample folder";
+    const QFileInfoList files = QDir(samples).entryInfoList({ "*.rtf" }, QDir::Files, QDir::Name);
+    for (const QFileInfo &info : files) {
+        QFile file(info.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << info.fileName().toStdString();
+        QTextDocument first;
+        if (!rtf::read(file.readAll(), first).ok)
+            continue;
+        const QByteArray written = rtf::write(first);
+        QTextDocument second;
+        ASSERT_TRUE(rtf::read(written, second).ok) << info.fileName().toStdString();
+        EXPECT_EQ(second.toPlainText().toStdString(), first.toPlainText().toStdString())
+            << info.fileName().toStdString();
+        // The first save may drop what we do not write (tables, fields); from then on nothing drifts.
+        const QByteArray rewritten = rtf::write(second);
+        QTextDocument third;
+        ASSERT_TRUE(rtf::read(rewritten, third).ok) << info.fileName().toStdString();
+        EXPECT_EQ(rtf::write(third).toStdString(), rewritten.toStdString()) << info.fileName().toStdString();
+    }
+}

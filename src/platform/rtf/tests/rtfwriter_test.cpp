@@ -1,6 +1,7 @@
 #include "pagesettings.h"
 #include "rtfwriter.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -9,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextImageFormat>
 #include <QTextList>
 
 #include <gtest/gtest.h>
@@ -115,16 +117,41 @@ TEST(RtfWriter, EveryParagraphEndsWithPar)
     EXPECT_EQ(paragraphEnds(writePlain("")), 1);
 }
 
-TEST(RtfWriter, PageBreakReplacesTheParBeforeTheBlock)
+TEST(RtfWriter, PageBreakFollowsTheParBeforeTheBlock)
 {
+    // \page right after a \par breaks the page without a paragraph of its own, also after an
+    // empty paragraph.
     QTextDocument document;
-    document.setPlainText("one\ntwo");
+    document.setPlainText("one\n\ntwo");
     QTextBlockFormat format;
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     QTextCursor(document.lastBlock()).setBlockFormat(format);
     const QByteArray rtf = rtf::write(document);
-    EXPECT_TRUE(rtf.contains("one}\\page")) << rtf.constData();
-    EXPECT_EQ(rtf.count("\\par"), 1 + rtf.count("\\pard"));
+    EXPECT_TRUE(rtf.contains("\\par \r\n\\page \r\n\\pard")) << rtf.constData();
+    EXPECT_EQ(rtf.count("\\page"), 1);
+    EXPECT_EQ(rtf.count("\\par"), 3 + rtf.count("\\pard"));
+}
+
+TEST(RtfWriter, KeepsPicturesAsPng)
+{
+    QTextDocument document;
+    QImage seal(4, 3, QImage::Format_RGB32);
+    seal.fill(Qt::red);
+    document.addResource(QTextDocument::ImageResource, QUrl("seal"), seal);
+    QTextImageFormat image;
+    image.setName("seal");
+    image.setWidth(48);
+    image.setHeight(36);
+    QTextCursor cursor(&document);
+    cursor.insertText("Seal: ");
+    cursor.insertImage(image);
+    image.setName("missing");
+    cursor.insertImage(image);
+
+    const QByteArray rtf = rtf::write(document);
+    EXPECT_EQ(rtf.count("{\\pict"), 1);
+    EXPECT_TRUE(rtf.contains("{\\pict\\pngblip\\picw4\\pich3\\picwgoal720\\pichgoal540 \r\n89504e47"))
+        << rtf.constData();
 }
 
 TEST(RtfWriter, FragmentFromMidParagraphToMidParagraph)
