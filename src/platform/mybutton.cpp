@@ -10,6 +10,8 @@ namespace {
 constexpr int kArrowWidth = 14;
 constexpr int kMargin = 4;
 constexpr int kSpacing = 4;
+constexpr int kSmallPicture = 16;
+constexpr int kLargePicture = 32;
 } // namespace
 
 MyButton::MyButton(QWidget *parent)
@@ -81,11 +83,31 @@ void MyButton::click()
         emit Click();
 }
 
+bool MyButton::pictureAbove() const
+{
+    if (m_pictureAbove)
+        return *m_pictureAbove;
+    return !m_caption.isEmpty()
+        && height() >= kLargePicture + fontMetrics().height() + kSpacing + 2 * kMargin;
+}
+
 QSize MyButton::pictureSize() const
 {
     if (m_picture.isNull())
         return {};
-    const int side = m_pictureAbove ? 32 : 16;
+    // The hint must not depend on the height it helps to choose, so an automatic layout counts as beside.
+    const int side = m_pictureAbove.value_or(false) ? kLargePicture : kSmallPicture;
+    return { side, side };
+}
+
+QSize MyButton::paintedPictureSize(int captionHeight) const
+{
+    if (m_picture.isNull())
+        return {};
+    const bool above = pictureAbove();
+    const int room
+        = above ? height() - 2 * kMargin - captionHeight - (captionHeight ? kSpacing : 0) : height() - 4;
+    const int side = qBound(8, room, above ? kLargePicture : kSmallPicture);
     return { side, side };
 }
 
@@ -95,7 +117,7 @@ QSize MyButton::sizeHint() const
     const QSize text = m_caption.isEmpty() ? QSize() : fm.size(Qt::TextShowMnemonic, m_caption);
     const QSize pic = pictureSize();
     QSize content;
-    if (m_pictureAbove)
+    if (m_pictureAbove.value_or(false))
         content = QSize(qMax(text.width(), pic.width()),
             text.height() + pic.height() + (text.isEmpty() || pic.isEmpty() ? 0 : kSpacing));
     else
@@ -148,13 +170,14 @@ void MyButton::paintEvent(QPaintEvent *)
         content.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this),
             style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
 
-    const QSize pic = pictureSize();
     const QFontMetrics fm = fontMetrics();
     const int textHeight = m_caption.isEmpty() ? 0 : fm.height();
+    const QSize pic = paintedPictureSize(textHeight);
+    const bool above = pictureAbove();
     QRect picRect;
     QRect textRect = content;
     if (!pic.isEmpty()) {
-        if (m_pictureAbove) {
+        if (above) {
             const int total = pic.height() + (textHeight ? kSpacing + textHeight : 0);
             const int top = content.top() + qMax(0, (content.height() - total) / 2);
             picRect
@@ -172,8 +195,8 @@ void MyButton::paintEvent(QPaintEvent *)
         m_picture.paint(&p, picRect, Qt::AlignCenter, mode, sunken ? QIcon::On : QIcon::Off);
     }
     if (!m_caption.isEmpty()) {
-        const int align = (pic.isEmpty() || m_pictureAbove ? Qt::AlignHCenter : Qt::AlignLeft)
-            | Qt::AlignVCenter | Qt::TextShowMnemonic;
+        const int align = (pic.isEmpty() || above ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter
+            | Qt::TextShowMnemonic;
         style()->drawItemText(&p, textRect, align, palette(), isEnabled(), m_caption, QPalette::ButtonText);
     }
     if (hasFocus()) {

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 // The program's owner-drawn push button: caption and optional picture, a latched pressed state
 // (Value), a tool tip with a title and a text, and on split buttons a drop-down part.
@@ -15,8 +16,9 @@ public:
     void setCaption(const QString &caption);
     QIcon Picture() const { return m_picture; }
     void setPicture(const QIcon &picture);
-    // Toolbar buttons show the picture above the caption; others beside it.
-    bool pictureAbove() const { return m_pictureAbove; }
+    // Toolbar buttons show the picture above the caption, others beside it. Unless code chooses, a
+    // button tall enough for a large picture and a line of caption shows it above.
+    bool pictureAbove() const;
     void setPictureAbove(bool above);
 
     // Latched pressed state: true shows the button pressed until code releases it.
@@ -55,7 +57,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The nominal size for the size hint; the painted size shrinks to what the button has room for.
     QSize pictureSize() const;
+    QSize paintedPictureSize(int captionHeight) const;
 
     QString m_caption;
     QIcon m_picture;
@@ -63,7 +67,7 @@ private:
     QString m_toolTipText;
     bool m_value = false;
     bool m_hasDropDown = false;
-    bool m_pictureAbove = false;
+    std::optional<bool> m_pictureAbove;
     bool m_tracking = false; // a left press began on the main part
     bool m_down = false;
     bool m_hover = false;

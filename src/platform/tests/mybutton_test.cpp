@@ -128,3 +128,34 @@ TEST(MyButtonLook, PictureAboveMakesTheButtonTallerThanPictureBeside)
         b->grab();
     }
 }
+
+TEST(MyButtonLook, PictureGoesAboveTheCaptionOnlyWhereTheButtonHasRoomUnlessCodeChooses)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::blue);
+    struct Case {
+        QSize size;
+        const char *caption;
+        std::optional<bool> chosen;
+        bool above;
+    };
+    const Case cases[] = {
+        { { 69, 61 }, "Save", std::nullopt, true }, // left toolbar, 1035 x 915 twips
+        { { 25, 21 }, "", std::nullopt, false }, // editing toolbar picture button
+        { { 101, 25 }, "Begin", std::nullopt, false }, // caption button of one line
+        { { 69, 61 }, "", std::nullopt, false }, // a large picture-only button
+        { { 69, 61 }, "Save", false, false },
+        { { 37, 21 }, "Bold", true, true },
+    };
+    for (const Case &c : cases) {
+        MyButton button;
+        button.setCaption(c.caption);
+        button.setPicture(QIcon(pixmap));
+        if (c.chosen)
+            button.setPictureAbove(*c.chosen);
+        button.resize(c.size);
+        EXPECT_EQ(button.pictureAbove(), c.above)
+            << c.size.width() << "x" << c.size.height() << " " << c.caption;
+        button.grab();
+    }
+}
