@@ -235,7 +235,7 @@ int RichTextBox::SelStart() const
 void RichTextBox::setSelStart(int start)
 {
     QTextCursor cursor = textCursor();
-    cursor.setPosition(std::clamp(start, 0, int(Text().size())));
+    cursor.setPosition(std::clamp(start, 0, document()->characterCount() - 1));
     setTextCursor(cursor);
 }
 
@@ -249,7 +249,7 @@ void RichTextBox::setSelLength(int length)
 {
     QTextCursor cursor = textCursor();
     const int start = cursor.selectionStart();
-    const int end = std::clamp(start + std::max(length, 0), start, int(Text().size()));
+    const int end = std::clamp(start + std::max(length, 0), start, document()->characterCount() - 1);
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     setTextCursor(cursor);

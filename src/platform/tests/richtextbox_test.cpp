@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -340,6 +341,15 @@ TEST_F(Editor, KeyPressReportsCharacterCodesAndCanDropOrReplaceThem)
     replaceWith = 'Z';
     QTest::keyClick(&box, Qt::Key_W);
     EXPECT_TRUE(box.Text().startsWith(QStringLiteral("q\nAZlpha"))) << box.Text().toStdString();
+
+    // Characters composed by an input method are key presses too.
+    codes.clear();
+    replaceWith = -1;
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral(u"ñ"));
+    QApplication::sendEvent(&box, &composed);
+    EXPECT_EQ(codes, (std::vector<int> { 0xF1 }));
+    EXPECT_TRUE(box.Text().startsWith(QStringLiteral(u"q\nAZñlpha"))) << box.Text().toStdString();
 }
 
 TEST_F(Editor, MouseDownReportsButtonShiftAndTwips)
