@@ -1,10 +1,20 @@
 #include "rtfreader.h"
 
+#include "rtfparser.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 
-// Placeholder until the real reader lands: keeps every caller building.
 namespace rtf {
+
+namespace {
+
+QString damagedWarning()
+{
+    return QStringLiteral("The document is damaged; part of it may be missing.");
+}
+
+} // namespace
 
 bool looksLikeRtf(QByteArrayView data)
 {
@@ -16,17 +26,36 @@ bool looksLikeRtf(QByteArrayView data)
 
 ReadResult read(QByteArrayView data, QTextDocument &document)
 {
+    if (!looksLikeRtf(data))
+        return {};
+    // Filling the document is not an edit the user could undo; disabling the stack also spares
+    // recording one undo step per insertion.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     document.clear();
     QTextCursor cursor(&document);
-    return insert(data, cursor);
+    // Outside an edit block every insertion lays out its whole paragraph again to place the
+    // cursor, which makes long paragraphs quadratic.
+    cursor.beginEditBlock();
+    Parser parser(data, cursor);
+    parser.run();
+    cursor.endEditBlock();
+    setPageSettings(document, parser.pageSettings());
+    document.setUndoRedoEnabled(undo);
+    document.setModified(false);
+    return { true, parser.damaged() ? damagedWarning() : QString() };
 }
 
 ReadResult insert(QByteArrayView data, QTextCursor &cursor)
 {
-    if (!looksLikeRtf(data))
+    if (!looksLikeRtf(data) || cursor.isNull())
         return {};
-    cursor.insertText(QString::fromLatin1(data.data(), data.size()));
-    return {true, {}};
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    Parser parser(data, cursor);
+    parser.run();
+    cursor.endEditBlock();
+    return { true, parser.damaged() ? damagedWarning() : QString() };
 }
 
 } // namespace rtf

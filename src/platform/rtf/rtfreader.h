@@ -12,11 +12,12 @@ namespace rtf {
 bool looksLikeRtf(QByteArrayView data);
 
 struct ReadResult {
-    bool ok = false;      // false: the data is not RTF at all; the document is left empty
-    QString warning;      // set when the input was damaged (truncated, unbalanced) but read anyway
+    bool ok = false; // false: the data is not RTF at all; the document is left as it was
+    QString warning; // set when the input was damaged (truncated, unbalanced) but read anyway
 };
 
-// Replaces the document's content with the RTF in data (also its page settings).
+// Replaces the document's content with the RTF in data (also its page settings). Its undo history
+// is cleared and it is marked unmodified.
 ReadResult read(QByteArrayView data, QTextDocument &document);
 
 // Inserts the RTF in data at the cursor, replacing its selection.

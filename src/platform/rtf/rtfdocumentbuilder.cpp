@@ -1,0 +1,89 @@
+#include "rtfdocumentbuilder.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+namespace rtf {
+
+namespace {
+// QTextList touches every item it holds whenever one is added, so one list of n items costs n².
+// Past this many items a list goes on as a new one (its numbering restarts); no form comes near.
+constexpr int kMaxListItems = 1000;
+} // namespace
+
+DocumentBuilder::DocumentBuilder(QTextCursor &cursor)
+    : m_cursor(cursor)
+{
+    // Pasting into a line that already has text keeps that line's paragraph format.
+    m_keepFirstFormat = !cursor.block().text().isEmpty();
+}
+
+void DocumentBuilder::openParagraph(const QTextCharFormat &charFormat)
+{
+    if (m_open)
+        return;
+    if (m_first) {
+        m_first = false;
+    } else {
+        // An explicit empty format, or the new block would inherit the previous one's list.
+        m_cursor.insertBlock(QTextBlockFormat(), charFormat);
+    }
+    m_pageBreakThis = m_pageBreakNext;
+    m_pageBreakNext = false;
+    m_open = true;
+}
+
+void DocumentBuilder::insertText(const QString &text, const QTextCharFormat &format)
+{
+    openParagraph(format);
+    m_cursor.insertText(text, format);
+}
+
+void DocumentBuilder::insertImage(const QTextImageFormat &format)
+{
+    openParagraph(QTextCharFormat());
+    m_cursor.insertImage(format);
+}
+
+void DocumentBuilder::formatParagraph(QTextBlockFormat format, const ListSpec *list)
+{
+    const bool keep = m_keepFirstFormat;
+    m_keepFirstFormat = false;
+    if (keep)
+        return;
+    if (m_pageBreakThis)
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    m_cursor.setBlockFormat(format);
+    if (!list)
+        return;
+    QTextList *textList = m_lists.value(list->key);
+    if (textList && textList->format().style() == list->style && textList->count() < kMaxListItems) {
+        textList->add(m_cursor.block());
+        return;
+    }
+    QTextListFormat listFormat;
+    listFormat.setStyle(list->style);
+    listFormat.setIndent(list->level + 1);
+    m_lists.insert(list->key, m_cursor.createList(listFormat));
+}
+
+void DocumentBuilder::endParagraph(
+    QTextBlockFormat format, const QTextCharFormat &charFormat, const ListSpec *list)
+{
+    if (!m_open) {
+        openParagraph(charFormat);
+        m_cursor.setBlockCharFormat(charFormat);
+    }
+    formatParagraph(format, list);
+    m_open = false;
+}
+
+void DocumentBuilder::finish(const QTextBlockFormat &format, const QTextCharFormat &, const ListSpec *list)
+{
+    if (m_open)
+        formatParagraph(format, list);
+    m_open = false;
+}
+
+} // namespace rtf

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QHash>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextListFormat>
+
+class QTextCursor;
+class QTextImageFormat;
+class QTextList;
+
+namespace rtf {
+
+// The list a paragraph belongs to. Paragraphs with the same key share one QTextList, so that
+// numbering continues across them.
+struct ListSpec {
+    quint64 key = 0;
+    QTextListFormat::Style style = QTextListFormat::ListDisc;
+    int level = 0;
+};
+
+// Fills a document through a cursor, one paragraph at a time. A paragraph's block is opened by its
+// first content and formatted when it ends, because RTF may change paragraph properties anywhere
+// before the \par. A \par at the very end therefore leaves no empty block behind.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(QTextCursor &cursor);
+
+    void insertText(const QString &text, const QTextCharFormat &format);
+    void insertImage(const QTextImageFormat &format);
+    // Ends the current paragraph, opening an empty one first if it had no content.
+    void endParagraph(QTextBlockFormat format, const QTextCharFormat &charFormat, const ListSpec *list);
+    // Formats a last paragraph that had content but no \par.
+    void finish(const QTextBlockFormat &format, const QTextCharFormat &charFormat, const ListSpec *list);
+
+    bool paragraphHasContent() const { return m_open; }
+    void breakPageBeforeNext() { m_pageBreakNext = true; }
+
+private:
+    void openParagraph(const QTextCharFormat &charFormat);
+    void formatParagraph(QTextBlockFormat format, const ListSpec *list);
+
+    QTextCursor &m_cursor;
+    QHash<quint64, QTextList *> m_lists;
+    bool m_first = true;
+    bool m_open = false;
+    bool m_pageBreakNext = false;
+    bool m_pageBreakThis = false;
+    bool m_keepFirstFormat = false;
+};
+
+} // namespace rtf

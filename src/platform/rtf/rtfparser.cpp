@@ -1,0 +1,640 @@
+#include "rtfparser.h"
+
+#include "rtfunits.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace rtf {
+
+namespace {
+
+// Deeper groups are read as if absent: no real document nests this far, and the limit keeps the
+// state stack small on hostile input.
+constexpr int kMaxDepth = 200;
+constexpr int kMaxHalfPoints = 3276;
+
+bool isDestinationWord(Word word)
+{
+    switch (word) {
+    case Word::FontTable:
+    case Word::ColorTable:
+    case Word::ListTable:
+    case Word::ListOverrideTable:
+    case Word::Field:
+    case Word::FieldResult:
+    case Word::Picture:
+    case Word::ShapePicture:
+    case Word::NonShapePicture:
+    case Word::Upr:
+    case Word::Ud:
+    case Word::Pn:
+    case Word::PnText:
+    case Word::ListText:
+    case Word::SkippedDestination:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Parser::Parser(QByteArrayView data, QTextCursor &cursor)
+    : m_tokens(data)
+    , m_cursor(cursor)
+    , m_builder(cursor)
+{
+    m_stack.emplace_back();
+}
+
+void Parser::run()
+{
+    bool started = false;
+    for (;;) {
+        const Token token = m_tokens.next();
+        if (token.type == Token::End)
+            break;
+        if (m_overflowDepth > 0) {
+            if (token.type == Token::GroupStart)
+                ++m_overflowDepth;
+            else if (token.type == Token::GroupEnd)
+                --m_overflowDepth;
+            continue;
+        }
+        if (!started && token.type != Token::GroupStart)
+            continue;
+        if (token.type != Token::ControlWord)
+            m_starPending = false;
+        switch (token.type) {
+        case Token::GroupStart:
+            flushBytes();
+            m_fallbackSkip = 0;
+            if (m_stack.size() > kMaxDepth) {
+                m_overflowDepth = 1;
+                m_damaged = true;
+            } else {
+                pushGroup();
+                started = true;
+            }
+            break;
+        case Token::GroupEnd:
+            flushBytes();
+            m_fallbackSkip = 0;
+            popGroup();
+            break;
+        case Token::ControlWord:
+            flushBytes();
+            if (!skipFallback())
+                controlWord(token);
+            break;
+        case Token::ControlSymbol:
+            flushBytes();
+            if (!skipFallback())
+                controlSymbol(token.symbol);
+            break;
+        case Token::HexByte:
+            if (!skipFallback())
+                text(QByteArrayView(reinterpret_cast<const char *>(&token.byte), 1));
+            break;
+        case Token::Text:
+            text(token.data);
+            break;
+        case Token::Binary:
+            flushBytes();
+            if (!skipFallback())
+                binary(token.data);
+            break;
+        case Token::End:
+            break;
+        }
+        // The document ends with the group it opened with; anything after it is not RTF.
+        if (started && m_stack.size() == 1)
+            break;
+    }
+    if (m_stack.size() > 1)
+        m_damaged = true;
+    flushBytes();
+    flushRun();
+    const GroupState &top = state();
+    const std::optional<ListSpec> list = listSpec(top.para);
+    m_builder.finish(blockFormat(top.para, list.has_value()), charFormat(top.chars), list ? &*list : nullptr);
+}
+
+// \uN is followed by its stand-in for readers without Unicode; the count covers bytes, \'hh and
+// control words alike.
+bool Parser::skipFallback()
+{
+    if (m_fallbackSkip <= 0)
+        return false;
+    --m_fallbackSkip;
+    return true;
+}
+
+void Parser::pushGroup()
+{
+    m_stack.push_back(m_stack.back());
+}
+
+void Parser::popGroup()
+{
+    if (m_stack.size() <= 1)
+        return;
+    const GroupState closed = m_stack.back();
+    m_stack.pop_back();
+    const Destination outer = state().destination;
+    switch (closed.destination) {
+    case Destination::FontTable:
+        finishFontEntry();
+        break;
+    case Destination::Picture:
+        if (outer != Destination::Picture)
+            finishPicture();
+        break;
+    case Destination::Pn:
+        // The numbering a \pn group describes belongs to the paragraph around it.
+        if (outer != Destination::Pn) {
+            state().para.pnLevel = closed.para.pnLevel;
+            state().para.pnStyle = closed.para.pnStyle;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Parser::controlSymbol(char symbol)
+{
+    GroupState &s = state();
+    if (symbol == '*') {
+        m_starPending = true;
+        return;
+    }
+    if (s.destination != Destination::Normal)
+        return;
+    switch (symbol) {
+    case '\\':
+    case '{':
+    case '}':
+        appendChar(char16_t(symbol));
+        break;
+    case '~':
+        appendChar(u'\u00A0');
+        break;
+    case '_':
+        appendChar(u'\u2011');
+        break;
+    case '\n':
+        endParagraph();
+        break;
+    case '\t':
+        appendChar(u'\t');
+        break;
+    default:
+        // \- (optional hyphen) is invisible unless a line breaks there; \: and \| are index marks.
+        break;
+    }
+}
+
+void Parser::controlWord(const Token &token)
+{
+    const Word word = lookupWord(token.data);
+    const bool star = m_starPending;
+    m_starPending = false;
+    GroupState &s = state();
+    if (s.destination == Destination::Skip)
+        return;
+    if (star && !isDestinationWord(word)) {
+        s.destination = Destination::Skip;
+        return;
+    }
+    const int param = token.param;
+    switch (word) {
+    case Word::SkippedDestination:
+    case Word::NonShapePicture:
+    case Word::PnText:
+    case Word::ListText:
+        s.destination = Destination::Skip;
+        return;
+    case Word::Upr:
+        s.destination = Destination::DropText;
+        return;
+    case Word::Ud:
+    case Word::Field:
+    case Word::FieldResult:
+    case Word::ShapePicture:
+        if (s.destination == Destination::DropText)
+            s.destination = Destination::Normal;
+        return;
+    case Word::Picture:
+        s.destination = Destination::Picture;
+        m_picture = Picture();
+        return;
+    case Word::Pn:
+        s.destination = Destination::Pn;
+        s.para.pnLevel = 1;
+        s.para.pnStyle = QTextListFormat::ListDecimal;
+        return;
+    case Word::FontTable:
+        s.destination = Destination::FontTable;
+        return;
+    case Word::ColorTable:
+        s.destination = Destination::ColorTable;
+        m_colors.clear();
+        return;
+    case Word::ListTable:
+        s.destination = Destination::ListTable;
+        return;
+    case Word::ListOverrideTable:
+        s.destination = Destination::ListOverrideTable;
+        return;
+    case Word::UnicodeSkip:
+        s.unicodeSkip = std::clamp(param, 0, 16);
+        return;
+    case Word::Unicode:
+        if (token.hasParam) {
+            appendUnicode(param);
+            m_fallbackSkip = s.unicodeSkip;
+        }
+        return;
+    default:
+        break;
+    }
+
+    // Some writers never close the font table; the body starts at its first paragraph word.
+    if (s.destination == Destination::FontTable && (word == Word::Pard || word == Word::Par)) {
+        finishFontEntry();
+        s.destination = Destination::Normal;
+    }
+
+    switch (s.destination) {
+    case Destination::Normal:
+    case Destination::DropText:
+        break;
+    case Destination::FontTable:
+    case Destination::ColorTable:
+    case Destination::ListTable:
+    case Destination::ListOverrideTable:
+        tableWord(word, token);
+        return;
+    case Destination::Picture:
+        pictureWord(word, param);
+        return;
+    case Destination::Pn:
+        pnWord(word, param);
+        return;
+    case Destination::Skip:
+        return;
+    }
+
+    switch (word) {
+    case Word::AnsiCpg:
+        if (param > 0) {
+            m_documentCodePage = param;
+            s.codePage = param;
+        }
+        break;
+    case Word::Mac:
+        m_documentCodePage = s.codePage = 10000;
+        break;
+    case Word::Pc:
+        m_documentCodePage = s.codePage = 437;
+        break;
+    case Word::Pca:
+        m_documentCodePage = s.codePage = 850;
+        break;
+    case Word::PaperW:
+        m_page.paperWidth = std::clamp(param, 0, 2 * kMaxTwips);
+        break;
+    case Word::PaperH:
+        m_page.paperHeight = std::clamp(param, 0, 2 * kMaxTwips);
+        break;
+    case Word::MargL:
+        m_page.marginLeft = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::MargR:
+        m_page.marginRight = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::MargT:
+        m_page.marginTop = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::MargB:
+        m_page.marginBottom = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::Par:
+        endParagraph();
+        break;
+    case Word::Line:
+        appendChar(u'\u2028');
+        break;
+    case Word::Tab:
+        appendChar(u'\t');
+        break;
+    case Word::Page:
+        breakPage();
+        break;
+    case Word::Sect:
+        flushRun();
+        if (m_builder.paragraphHasContent())
+            endParagraph();
+        break;
+    case Word::Cell:
+    case Word::NestCell:
+        endCell();
+        break;
+    case Word::Row:
+    case Word::NestRow:
+        m_cellPending = false;
+        endParagraph();
+        break;
+    case Word::EmDash:
+        appendChar(u'\u2014');
+        break;
+    case Word::EnDash:
+        appendChar(u'\u2013');
+        break;
+    case Word::Bullet:
+        appendChar(u'\u2022');
+        break;
+    case Word::LQuote:
+        appendChar(u'\u2018');
+        break;
+    case Word::RQuote:
+        appendChar(u'\u2019');
+        break;
+    case Word::LDblQuote:
+        appendChar(u'\u201C');
+        break;
+    case Word::RDblQuote:
+        appendChar(u'\u201D');
+        break;
+    default:
+        paragraphWord(word, param, token.hasParam);
+        characterWord(word, param, token.hasParam);
+        break;
+    }
+}
+
+void Parser::paragraphWord(Word word, int param, bool hasParam)
+{
+    ParaState &p = state().para;
+    switch (word) {
+    case Word::Pard:
+        p = ParaState();
+        break;
+    case Word::Ql:
+        p.alignment = Qt::AlignLeft;
+        break;
+    case Word::Qr:
+        p.alignment = Qt::AlignRight;
+        break;
+    case Word::Qc:
+        p.alignment = Qt::AlignHCenter;
+        break;
+    case Word::Qj:
+        p.alignment = Qt::AlignJustify;
+        break;
+    case Word::Li:
+        p.leftIndent = clampTwips(param);
+        break;
+    case Word::Ri:
+        p.rightIndent = clampTwips(param);
+        break;
+    case Word::Fi:
+        p.firstIndent = clampTwips(param);
+        break;
+    case Word::Sb:
+        p.spaceBefore = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::Sa:
+        p.spaceAfter = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::Sl:
+        p.lineSpacing = clampTwips(param);
+        break;
+    case Word::SlMult:
+        p.lineMultiple = !hasParam || param != 0;
+        break;
+    case Word::PageBreakBefore:
+        p.pageBreakBefore = !hasParam || param != 0;
+        break;
+    case Word::Ls:
+        p.listOverride = param;
+        break;
+    case Word::Ilvl:
+        p.listLevel = std::clamp(param, 0, kMaxListLevels - 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void Parser::characterWord(Word word, int param, bool hasParam)
+{
+    GroupState &s = state();
+    CharState &c = s.chars;
+    const bool on = !hasParam || param != 0;
+    switch (word) {
+    case Word::Plain:
+        c = CharState();
+        s.codePage = m_documentCodePage;
+        break;
+    case Word::Bold:
+        c.bold = on;
+        break;
+    case Word::Italic:
+        c.italic = on;
+        break;
+    case Word::Underline:
+        c.underline = on;
+        break;
+    case Word::UnderlineNone:
+        c.underline = false;
+        break;
+    case Word::Strike:
+        c.strike = on;
+        break;
+    case Word::Caps:
+        c.caps = on;
+        break;
+    case Word::SmallCaps:
+        c.smallCaps = on;
+        break;
+    case Word::Hidden:
+        c.hidden = on;
+        break;
+    case Word::Super:
+        c.vertical = on ? 1 : 0;
+        break;
+    case Word::Sub:
+        c.vertical = on ? -1 : 0;
+        break;
+    case Word::NoSuperSub:
+        c.vertical = 0;
+        break;
+    case Word::FontSize:
+        c.halfPoints = hasParam ? std::clamp(param, 0, kMaxHalfPoints) : 24;
+        break;
+    case Word::Font: {
+        c.font = param;
+        const auto it = m_fonts.constFind(param);
+        s.codePage = (it != m_fonts.cend() && it->codePage) ? it->codePage : m_documentCodePage;
+        break;
+    }
+    case Word::ColorFore:
+        c.foreground = param;
+        break;
+    case Word::Highlight:
+    case Word::ColorBack:
+        c.background = param;
+        break;
+    default:
+        break;
+    }
+}
+
+void Parser::text(QByteArrayView bytes)
+{
+    while (m_fallbackSkip > 0 && !bytes.isEmpty()) {
+        const qsizetype n = std::min<qsizetype>(m_fallbackSkip, bytes.size());
+        bytes = bytes.sliced(n);
+        m_fallbackSkip -= int(n);
+    }
+    if (bytes.isEmpty())
+        return;
+    GroupState &s = state();
+    switch (s.destination) {
+    case Destination::Normal:
+        if (s.chars.hidden)
+            return;
+        beforeContent();
+        if (!m_pendingBytes.isEmpty() && m_pendingCodePage != s.codePage)
+            flushBytes();
+        m_pendingCodePage = s.codePage;
+        m_pendingBytes.append(bytes);
+        break;
+    case Destination::FontTable:
+        for (const char c : bytes) {
+            if (c == ';')
+                finishFontEntry();
+            else if (m_fontEntry.index >= 0 && m_fontEntry.name.size() < 256)
+                m_fontEntry.name.append(c);
+        }
+        break;
+    case Destination::ColorTable:
+        for (const char c : bytes) {
+            if (c == ';')
+                finishColorEntry();
+        }
+        break;
+    case Destination::Picture:
+        m_picture.hex.append(bytes);
+        break;
+    default:
+        break;
+    }
+}
+
+void Parser::binary(QByteArrayView bytes)
+{
+    if (state().destination == Destination::Picture)
+        m_picture.binary.append(bytes);
+}
+
+void Parser::beforeContent()
+{
+    if (!m_cellPending)
+        return;
+    m_cellPending = false;
+    appendChar(u'\t');
+}
+
+void Parser::appendChar(char16_t c)
+{
+    const GroupState &s = state();
+    if (s.destination != Destination::Normal || s.chars.hidden)
+        return;
+    beforeContent();
+    flushBytes();
+    if (!(s.chars == m_runState))
+        emitRun();
+    m_runState = s.chars;
+    m_runText.append(QChar(c));
+}
+
+void Parser::appendUnicode(int value)
+{
+    const char16_t c = char16_t(value < 0 ? value + 65536 : value);
+    if (QChar::isHighSurrogate(c)) {
+        m_highSurrogate = c;
+        return;
+    }
+    const char16_t high = std::exchange(m_highSurrogate, 0);
+    if (QChar::isLowSurrogate(c)) {
+        if (high) {
+            appendChar(high);
+            appendChar(c);
+        }
+        return;
+    }
+    if (c >= 0x20 || c == u'\t')
+        appendChar(c);
+}
+
+void Parser::flushBytes()
+{
+    if (m_pendingBytes.isEmpty())
+        return;
+    const CharState &chars = state().chars;
+    if (!(chars == m_runState))
+        emitRun();
+    m_runState = chars;
+    m_decoder.decode(m_pendingCodePage, m_pendingBytes, m_runText);
+    m_pendingBytes.clear();
+}
+
+void Parser::flushRun()
+{
+    flushBytes();
+    emitRun();
+}
+
+void Parser::emitRun()
+{
+    if (m_runText.isEmpty())
+        return;
+    m_builder.insertText(m_runText, charFormat(m_runState));
+    m_runText.clear();
+}
+
+void Parser::endParagraph()
+{
+    flushRun();
+    m_cellPending = false;
+    const GroupState &s = state();
+    const std::optional<ListSpec> list = listSpec(s.para);
+    if (!list)
+        ++m_pnSequence;
+    m_builder.endParagraph(
+        blockFormat(s.para, list.has_value()), charFormat(s.chars), list ? &*list : nullptr);
+}
+
+void Parser::breakPage()
+{
+    flushRun();
+    if (m_builder.paragraphHasContent())
+        endParagraph();
+    m_builder.breakPageBeforeNext();
+}
+
+void Parser::endCell()
+{
+    // The separator is written only when more text follows, so a row does not end in a tab.
+    if (m_cellPending) {
+        m_cellPending = false;
+        appendChar(u'\t');
+    }
+    m_cellPending = true;
+}
+
+} // namespace rtf

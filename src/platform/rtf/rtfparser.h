@@ -1,0 +1,179 @@
+#pragma once
+
+#include "pagesettings.h"
+#include "rtfcodepage.h"
+#include "rtfcontrolwords.h"
+#include "rtfdocumentbuilder.h"
+#include "rtftokenizer.h"
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <QTextCharFormat>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+class QTextCursor;
+
+namespace rtf {
+
+// Lengths past 22 inches are junk; clamping keeps the layout away from absurd sizes.
+constexpr int kMaxTwips = 31680;
+constexpr int kMaxListLevels = 9;
+inline int clampTwips(int value)
+{
+    return std::clamp(value, -kMaxTwips, kMaxTwips);
+}
+
+// Where the text of a group goes.
+enum class Destination {
+    Normal,
+    Skip,
+    DropText,
+    FontTable,
+    ColorTable,
+    ListTable,
+    ListOverrideTable,
+    Picture,
+    Pn
+};
+
+struct CharState {
+    int font = -1;
+    int halfPoints = 0;
+    int foreground = -1;
+    int background = -1;
+    qint8 vertical = 0; // 1 superscript, -1 subscript
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool caps = false;
+    bool smallCaps = false;
+    bool hidden = false;
+    bool operator==(const CharState &) const = default;
+};
+
+struct ParaState {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    int lineSpacing = 0;
+    bool lineMultiple = false;
+    bool pageBreakBefore = false;
+    int listOverride = 0; // \ls
+    int listLevel = 0; // \ilvl
+    int pnLevel = 0; // 0: not a \pn paragraph
+    QTextListFormat::Style pnStyle = QTextListFormat::ListDisc;
+};
+
+struct GroupState {
+    Destination destination = Destination::Normal;
+    CharState chars;
+    ParaState para;
+    int unicodeSkip = 1;
+    int codePage = 1252;
+};
+
+// One pass over the tokens of an RTF document, filling a document through a cursor.
+class Parser {
+public:
+    Parser(QByteArrayView data, QTextCursor &cursor);
+
+    void run();
+    bool damaged() const { return m_damaged; }
+    const PageSettings &pageSettings() const { return m_page; }
+
+private:
+    struct Font {
+        QString name;
+        int codePage = 0;
+    };
+    struct FontEntry {
+        int index = -1;
+        int codePage = 0;
+        QByteArray name;
+    };
+    struct Picture {
+        int kind = 0; // 1 PNG, 2 JPEG, 0 anything else
+        int width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;
+        QByteArray hex;
+        QByteArray binary;
+    };
+
+    GroupState &state() { return m_stack.back(); }
+    void pushGroup();
+    void popGroup();
+    void controlWord(const Token &token);
+    void controlSymbol(char symbol);
+    void text(QByteArrayView bytes);
+    void binary(QByteArrayView bytes);
+    bool skipFallback();
+
+    void tableWord(Word word, const Token &token);
+    void paragraphWord(Word word, int param, bool hasParam);
+    void characterWord(Word word, int param, bool hasParam);
+    void pictureWord(Word word, int param);
+    void pnWord(Word word, int param);
+
+    void beforeContent();
+    void appendChar(char16_t c);
+    void appendUnicode(int value);
+    void flushBytes();
+    void flushRun();
+    void emitRun();
+    void endParagraph();
+    void breakPage();
+    void endCell();
+    void finishFontEntry();
+    void finishColorEntry();
+    void finishPicture();
+
+    QTextCharFormat charFormat(const CharState &chars);
+    QTextBlockFormat blockFormat(const ParaState &para, bool inList) const;
+    std::optional<ListSpec> listSpec(const ParaState &para) const;
+
+    Tokenizer m_tokens;
+    QTextCursor &m_cursor;
+    DocumentBuilder m_builder;
+    CodePageDecoder m_decoder;
+    std::vector<GroupState> m_stack;
+    int m_overflowDepth = 0;
+    bool m_damaged = false;
+    bool m_starPending = false;
+    int m_fallbackSkip = 0;
+    char16_t m_highSurrogate = 0;
+    int m_documentCodePage = 1252;
+
+    QByteArray m_pendingBytes;
+    int m_pendingCodePage = 1252;
+    QString m_runText;
+    CharState m_runState;
+    CharState m_cachedState;
+    QTextCharFormat m_cachedFormat;
+    bool m_cacheValid = false;
+    bool m_cellPending = false;
+
+    QHash<int, Font> m_fonts;
+    FontEntry m_fontEntry;
+    std::vector<std::optional<QColor>> m_colors;
+    int m_red = -1, m_green = -1, m_blue = -1;
+
+    // \listtable: the number format of each level of each list id; \listoverridetable: \ls to list id.
+    QHash<int, std::vector<int>> m_listLevels;
+    int m_currentListId = -1;
+    std::vector<int> m_pendingLevels;
+    int m_overrideListId = 0;
+    QHash<int, int> m_overrides;
+    quint64 m_pnSequence = 0;
+
+    Picture m_picture;
+    PageSettings m_page;
+};
+
+} // namespace rtf

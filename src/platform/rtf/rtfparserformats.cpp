@@ -1,0 +1,316 @@
+#include "rtfparser.h"
+
+#include "rtfunits.h"
+
+#include <QImage>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+#include <atomic>
+
+// The parts of the parser that turn collected state into tables, formats, lists and pictures.
+namespace rtf {
+
+namespace {
+
+QTextListFormat::Style styleForNumberFormat(int format, int level)
+{
+    switch (format) {
+    case 1:
+        return QTextListFormat::ListUpperRoman;
+    case 2:
+        return QTextListFormat::ListLowerRoman;
+    case 3:
+        return QTextListFormat::ListUpperAlpha;
+    case 4:
+        return QTextListFormat::ListLowerAlpha;
+    case 23: {
+        static constexpr QTextListFormat::Style bullets[]
+            = { QTextListFormat::ListDisc, QTextListFormat::ListCircle, QTextListFormat::ListSquare };
+        return bullets[level % 3];
+    }
+    default:
+        return QTextListFormat::ListDecimal;
+    }
+}
+
+QString nextImageName()
+{
+    static std::atomic<quint64> counter { 0 };
+    return QStringLiteral("rtfimage:/%1").arg(++counter);
+}
+
+} // namespace
+
+void Parser::tableWord(Word word, const Token &token)
+{
+    const int param = token.param;
+    GroupState &s = state();
+    switch (s.destination) {
+    case Destination::FontTable:
+        if (word == Word::Font) {
+            finishFontEntry();
+            m_fontEntry.index = param;
+        } else if (word == Word::FontCharset) {
+            if (const int cp = codePageForCharset(param))
+                m_fontEntry.codePage = cp;
+        } else if (word == Word::Cpg && param > 0) {
+            m_fontEntry.codePage = param;
+        }
+        break;
+    case Destination::ColorTable:
+        if (word == Word::Red)
+            m_red = std::clamp(param, 0, 255);
+        else if (word == Word::Green)
+            m_green = std::clamp(param, 0, 255);
+        else if (word == Word::Blue)
+            m_blue = std::clamp(param, 0, 255);
+        break;
+    case Destination::ListTable:
+        if (word == Word::List) {
+            m_pendingLevels.clear();
+            m_currentListId = -1;
+        } else if (word == Word::ListLevel) {
+            if (m_pendingLevels.size() < kMaxListLevels)
+                m_pendingLevels.push_back(0);
+        } else if ((word == Word::LevelNfc || word == Word::LevelNfcN) && !m_pendingLevels.empty()) {
+            m_pendingLevels.back() = param;
+        } else if (word == Word::ListId) {
+            m_currentListId = param;
+        } else {
+            break;
+        }
+        if (m_currentListId >= 0)
+            m_listLevels.insert(m_currentListId, m_pendingLevels);
+        break;
+    case Destination::ListOverrideTable:
+        if (word == Word::ListId)
+            m_overrideListId = param;
+        else if (word == Word::Ls)
+            m_overrides.insert(param, m_overrideListId);
+        break;
+    default:
+        break;
+    }
+}
+
+void Parser::pictureWord(Word word, int param)
+{
+    switch (word) {
+    case Word::PngBlip:
+        m_picture.kind = 1;
+        break;
+    case Word::JpegBlip:
+        m_picture.kind = 2;
+        break;
+    case Word::PicW:
+        m_picture.width = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::PicH:
+        m_picture.height = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::PicWGoal:
+        m_picture.goalWidth = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::PicHGoal:
+        m_picture.goalHeight = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::PicScaleX:
+        m_picture.scaleX = std::clamp(param, 1, 1000);
+        break;
+    case Word::PicScaleY:
+        m_picture.scaleY = std::clamp(param, 1, 1000);
+        break;
+    default:
+        break;
+    }
+}
+
+void Parser::pnWord(Word word, int param)
+{
+    ParaState &p = state().para;
+    switch (word) {
+    case Word::PnLevelBullet:
+        p.pnLevel = 1;
+        p.pnStyle = QTextListFormat::ListDisc;
+        break;
+    case Word::PnLevelBody:
+        p.pnLevel = 1;
+        break;
+    case Word::PnLevel:
+        p.pnLevel = std::clamp(param, 1, kMaxListLevels);
+        break;
+    case Word::PnDecimal:
+        p.pnStyle = QTextListFormat::ListDecimal;
+        break;
+    case Word::PnUpperRoman:
+        p.pnStyle = QTextListFormat::ListUpperRoman;
+        break;
+    case Word::PnLowerRoman:
+        p.pnStyle = QTextListFormat::ListLowerRoman;
+        break;
+    case Word::PnUpperLetter:
+        p.pnStyle = QTextListFormat::ListUpperAlpha;
+        break;
+    case Word::PnLowerLetter:
+        p.pnStyle = QTextListFormat::ListLowerAlpha;
+        break;
+    default:
+        break;
+    }
+}
+
+void Parser::finishFontEntry()
+{
+    if (m_fontEntry.index >= 0) {
+        QString name;
+        m_decoder.decode(m_fontEntry.codePage, m_fontEntry.name, name);
+        m_fonts.insert(m_fontEntry.index, { name.trimmed(), m_fontEntry.codePage });
+    }
+    m_fontEntry = FontEntry();
+}
+
+void Parser::finishColorEntry()
+{
+    if (m_colors.size() < 1024) {
+        if (m_red < 0 && m_green < 0 && m_blue < 0)
+            m_colors.emplace_back();
+        else
+            m_colors.emplace_back(QColor(std::max(m_red, 0), std::max(m_green, 0), std::max(m_blue, 0)));
+    }
+    m_red = m_green = m_blue = -1;
+}
+
+void Parser::finishPicture()
+{
+    Picture picture = std::move(m_picture);
+    m_picture = Picture();
+    const Destination outer = state().destination;
+    if (picture.kind == 0 || outer != Destination::Normal || state().chars.hidden)
+        return;
+    const QByteArray data = picture.binary.isEmpty() ? QByteArray::fromHex(picture.hex) : picture.binary;
+    QImage image;
+    if (!image.loadFromData(data, picture.kind == 1 ? "PNG" : "JPEG"))
+        return;
+    QTextDocument *document = m_cursor.document();
+    const QString name = nextImageName();
+    document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+
+    QTextImageFormat format;
+    format.setName(name);
+    const qreal width = picture.goalWidth > 0 ? twipsToUnits(picture.goalWidth) : qreal(image.width());
+    const qreal height = picture.goalHeight > 0 ? twipsToUnits(picture.goalHeight) : qreal(image.height());
+    format.setWidth(width * picture.scaleX / 100);
+    format.setHeight(height * picture.scaleY / 100);
+
+    beforeContent();
+    flushRun();
+    m_builder.insertImage(format);
+}
+
+QTextCharFormat Parser::charFormat(const CharState &c)
+{
+    if (m_cacheValid && c == m_cachedState)
+        return m_cachedFormat;
+    QTextCharFormat f;
+    if (c.font >= 0) {
+        const auto it = m_fonts.constFind(c.font);
+        if (it != m_fonts.cend() && !it->name.isEmpty())
+            f.setFontFamilies({ it->name });
+    }
+    if (c.halfPoints > 0)
+        f.setFontPointSize(c.halfPoints / 2.0);
+    if (c.bold)
+        f.setFontWeight(QFont::Bold);
+    if (c.italic)
+        f.setFontItalic(true);
+    if (c.underline)
+        f.setFontUnderline(true);
+    if (c.strike)
+        f.setFontStrikeOut(true);
+    if (c.caps)
+        f.setFontCapitalization(QFont::AllUppercase);
+    else if (c.smallCaps)
+        f.setFontCapitalization(QFont::SmallCaps);
+    if (c.vertical > 0)
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (c.vertical < 0)
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    // Index 0 of a colour table is usually "auto": no colour of its own.
+    if (c.foreground >= 0 && size_t(c.foreground) < m_colors.size() && m_colors[c.foreground])
+        f.setForeground(*m_colors[c.foreground]);
+    if (c.background > 0 && size_t(c.background) < m_colors.size() && m_colors[c.background])
+        f.setBackground(*m_colors[c.background]);
+    m_cachedState = c;
+    m_cachedFormat = f;
+    m_cacheValid = true;
+    return f;
+}
+
+QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
+{
+    QTextBlockFormat f;
+    if (p.alignment != Qt::AlignLeft)
+        f.setAlignment(p.alignment);
+    qreal left = twipsToUnits(p.leftIndent);
+    qreal first = twipsToUnits(p.firstIndent);
+    if (inList) {
+        // The list's own indent already moves the item; the margin keeps only what lies beyond it.
+        const ListSpec list = *listSpec(p);
+        left = std::max<qreal>(0, left - (list.level + 1) * m_cursor.document()->indentWidth());
+        first = 0;
+    }
+    if (left != 0)
+        f.setLeftMargin(left);
+    if (first != 0)
+        f.setTextIndent(first);
+    if (p.rightIndent != 0)
+        f.setRightMargin(twipsToUnits(p.rightIndent));
+    if (p.spaceBefore != 0)
+        f.setTopMargin(twipsToUnits(p.spaceBefore));
+    if (p.spaceAfter != 0)
+        f.setBottomMargin(twipsToUnits(p.spaceAfter));
+    if (p.lineSpacing != 0) {
+        // \sl counts twips; with \slmult1 it counts 240ths of single spacing. Negative means "exactly".
+        if (p.lineMultiple && p.lineSpacing > 0) {
+            if (p.lineSpacing != 240)
+                f.setLineHeight(p.lineSpacing * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+        } else if (p.lineSpacing > 0) {
+            f.setLineHeight(twipsToUnits(p.lineSpacing), QTextBlockFormat::MinimumHeight);
+        } else {
+            f.setLineHeight(twipsToUnits(-p.lineSpacing), QTextBlockFormat::FixedHeight);
+        }
+    }
+    if (p.pageBreakBefore)
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return f;
+}
+
+std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
+{
+    ListSpec spec;
+    if (p.listOverride > 0) {
+        spec.level = p.listLevel;
+        const auto over = m_overrides.constFind(p.listOverride);
+        const auto levels = over == m_overrides.cend() ? m_listLevels.cend() : m_listLevels.constFind(*over);
+        int format = 23;
+        if (levels != m_listLevels.cend() && size_t(spec.level) < levels->size())
+            format = levels->at(spec.level);
+        if (format == 255) // "no number": Word shows a plain paragraph
+            return std::nullopt;
+        spec.style = styleForNumberFormat(format, spec.level);
+        spec.key = (quint64(1) << 60) | (quint64(uint(p.listOverride)) << 8) | quint64(spec.level);
+        return spec;
+    }
+    if (p.pnLevel > 0) {
+        spec.level = p.pnLevel - 1;
+        spec.style = p.pnStyle;
+        spec.key = (quint64(2) << 60) | (m_pnSequence << 8) | quint64(spec.level);
+        return spec;
+    }
+    return std::nullopt;
+}
+
+} // namespace rtf

@@ -1,0 +1,354 @@
+#include "pagesettings.h"
+#include "rtfreader.h"
+#include "rtfunits.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString plainText(const QByteArray &rtfText)
+{
+    QTextDocument document;
+    EXPECT_TRUE(rtf::read(rtfText, document).ok) << rtfText.constData();
+    // toPlainText() would turn line separators and hard spaces into plain ones.
+    return document.toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+// The format of the first character of the first block that contains needle.
+QTextCharFormat charFormatAt(const QTextDocument &document, const QString &needle)
+{
+    const QTextCursor found = document.find(needle);
+    EXPECT_FALSE(found.isNull()) << needle.toStdString();
+    QTextCursor cursor(found);
+    cursor.setPosition(found.selectionStart() + 1);
+    return cursor.charFormat();
+}
+
+QTextBlock blockWith(const QTextDocument &document, const QString &needle)
+{
+    return document.find(needle).block();
+}
+
+struct TextCase {
+    const char *name;
+    QByteArray rtf;
+    QString text;
+};
+
+class RtfReaderText : public testing::TestWithParam<TextCase> { };
+
+TEST_P(RtfReaderText, GivesTheTextTheProducingProgramShows)
+{
+    EXPECT_EQ(plainText(GetParam().rtf), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText,
+    testing::Values(TextCase { "OneParagraphPerPar", "{\\rtf1 One\\par Two\\par}", "One\nTwo" },
+        TextCase { "LastParagraphWithoutPar", "{\\rtf1 One\\par Two}", "One\nTwo" },
+        TextCase { "EmptyParagraphsKept", "{\\rtf1 One\\par\\par\\par Two\\par}", "One\n\n\nTwo" },
+        TextCase { "OnlyTheTrailingParDropped", "{\\rtf1 One\\par\\par}", "One\n" },
+        TextCase { "LineBreakIsLineSeparator", "{\\rtf1 a\\line b}", QString("a") + QChar(0x2028) + "b" },
+        TextCase { "TabAndLiteralTab", "{\\rtf1 a\\tab b\tc}", "a\tb\tc" },
+        TextCase { "SourceLineBreaksAreNotText", "{\\rtf1 Lo\r\nng wo\nrd}", "Long word" },
+        TextCase { "BackslashNewlineIsPar", "{\\rtf1 a\\\nb}", "a\nb" },
+        TextCase { "EscapedSymbols", "{\\rtf1 \\{x\\} \\\\ y}", "{x} \\ y" },
+        TextCase { "SpecialCharacters",
+            "{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote\\~\\_}",
+            QString::fromUtf8("\u2014\u2013\u2022\u2018\u2019\u201C\u201D\u00A0\u2011") },
+        TextCase { "OptionalHyphenIsInvisible", "{\\rtf1 Philip\\-pines}", "Philippines" },
+        TextCase { "ControlWordSpaceIsDelimiter", "{\\rtf1 \\b bold\\b0  plain}", "bold plain" },
+        TextCase { "HexInWindows1252ByDefault", "{\\rtf1 \\'93Se\\'f1or\\'94 \\'80}",
+            QString::fromUtf8("\u201CSe\u00F1or\u201D \u20AC") },
+        TextCase { "HexInAnsiCodePage", "{\\rtf1\\ansi\\ansicpg1251 \\'c4\\'e0}", QString::fromUtf8("Да") },
+        TextCase { "HexInFontCharset",
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset238 Arial CE;}}\\f1 \\'8a\\f0 \\'8a}",
+            QString::fromUtf8("Š\u0160") },
+        TextCase { "DoubleByteCodePage", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0}", QString::fromUtf8("あ") },
+        TextCase { "UnicodeSkipsOneFallback", "{\\rtf1 \\u241?o\\u-3913 x}",
+            QString::fromUtf8("ño") + QChar(0xF0B7) },
+        TextCase { "UnicodeSkipCountFromUc", "{\\rtf1\\uc2 \\u8364\\'80\\'80x}", QString::fromUtf8("€x") },
+        TextCase { "UcZeroSkipsNothing", "{\\rtf1\\uc0 \\u8364 x}", QString::fromUtf8("€x") },
+        TextCase { "UcScopedToGroup", "{\\rtf1 {\\uc2 a}\\u8364 ?x}", QString::fromUtf8("a€x") },
+        TextCase { "FallbackStopsAtGroupEnd", "{\\rtf1 {\\uc3\\u8364 a}b}", QString::fromUtf8("€b") },
+        TextCase { "SurrogatePair", "{\\rtf1 \\u-10179?\\u-8704?}", QString::fromUtf8("\U0001F600") },
+        TextCase { "UnpairedSurrogateDropped", "{\\rtf1 a\\u-10179?b}", "ab" },
+        TextCase {
+            "UprTakesUnicodeBranch", "{\\rtf1 {\\upr{x?}{\\*\\ud{\\u8364 ?}}}}", QString::fromUtf8("€") },
+        TextCase { "UnknownStarredDestinationSkipped",
+            "{\\rtf1 a{\\*\\generator Riched20;}b{\\*\\foo {x}y}c}", "abc" },
+        TextCase { "UnknownPlainGroupKeepsText", "{\\rtf1 a{\\foo b}c}", "abc" },
+        TextCase { "TablesSkipped",
+            "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}{\\stylesheet{\\s1 "
+            "Heading;}}{\\info{\\title T}{\\author A}}Body}",
+            "Body" },
+        TextCase { "HeaderFooterFootnoteSkipped", "{\\rtf1{\\header H}{\\footer F}Body{\\footnote note}.}",
+            "Body." },
+        TextCase { "FieldShowsResult",
+            "{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt {\\ul site}}}.}",
+            "see site." },
+        TextCase { "ListTextAndPnTextSkipped",
+            "{\\rtf1 {\\listtext 1.\\tab}a\\par{\\pntext\\'b7\\tab}b\\par}", "a\nb" },
+        TextCase { "HiddenTextSkipped", "{\\rtf1 a{\\v hidden}b\\v c\\v0 d}", "abd" },
+        TextCase { "BinarySkippedOutsidePicture", "{\\rtf1 a{\\*\\blob\\bin3 }}}}b}", "ab" },
+        TextCase { "TableAsTabSeparatedRows",
+            "{\\rtf1\\trowd\\cellx100\\cellx200\\cellx300\\pard\\intbl A\\cell B\\cell C\\cell\\row"
+            "\\trowd\\cellx100\\cellx200\\cellx300\\pard\\intbl \\cell E\\cell \\cell\\row\\pard after\\par}",
+            "A\tB\tC\n\tE\t\nafter" },
+        TextCase { "PageBreakEndsParagraph", "{\\rtf1 a\\page b\\par}", "a\nb" },
+        TextCase { "PageAfterParAddsNoParagraph", "{\\rtf1 a\\par\\page b\\par}", "a\nb" },
+        TextCase { "TextAfterTheDocumentIgnored", "{\\rtf1 a}trailing {junk}", "a" },
+        TextCase { "ControlCharactersDropped", QByteArray("{\\rtf1 a\x01\x00z}", 11), "az" },
+        TextCase { "LeadingWhiteSpace", "\r\n  {\\rtf1 a}", "a" }),
+    [](const testing::TestParamInfo<TextCase> &info) { return std::string(info.param.name); });
+
+TEST(RtfReader, NotRtfLeavesTheDocumentAsItWas)
+{
+    for (const QByteArray data : { QByteArray(), QByteArray("plain text"), QByteArray("\x89PNG\r\n\x1a\n", 8),
+             QByteArray("{\\rt"), QByteArray("rtf1 {\\rtf1}") }) {
+        QTextDocument document;
+        document.setPlainText("keep me");
+        const rtf::ReadResult result = rtf::read(data, document);
+        EXPECT_FALSE(result.ok) << data.constData();
+        EXPECT_EQ(document.toPlainText(), "keep me");
+        QTextCursor cursor(&document);
+        EXPECT_FALSE(rtf::insert(data, cursor).ok);
+        EXPECT_EQ(document.toPlainText(), "keep me");
+    }
+}
+
+TEST(RtfReader, DamagedInputIsReadWithAWarning)
+{
+    QTextDocument document;
+    const rtf::ReadResult truncated = rtf::read("{\\rtf1 Whereas the parties {\\b agree", document);
+    EXPECT_TRUE(truncated.ok);
+    EXPECT_FALSE(truncated.warning.isEmpty());
+    EXPECT_EQ(document.toPlainText(), "Whereas the parties agree");
+
+    const rtf::ReadResult whole = rtf::read("{\\rtf1 fine}", document);
+    EXPECT_TRUE(whole.warning.isEmpty());
+}
+
+TEST(RtfReader, CharacterFormatting)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1\\ansi{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}"
+              "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}"
+              "plain {\\b bold} {\\i italic} {\\ul under\\ulnone none} {\\uldb dbl} {\\strike struck} "
+              "{\\f1\\fs36 arial18} {\\cf1 red} {\\highlight2 marked} {\\cb1 shaded} {\\super sup} "
+              "{\\sub sub\\nosupersub base} {\\caps caps} {\\b\\i\\plain reset} \\b heavy\\b0 light}",
+        d);
+    const QTextCharFormat plain = charFormatAt(d, "plain");
+    EXPECT_FALSE(plain.hasProperty(QTextFormat::FontFamilies));
+    EXPECT_FALSE(plain.hasProperty(QTextFormat::FontPointSize));
+    EXPECT_FALSE(plain.fontWeight() == QFont::Bold);
+    EXPECT_EQ(charFormatAt(d, "bold").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(charFormatAt(d, "italic").fontItalic());
+    EXPECT_TRUE(charFormatAt(d, "under").fontUnderline());
+    EXPECT_FALSE(charFormatAt(d, "none").fontUnderline());
+    EXPECT_TRUE(charFormatAt(d, "dbl").fontUnderline());
+    EXPECT_TRUE(charFormatAt(d, "struck").fontStrikeOut());
+    const QTextCharFormat arial = charFormatAt(d, "arial18");
+    EXPECT_EQ(arial.fontFamilies().toStringList(), QStringList { "Arial" });
+    EXPECT_EQ(arial.fontPointSize(), 18);
+    EXPECT_EQ(charFormatAt(d, "red").foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(charFormatAt(d, "marked").background().color(), QColor(0, 128, 0));
+    EXPECT_EQ(charFormatAt(d, "shaded").background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(charFormatAt(d, "sup").verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(charFormatAt(d, "sub").verticalAlignment(), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(charFormatAt(d, "base").verticalAlignment(), QTextCharFormat::AlignNormal);
+    EXPECT_EQ(charFormatAt(d, "caps").fontCapitalization(), QFont::AllUppercase);
+    const QTextCharFormat reset = charFormatAt(d, "reset");
+    EXPECT_FALSE(reset.fontWeight() == QFont::Bold || reset.fontItalic());
+    EXPECT_EQ(charFormatAt(d, "heavy").fontWeight(), QFont::Bold);
+    EXPECT_FALSE(charFormatAt(d, "light").fontWeight() == QFont::Bold);
+}
+
+TEST(RtfReader, ColourIndexZeroAndOutOfRangeAreAutomatic)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}{\\cf0 auto}{\\cf9 missing}{\\cf1 red}}", d);
+    EXPECT_FALSE(charFormatAt(d, "auto").hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_FALSE(charFormatAt(d, "missing").hasProperty(QTextFormat::ForegroundBrush));
+    EXPECT_EQ(charFormatAt(d, "red").foreground().color(), QColor(255, 0, 0));
+}
+
+TEST(RtfReader, ParagraphFormatting)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1\\pard\\qc centre\\par\\pard\\qr right\\par\\pard\\qj just\\par"
+              "\\pard\\li1440\\ri720\\fi-360\\sb240\\sa120 indented\\par"
+              "\\pard\\sl360\\slmult1 oneandhalf\\par\\pard\\sl-300\\slmult0 exact\\par"
+              "\\pard\\sl300\\slmult0 atleast\\par\\pard left\\par}",
+        d);
+    EXPECT_EQ(blockWith(d, "centre").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(blockWith(d, "right").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(blockWith(d, "just").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+    EXPECT_EQ(blockWith(d, "left").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    const QTextBlockFormat indented = blockWith(d, "indented").blockFormat();
+    EXPECT_EQ(indented.leftMargin(), rtf::twipsToUnits(1440));
+    EXPECT_EQ(indented.rightMargin(), rtf::twipsToUnits(720));
+    EXPECT_EQ(indented.textIndent(), rtf::twipsToUnits(-360));
+    EXPECT_EQ(indented.topMargin(), rtf::twipsToUnits(240));
+    EXPECT_EQ(indented.bottomMargin(), rtf::twipsToUnits(120));
+    const QTextBlockFormat oneAndHalf = blockWith(d, "oneandhalf").blockFormat();
+    EXPECT_EQ(oneAndHalf.lineHeightType(), QTextBlockFormat::ProportionalHeight);
+    EXPECT_EQ(oneAndHalf.lineHeight(), 150);
+    EXPECT_EQ(blockWith(d, "exact").blockFormat().lineHeightType(), QTextBlockFormat::FixedHeight);
+    EXPECT_EQ(blockWith(d, "exact").blockFormat().lineHeight(), rtf::twipsToUnits(300));
+    EXPECT_EQ(blockWith(d, "atleast").blockFormat().lineHeightType(), QTextBlockFormat::MinimumHeight);
+    EXPECT_EQ(blockWith(d, "left").blockFormat().lineHeightType(), QTextBlockFormat::SingleHeight);
+}
+
+TEST(RtfReader, ParagraphPropertiesAtTheParApplyToTheWholeParagraph)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1 first \\qc half\\par second\\par\\pard third}", d);
+    EXPECT_EQ(blockWith(d, "first").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(blockWith(d, "second").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(blockWith(d, "third").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+TEST(RtfReader, PageBreakStartsTheNextParagraphOnANewPage)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1 one\\page two\\par\\page three\\par four\\par}", d);
+    EXPECT_EQ(d.toPlainText(), "one\ntwo\nthree\nfour");
+    EXPECT_FALSE(blockWith(d, "one").blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_TRUE(blockWith(d, "two").blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_TRUE(blockWith(d, "three").blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    EXPECT_FALSE(blockWith(d, "four").blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+}
+
+TEST(RtfReader, WordListsFromTheListTable)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1{\\*\\listtable{\\list\\listtemplateid9{\\listlevel\\levelnfc23{\\leveltext "
+              "\\'01\\u-3913 ?;}}"
+              "{\\listlevel\\levelnfc4{\\leveltext \\'02\\'01.;}}\\listid5}"
+              "{\\list{\\listlevel\\levelnfc0{\\leveltext \\'02\\'00.;}}\\listid6}}"
+              "{\\*\\listoverridetable{\\listoverride\\listid5\\listoverridecount0\\ls1}"
+              "{\\listoverride\\listid6\\listoverridecount0\\ls2}}"
+              "\\pard\\ls1\\li720\\fi-360{\\listtext\\'b7\\tab}bullet one\\par"
+              "\\pard\\ls1\\ilvl1\\li1440\\fi-360{\\listtext a.\\tab}sub item\\par"
+              "\\pard\\ls1\\li720\\fi-360{\\listtext\\'b7\\tab}bullet two\\par"
+              "\\pard plain\\par"
+              "\\pard\\ls2{\\listtext 1.\\tab}first\\par\\pard\\ls2{\\listtext 2.\\tab}second\\par}",
+        d);
+    EXPECT_EQ(d.toPlainText(), "bullet one\nsub item\nbullet two\nplain\nfirst\nsecond");
+    QTextList *bullets = blockWith(d, "bullet one").textList();
+    ASSERT_TRUE(bullets);
+    EXPECT_EQ(bullets->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(bullets->format().indent(), 1);
+    EXPECT_EQ(blockWith(d, "bullet two").textList(), bullets);
+    QTextList *sub = blockWith(d, "sub item").textList();
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->format().style(), QTextListFormat::ListLowerAlpha);
+    EXPECT_EQ(sub->format().indent(), 2);
+    EXPECT_FALSE(blockWith(d, "plain").textList());
+    QTextList *numbers = blockWith(d, "first").textList();
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(blockWith(d, "second").textList(), numbers);
+    EXPECT_EQ(numbers->itemNumber(blockWith(d, "second")), 1);
+}
+
+TEST(RtfReader, WordPadBulletsAndNumbers)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}"
+              "\\fi-360\\li720 one\\par{\\pntext\\f1\\'b7\\tab}two\\par\\pard plain\\par"
+              "{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}"
+              "\\fi-360\\li720 n1\\par{\\pntext 2.\\tab}n2\\par}",
+        d);
+    EXPECT_EQ(d.toPlainText(), "one\ntwo\nplain\nn1\nn2");
+    QTextList *bullets = blockWith(d, "one").textList();
+    ASSERT_TRUE(bullets);
+    EXPECT_EQ(bullets->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(blockWith(d, "two").textList(), bullets);
+    EXPECT_FALSE(blockWith(d, "plain").textList());
+    QTextList *numbers = blockWith(d, "n1").textList();
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(blockWith(d, "n2").textList(), numbers);
+}
+
+TEST(RtfReader, PageSettingsKeptOnTheDocument)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1\\paperw12240\\paperh18720\\margl1620\\margr1440\\margt1440\\margb1080 x}", d);
+    EXPECT_EQ(rtf::pageSettings(d), (rtf::PageSettings { 12240, 18720, 1620, 1440, 1440, 1080 }));
+    rtf::read("{\\rtf1 none}", d);
+    EXPECT_TRUE(rtf::pageSettings(d).isEmpty());
+}
+
+TEST(RtfReader, PngPictureShownOthersSkipped)
+{
+    QImage dot(2, 2, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    dot.save(&buffer, "PNG");
+    const QByteArray png = buffer.data().toHex();
+    QTextDocument d;
+    rtf::read("{\\rtf1 a{\\*\\shppict{\\pict\\pngblip\\picw1\\pich1\\picwgoal1500\\pichgoal750 " + png
+            + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}b{\\pict\\emfblip 0102}c{\\pict\\pngblip 00}d}",
+        d);
+    EXPECT_EQ(d.toPlainText(), QString("a") + QChar::ObjectReplacementCharacter + "bcd");
+    QTextCursor cursor(&d);
+    cursor.setPosition(2);
+    const QTextImageFormat image = cursor.charFormat().toImageFormat();
+    ASSERT_TRUE(image.isValid());
+    EXPECT_EQ(image.width(), 100);
+    EXPECT_EQ(image.height(), 50);
+    EXPECT_FALSE(d.resource(QTextDocument::ImageResource, QUrl(image.name())).isNull());
+}
+
+TEST(RtfReader, ReadClearsUndoAndReplacesContent)
+{
+    QTextDocument d;
+    d.setPlainText("old text");
+    QTextCursor(&d).insertText("typed ");
+    ASSERT_TRUE(d.isUndoAvailable());
+    rtf::read("{\\rtf1 new}", d);
+    EXPECT_EQ(d.toPlainText(), "new");
+    EXPECT_FALSE(d.isUndoAvailable());
+    EXPECT_FALSE(d.isModified());
+    EXPECT_TRUE(d.isUndoRedoEnabled());
+}
+
+TEST(RtfReader, InsertReplacesTheSelectionAsOneUndoStep)
+{
+    QTextDocument d;
+    d.setPlainText("Before XX after");
+    QTextCursor cursor(&d);
+    cursor.setPosition(7);
+    cursor.setPosition(9, QTextCursor::KeepAnchor);
+    const rtf::ReadResult result = rtf::insert("{\\rtf1 {\\b one}\\par two}", cursor);
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(d.toPlainText(), "Before one\ntwo after");
+    EXPECT_EQ(charFormatAt(d, "one").fontWeight(), QFont::Bold);
+    d.undo();
+    EXPECT_EQ(d.toPlainText(), "Before XX after");
+}
+
+TEST(RtfReader, InsertKeepsTheParagraphFormatOfAFilledLine)
+{
+    QTextDocument d;
+    QTextCursor cursor(&d);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.setBlockFormat(centred);
+    cursor.insertText("Title ");
+    rtf::insert("{\\rtf1\\qr word}", cursor);
+    EXPECT_EQ(d.toPlainText(), "Title word");
+    EXPECT_EQ(d.firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+} // namespace
