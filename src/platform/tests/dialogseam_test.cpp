@@ -1,7 +1,15 @@
 #include "dialogseam.h"
 #include "fakedialogs.h"
 
+#include <functional>
+
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -122,4 +130,101 @@ TEST(DialogSeamParent, FallsBackToTheActiveWindowWhenNoneIsSet)
     EXPECT_EQ(dialogs::parentWindow(), &window);
     dialogs::setParentWindow(nullptr);
     EXPECT_EQ(dialogs::parentWindow(), QApplication::activeWindow());
+}
+
+namespace {
+
+// Runs act on the first modal dialog of type T once it is up; the seam's call blocks until then.
+template <typename T> void whenShown(std::function<void(T *)> act)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+TEST(QtDialogs, MessageBoxShowsTheIconButtonsAndTitleOfItsStyle)
+{
+    struct Case {
+        int style;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton press;
+        Answer answer;
+    };
+    const Case cases[] = {
+        { 16, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok },
+        { 36, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, Answer::Yes },
+        { 36, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, Answer::No },
+        { 48, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok },
+        { 64, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok },
+    };
+    for (const Case &c : cases) {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        whenShown<QMessageBox>([&](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->button(c.press)->click();
+        });
+        EXPECT_EQ(dialogs::msgBox("The Form is empty!   ", c.style), c.answer) << c.style;
+        EXPECT_EQ(title, "Quillory PRO");
+        EXPECT_EQ(text, "The Form is empty!   ");
+        EXPECT_EQ(icon, c.icon) << c.style;
+        EXPECT_EQ(buttons, c.buttons) << c.style;
+    }
+}
+
+TEST(QtDialogs, FontDialogIsPresetAndReadsBackEveryValueWithTheColour)
+{
+    const dialogs::FontChoice preset { "Liberation Serif", 14, true, true, true, true, QColor(0, 0, 192) };
+    QFont shown;
+    whenShown<QDialog>([&](QDialog *dialog) {
+        auto *fonts = dialog->findChild<QFontDialog *>();
+        ASSERT_NE(fonts, nullptr);
+        shown = fonts->currentFont();
+        dialog->accept();
+    });
+    const std::optional<dialogs::FontChoice> chosen = dialogs::seam().chooseFont(preset);
+    EXPECT_EQ(shown.family(), "Liberation Serif");
+    EXPECT_TRUE(shown.bold() && shown.italic() && shown.strikeOut() && shown.underline());
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, preset);
+
+    whenShown<QDialog>([](QDialog *dialog) { dialog->reject(); });
+    EXPECT_EQ(dialogs::seam().chooseFont(preset), std::nullopt);
+}
+
+TEST(QtDialogs, SaveDialogTakesTheTitleFilterProposedNameAndReplaceQuestion)
+{
+    for (bool ask : { true, false }) {
+        QString title, selected;
+        QStringList filters;
+        bool confirms = false;
+        whenShown<QFileDialog>([&](QFileDialog *dialog) {
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            selected = dialog->selectedFiles().value(0);
+            confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            dialog->reject();
+        });
+        const std::optional<QString> path = dialogs::seam().saveFile(
+            { "Save Form as an MS Word® Document", "Word Document (*.doc)|*.doc", ask },
+            QDir::tempPath() + "/Lease.doc");
+        EXPECT_EQ(path, std::nullopt);
+        EXPECT_EQ(title, "Save Form as an MS Word® Document");
+        EXPECT_EQ(filters, QStringList { "Word Document (*.doc)" });
+        EXPECT_TRUE(selected.endsWith("/Lease.doc")) << selected.toStdString();
+        EXPECT_EQ(confirms, ask);
+    }
 }
