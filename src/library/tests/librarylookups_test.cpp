@@ -1,0 +1,94 @@
+#include "formsdatabase.h"
+#include "formstable.h"
+#include "librarylookups.h"
+#include "removeduplicates.h"
+#include "testdatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RepeatCase {
+    const char *fault;
+    QStringList input;
+    QStringList expected;
+};
+
+TEST(RemoveDuplicates, KeepsFirstOccurrenceComparingExactly)
+{
+    const RepeatCase cases[] = {
+        { "empty list", {}, {} },
+        { "adjacent run: index not advanced after a removal", { "a", "a", "a", "a" }, { "a" } },
+        { "later repeat keeps first place", { "b", "a", "b", "c", "a" }, { "b", "a", "c" } },
+        { "letter case counts", { "Deeds", "deeds", "Deeds" }, { "Deeds", "deeds" } },
+        { "trailing space counts", { "Sale", "Sale ", "Sale" }, { "Sale", "Sale " } },
+        { "apostrophe and punctuation", { "Heir's Deed", "Heirs Deed", "Heir's Deed" },
+            { "Heir's Deed", "Heirs Deed" } },
+        { "repeat at the end", { "x", "y", "x" }, { "x", "y" } },
+    };
+    for (const RepeatCase &test : cases) {
+        SCOPED_TRACE(test.fault);
+        QStringList list = test.input;
+        RemoveDuplicates(list);
+        EXPECT_EQ(list, test.expected);
+    }
+}
+
+class LibraryLookupsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(makeTestDatabase(m_dir.filePath("Forms.dat"),
+            {
+                { "Sales", "Deeds", "Deed of Absolute Sale", rtfOf("First deed"), 0 },
+                { "Sales", "deeds", "Heir's Deed", rtfOf("Heir"), 1 },
+                { "Sales", "Deeds", "Deed of Absolute Sale", rtfOf("Repeat"), 0 },
+                { "Owner's Forms", "Buyer's Side", "Buyer's Note", rtfOf("Note"), 0 },
+                { "Lease", "Houses", "Deed of Absolute Sale", rtfOf("Second category"), 0 },
+            }));
+        ASSERT_TRUE(m_db.open(m_dir.filePath("Forms.dat"), kTestPassword));
+    }
+
+    QTemporaryDir m_dir;
+    FormsDatabase m_db;
+    LibraryLookups m_lookups { m_db };
+};
+
+TEST_F(LibraryLookupsTest, ListsRowsOfTheCategoryWithRepeats)
+{
+    EXPECT_EQ(m_lookups.subCategories("Sales"), QStringList({ "Deeds", "deeds", "Deeds" }));
+    EXPECT_EQ(m_lookups.subCategories("Owner's Forms"), QStringList({ "Buyer's Side" }));
+    EXPECT_EQ(m_lookups.titles("Owner's Forms", "Buyer's Side"), QStringList({ "Buyer's Note" }));
+    EXPECT_EQ(m_lookups.titles("Lease", "Houses"), QStringList({ "Deed of Absolute Sale" }));
+    EXPECT_TRUE(m_lookups.subCategories("Pleadings").isEmpty());
+}
+
+TEST_F(LibraryLookupsTest, TitleOpensTheFirstRowAndAMissingTitleNothing)
+{
+    EXPECT_EQ(m_lookups.content("Deed of Absolute Sale"), rtfOf("First deed"));
+    EXPECT_EQ(m_lookups.content("Buyer's Note"), rtfOf("Note"));
+    EXPECT_FALSE(m_lookups.content("No Such Form").has_value());
+}
+
+TEST_F(LibraryLookupsTest, FavoriteMarksPersistAcrossReopening)
+{
+    FormsTable table(m_db);
+    ASSERT_TRUE(table.setFavorites("Buyer's Note", 1));
+    m_db.close();
+    ASSERT_TRUE(m_db.open(m_dir.filePath("Forms.dat"), kTestPassword));
+    QStringList favorites = m_lookups.favoriteTitles();
+    favorites.sort();
+    EXPECT_EQ(favorites, QStringList({ "Buyer's Note", "Heir's Deed" }));
+}
+
+TEST_F(LibraryLookupsTest, ClosedDatabaseGivesNothing)
+{
+    m_db.close();
+    EXPECT_TRUE(m_lookups.subCategories("Sales").isEmpty());
+    EXPECT_TRUE(m_lookups.titles("Sales", "Deeds").isEmpty());
+    EXPECT_FALSE(m_lookups.content("Heir's Deed").has_value());
+    EXPECT_TRUE(m_lookups.favoriteTitles().isEmpty());
+}
+
+} // namespace
