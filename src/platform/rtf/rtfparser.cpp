@@ -145,7 +145,8 @@ void Parser::popGroup()
     const Destination outer = state().destination;
     switch (closed.destination) {
     case Destination::FontTable:
-        finishFontEntry();
+        if (m_stack.size() < m_fontEntry.depth)
+            finishFontEntry();
         break;
     case Destination::Picture:
         if (outer != Destination::Picture)
@@ -517,8 +518,8 @@ void Parser::text(QByteArrayView bytes)
         for (const char c : bytes) {
             if (c == ';')
                 finishFontEntry();
-            else if (m_fontEntry.index >= 0 && m_fontEntry.name.size() < 256)
-                m_fontEntry.name.append(c);
+            else if (m_fontEntry.index >= 0 && m_fontEntry.bytes.size() < 256)
+                m_fontEntry.bytes.append(c);
         }
         break;
     case Destination::ColorTable:
@@ -552,6 +553,12 @@ void Parser::beforeContent()
 void Parser::appendChar(char16_t c)
 {
     const GroupState &s = state();
+    if (s.destination == Destination::FontTable && m_fontEntry.index >= 0 && m_fontEntry.name.size() < 256) {
+        m_decoder.decode(m_fontEntry.codePage, m_fontEntry.bytes, m_fontEntry.name);
+        m_fontEntry.bytes.clear();
+        m_fontEntry.name.append(QChar(c));
+        return;
+    }
     if (s.destination != Destination::Normal || s.chars.hidden)
         return;
     beforeContent();

@@ -97,7 +97,9 @@ private:
     struct FontEntry {
         int index = -1;
         int codePage = 0;
-        QByteArray name;
+        size_t depth = 0; // of the group the entry started in; its subgroups do not end it
+        QString name;
+        QByteArray bytes; // not yet decoded, as the code page may still follow
     };
     struct Picture {
         int kind = 0; // 1 PNG, 2 JPEG, 0 anything else

@@ -53,6 +53,7 @@ void Parser::tableWord(Word word, const Token &token)
         if (word == Word::Font) {
             finishFontEntry();
             m_fontEntry.index = param;
+            m_fontEntry.depth = m_stack.size();
         } else if (word == Word::FontCharset) {
             if (const int cp = codePageForCharset(param))
                 m_fontEntry.codePage = cp;
@@ -165,9 +166,8 @@ void Parser::pnWord(Word word, int param)
 void Parser::finishFontEntry()
 {
     if (m_fontEntry.index >= 0) {
-        QString name;
-        m_decoder.decode(m_fontEntry.codePage, m_fontEntry.name, name);
-        m_fonts.insert(m_fontEntry.index, { name.trimmed(), m_fontEntry.codePage });
+        m_decoder.decode(m_fontEntry.codePage, m_fontEntry.bytes, m_fontEntry.name);
+        m_fonts.insert(m_fontEntry.index, { m_fontEntry.name.trimmed(), m_fontEntry.codePage });
     }
     m_fontEntry = FontEntry();
 }

@@ -170,6 +170,19 @@ TEST(RtfReader, CharacterFormatting)
     EXPECT_FALSE(charFormatAt(d, "light").fontWeight() == QFont::Bold);
 }
 
+TEST(RtfReader, FontNamesInTheirCodePageOrUnicode)
+{
+    QTextDocument d;
+    rtf::read(
+        "{\\rtf1{\\fonttbl{\\f0\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}{\\f1 {\\uc1\\u23435 ?\\u20307 ?} Two;}"
+        "\\f2\\fswiss Bare;}{\\f0 gb}{\\f1 uni}{\\f2 bare}}",
+        d);
+    EXPECT_EQ(charFormatAt(d, "gb").fontFamilies().toStringList(), QStringList { QString::fromUtf8("宋体") });
+    EXPECT_EQ(
+        charFormatAt(d, "uni").fontFamilies().toStringList(), QStringList { QString::fromUtf8("宋体 Two") });
+    EXPECT_EQ(charFormatAt(d, "bare").fontFamilies().toStringList(), QStringList { "Bare" });
+}
+
 TEST(RtfReader, ColourIndexZeroAndOutOfRangeAreAutomatic)
 {
     QTextDocument d;
