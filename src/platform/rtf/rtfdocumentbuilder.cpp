@@ -12,11 +12,14 @@ namespace {
 constexpr int kMaxListItems = 1000;
 } // namespace
 
-DocumentBuilder::DocumentBuilder(QTextCursor &cursor)
+DocumentBuilder::DocumentBuilder(QTextCursor &cursor, bool inserting)
     : m_cursor(cursor)
+    , m_inserting(inserting)
+    , m_targetFormat(cursor.blockFormat())
+    , m_targetCharFormat(cursor.blockCharFormat())
 {
     // Pasting into a line that already has text keeps that line's paragraph format.
-    m_keepFirstFormat = !cursor.block().text().isEmpty();
+    m_keepFirstFormat = inserting && !cursor.block().text().isEmpty();
 }
 
 void DocumentBuilder::openParagraph(const QTextCharFormat &charFormat)
@@ -83,6 +86,9 @@ void DocumentBuilder::finish(const QTextBlockFormat &format, const QTextCharForm
 {
     if (m_open)
         formatParagraph(format, list);
+    else if (m_inserting && !m_first)
+        // The rest of the line the text went into keeps its own paragraph format.
+        m_cursor.insertBlock(m_targetFormat, m_targetCharFormat);
     m_open = false;
 }
 

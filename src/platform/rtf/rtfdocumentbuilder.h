@@ -21,10 +21,11 @@ struct ListSpec {
 
 // Fills a document through a cursor, one paragraph at a time. A paragraph's block is opened by its
 // first content and formatted when it ends, because RTF may change paragraph properties anywhere
-// before the \par. A \par at the very end therefore leaves no empty block behind.
+// before the \par. A \par at the very end of a whole document therefore leaves no empty block
+// behind; inserted at a cursor, it breaks the line there as pasting a paragraph does.
 class DocumentBuilder {
 public:
-    explicit DocumentBuilder(QTextCursor &cursor);
+    DocumentBuilder(QTextCursor &cursor, bool inserting);
 
     void insertText(const QString &text, const QTextCharFormat &format);
     void insertImage(const QTextImageFormat &format);
@@ -47,6 +48,9 @@ private:
     bool m_pageBreakNext = false;
     bool m_pageBreakThis = false;
     bool m_keepFirstFormat = false;
+    bool m_inserting = false;
+    QTextBlockFormat m_targetFormat;
+    QTextCharFormat m_targetCharFormat;
 };
 
 } // namespace rtf

@@ -40,10 +40,10 @@ bool isDestinationWord(Word word)
 
 } // namespace
 
-Parser::Parser(QByteArrayView data, QTextCursor &cursor)
+Parser::Parser(QByteArrayView data, QTextCursor &cursor, bool inserting)
     : m_tokens(data)
     , m_cursor(cursor)
-    , m_builder(cursor)
+    , m_builder(cursor, inserting)
 {
     m_stack.emplace_back();
 }

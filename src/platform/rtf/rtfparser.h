@@ -83,7 +83,8 @@ struct GroupState {
 // One pass over the tokens of an RTF document, filling a document through a cursor.
 class Parser {
 public:
-    Parser(QByteArrayView data, QTextCursor &cursor);
+    // inserting: the data goes into existing text at the cursor rather than into an empty document.
+    Parser(QByteArrayView data, QTextCursor &cursor, bool inserting);
 
     void run();
     bool damaged() const { return m_damaged; }

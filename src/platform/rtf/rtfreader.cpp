@@ -37,7 +37,7 @@ ReadResult read(QByteArrayView data, QTextDocument &document)
     // Outside an edit block every insertion lays out its whole paragraph again to place the
     // cursor, which makes long paragraphs quadratic.
     cursor.beginEditBlock();
-    Parser parser(data, cursor);
+    Parser parser(data, cursor, false);
     parser.run();
     cursor.endEditBlock();
     setPageSettings(document, parser.pageSettings());
@@ -52,7 +52,7 @@ ReadResult insert(QByteArrayView data, QTextCursor &cursor)
         return {};
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    Parser parser(data, cursor);
+    Parser parser(data, cursor, true);
     parser.run();
     cursor.endEditBlock();
     return { true, parser.damaged() ? damagedWarning() : QString() };

@@ -1,3 +1,4 @@
+#include "pagesettings.h"
 #include "rtfreader.h"
 #include "testpaths.h"
 
@@ -174,6 +175,8 @@ TEST_F(RtfReaderLibreOffice, TextAndFormattingSurvive)
     EXPECT_EQ(formatOf("red words").foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(formatOf("big courier").fontFamilies().toStringList().value(0), "Courier New");
     EXPECT_GT(formatOf("big courier").fontPointSize(), 12);
+    EXPECT_GT(rtf::pageSettings(m_document).paperWidth, 10000);
+    EXPECT_GT(rtf::pageSettings(m_document).marginLeft, 0);
 }
 
 TEST_F(RtfReaderLibreOffice, ListsBecomeTextLists)

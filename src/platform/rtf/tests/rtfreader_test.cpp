@@ -351,6 +351,24 @@ TEST(RtfReader, InsertReplacesTheSelectionAsOneUndoStep)
     EXPECT_EQ(d.toPlainText(), "Before XX after");
 }
 
+TEST(RtfReader, InsertedParagraphEndBreaksTheLine)
+{
+    struct Case {
+        QByteArray rtf;
+        QString text;
+    };
+    for (const Case &c :
+        { Case { "{\\rtf1 one\\par}", "Before one\nafter" }, Case { "{\\rtf1 one}", "Before oneafter" },
+            Case { "{\\rtf1 one\\par\\par}", "Before one\n\nafter" } }) {
+        QTextDocument d;
+        d.setPlainText("Before after");
+        QTextCursor cursor(&d);
+        cursor.setPosition(7);
+        rtf::insert(c.rtf, cursor);
+        EXPECT_EQ(d.toPlainText(), c.text) << c.rtf.constData();
+    }
+}
+
 TEST(RtfReader, InsertKeepsTheParagraphFormatOfAFilledLine)
 {
     QTextDocument d;
