@@ -1,0 +1,127 @@
+#include "clipboardcommands.h"
+
+#include "editortargets.h"
+#include "frmmain.h"
+#include "handlertable.h"
+#include "keystrokes.h"
+#include "richtextbox.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace {
+
+constexpr int kLeftButton = 1;
+
+void emptyClipboard()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+} // namespace
+
+ClipboardCommands::ClipboardCommands(frmMain &form)
+    : QObject(&form)
+    , m_form(form)
+{
+    attachHandlers();
+    connect(form.txtContent, &RichTextBox::KeyPress, this, [this](int &key) { txtContent_KeyPress(key); });
+    connect(
+        form.txtMyContent, &RichTextBox::KeyPress, this, [this](int &key) { txtMyContent_KeyPress(key); });
+    connect(form.txtContent, &RichTextBox::MouseDown, this,
+        [this](int button, int shift, int x, int y) { txtContent_MouseDown(button, shift, x, y); });
+    connect(form.txtMyContent, &RichTextBox::MouseDown, this,
+        [this](int button, int shift, int x, int y) { txtMyContent_MouseDown(button, shift, x, y); });
+}
+
+void ClipboardCommands::attachHandlers()
+{
+    editing::attachHandlers(m_form.handlers(), this,
+        {
+            { "btnCopy_Click", &ClipboardCommands::btnCopy_Click },
+            { "mnuCopy_Click", &ClipboardCommands::mnuCopy_Click },
+            { "mnuPopCopy_Click", &ClipboardCommands::mnuCopy_Click },
+            { "btnCut_Click", &ClipboardCommands::mnuCut_Click },
+            { "mnuCut_Click", &ClipboardCommands::mnuCut_Click },
+            { "mnuPopCut_Click", &ClipboardCommands::mnuCut_Click },
+            { "btnPaste_Click", &ClipboardCommands::mnuPaste_Click },
+            { "mnuPaste_Click", &ClipboardCommands::mnuPaste_Click },
+            { "mnuPopPaste_Click", &ClipboardCommands::mnuPaste_Click },
+            { "mnuSelectAll_Click", &ClipboardCommands::mnuSelectAll_Click },
+            { "mnuPopSelectAll_Click", &ClipboardCommands::mnuSelectAll_Click },
+            { "mnuPopDelete_Click", &ClipboardCommands::mnuPopDelete_Click },
+        });
+}
+
+// An editor that cannot take the focus (hidden) leaves the keystroke to the control that has it.
+void ClipboardCommands::sendToEditor(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    editing::editorForTab(m_form)->setFocus();
+    keystrokes::send(&m_form, key, modifiers);
+}
+
+// Copying changes nothing, so the toolbar's Copy puts the flag back once the editor has handled
+// the key press that cleared it.
+void ClipboardCommands::btnCopy_Click()
+{
+    const bool saved = m_form.DocumentSaved;
+    emptyClipboard();
+    sendToEditor(Qt::Key_C, Qt::ControlModifier);
+    QMetaObject::invokeMethod(
+        this, [this, saved] { m_form.DocumentSaved = saved; }, Qt::QueuedConnection);
+}
+
+void ClipboardCommands::mnuCopy_Click()
+{
+    emptyClipboard();
+    sendToEditor(Qt::Key_C, Qt::ControlModifier);
+}
+
+void ClipboardCommands::mnuCut_Click()
+{
+    emptyClipboard();
+    sendToEditor(Qt::Key_X, Qt::ControlModifier);
+}
+
+void ClipboardCommands::mnuPaste_Click()
+{
+    sendToEditor(Qt::Key_V, Qt::ControlModifier);
+}
+
+void ClipboardCommands::mnuSelectAll_Click()
+{
+    sendToEditor(Qt::Key_A, Qt::ControlModifier);
+}
+
+void ClipboardCommands::mnuPopDelete_Click()
+{
+    sendToEditor(Qt::Key_Delete, Qt::NoModifier);
+}
+
+void ClipboardCommands::txtContent_KeyPress(int &)
+{
+    m_form.DocumentSaved = false;
+}
+
+void ClipboardCommands::txtMyContent_KeyPress(int &)
+{
+    m_form.DocumentSaved = false;
+}
+
+void ClipboardCommands::txtContent_MouseDown(int button, int, int, int)
+{
+    showPopUp(button);
+}
+
+void ClipboardCommands::txtMyContent_MouseDown(int button, int, int, int)
+{
+    showPopUp(button);
+}
+
+void ClipboardCommands::showPopUp(int button)
+{
+    if (button > kLeftButton)
+        m_form.mnuPopUp->popup(QCursor::pos());
+}

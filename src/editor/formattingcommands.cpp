@@ -1,0 +1,370 @@
+#include "formattingcommands.h"
+
+#include "dialogseam.h"
+#include "editortargets.h"
+#include "fontboxes.h"
+#include "frmmain.h"
+#include "handlertable.h"
+#include "mybutton.h"
+#include "richtextbox.h"
+#include "sortedlists.h"
+
+#include <QComboBox>
+#include <QLocale>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+constexpr int kIndentStepTwips = 700;
+constexpr int kBulletIndentTwips = 350;
+constexpr int kAlignLeft = 0;
+constexpr int kAlignRight = 1;
+constexpr int kAlignCenter = 2;
+
+// Steps that each change the content count as one change (and one undo snapshot): the document
+// reports its change once, when the outermost edit block ends.
+class SingleChange {
+public:
+    explicit SingleChange(RichTextBox &editor)
+        : m_cursor(editor.document())
+    {
+        m_cursor.beginEditBlock();
+    }
+    ~SingleChange() { m_cursor.endEditBlock(); }
+    SingleChange(const SingleChange &) = delete;
+    SingleChange &operator=(const SingleChange &) = delete;
+
+private:
+    QTextCursor m_cursor;
+};
+
+struct Run {
+    int position;
+    int length;
+    QTextCharFormat format;
+};
+
+// The selection in runs of one character format each, so that a case change keeps the bold word
+// bold; replacing the whole selection as plain text would give it all the first character's format.
+QList<Run> selectedRuns(const QTextDocument &document, int start, int end)
+{
+    QList<Run> runs;
+    for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(fragment.position(), start);
+            const int to = std::min(fragment.position() + fragment.length(), end);
+            if (from < to)
+                runs.append({ from, to - from, fragment.charFormat() });
+        }
+    }
+    return runs;
+}
+
+void setPressed(MyButton *button, std::optional<bool> state)
+{
+    button->setValue(state.value_or(false));
+}
+
+} // namespace
+
+FormattingCommands::FormattingCommands(frmMain &form)
+    : QObject(&form)
+    , m_form(form)
+{
+    attachHandlers();
+    connect(form.txtContent, &RichTextBox::SelChange, this, [this] { txtContent_SelChange(); });
+    connect(form.txtMyContent, &RichTextBox::SelChange, this, [this] { txtMyContent_SelChange(); });
+}
+
+void FormattingCommands::attachHandlers()
+{
+    editing::attachHandlers(m_form.handlers(), this,
+        {
+            { "btnBold_Click", &FormattingCommands::btnBold_Click },
+            { "mnuBold_Click", &FormattingCommands::btnBold_Click },
+            { "btnItalic_Click", &FormattingCommands::btnItalic_Click },
+            { "mnuItalic_Click", &FormattingCommands::btnItalic_Click },
+            { "btnUnderline_Click", &FormattingCommands::btnUnderline_Click },
+            { "mnuUnderline_Click", &FormattingCommands::btnUnderline_Click },
+            { "btnLeft_Click", &FormattingCommands::btnLeft_Click },
+            { "btnCenter_Click", &FormattingCommands::btnCenter_Click },
+            { "btnRight_Click", &FormattingCommands::btnRight_Click },
+            { "mnuLeft_Click", &FormattingCommands::mnuLeft_Click },
+            { "mnuCenter_Click", &FormattingCommands::mnuCenter_Click },
+            { "mnuRight_Click", &FormattingCommands::mnuRight_Click },
+            { "mnuIncreaseIndent_Click", &FormattingCommands::mnuIncreaseIndent_Click },
+            { "btnIncrease_Click", &FormattingCommands::mnuIncreaseIndent_Click },
+            { "mnuDecreaseIndent_Click", &FormattingCommands::mnuDecreaseIndent_Click },
+            { "btnDecrease_Click", &FormattingCommands::mnuDecreaseIndent_Click },
+            { "mnuBullet_Click", &FormattingCommands::mnuBullet_Click },
+            { "mnuUpperCase_Click", &FormattingCommands::mnuUpperCase_Click },
+            { "btnUpper_Click", &FormattingCommands::mnuUpperCase_Click },
+            { "mnuLowerCase_Click", &FormattingCommands::mnuLowerCase_Click },
+            { "btnLower_Click", &FormattingCommands::mnuLowerCase_Click },
+            { "mnucolor_Click", &FormattingCommands::mnucolor_Click },
+            { "btnFontColor_Click", &FormattingCommands::mnucolor_Click },
+            { "mnuPopColor_Click", &FormattingCommands::mnucolor_Click },
+            { "mnuFontDialog_Click", &FormattingCommands::mnuFontDialog_Click },
+            { "btnFontDialog_Click", &FormattingCommands::mnuFontDialog_Click },
+            { "mnuPopFonts_Click", &FormattingCommands::mnuFontDialog_Click },
+            { "cboFonts_Click", &FormattingCommands::cboFonts_Click },
+            { "cboFontSize_Click", &FormattingCommands::cboFontSize_Click },
+            { "SyncFormatToolbar", &FormattingCommands::SyncFormatToolbar },
+        });
+}
+
+// A mixed selection has no state to negate: the write fails and the text stays as it was.
+void FormattingCommands::toggle(Read read, Write write, MyButton *button)
+{
+    RichTextBox *editor = editing::formattingEditor(m_form);
+    if (!editor)
+        return;
+    const std::optional<bool> state = (editor->*read)();
+    (editor->*write)(state ? std::optional<bool>(!*state) : std::nullopt);
+    setPressed(button, (editor->*read)());
+}
+
+void FormattingCommands::btnBold_Click()
+{
+    toggle(&RichTextBox::SelBold, &RichTextBox::setSelBold, m_form.btnBold);
+}
+
+void FormattingCommands::btnItalic_Click()
+{
+    toggle(&RichTextBox::SelItalic, &RichTextBox::setSelItalic, m_form.btnItalic);
+}
+
+void FormattingCommands::btnUnderline_Click()
+{
+    toggle(&RichTextBox::SelUnderline, &RichTextBox::setSelUnderline, m_form.btnUnderline);
+}
+
+// The clicked button itself shows pressed from the next selection change on.
+void FormattingCommands::alignButton(int alignment, MyButton *other1, MyButton *other2)
+{
+    if (RichTextBox *editor = editing::formattingEditor(m_form))
+        editor->setSelAlignment(alignment);
+    other1->setValue(false);
+    other2->setValue(false);
+}
+
+void FormattingCommands::btnLeft_Click()
+{
+    alignButton(kAlignLeft, m_form.btnCenter, m_form.btnRight);
+}
+
+void FormattingCommands::btnCenter_Click()
+{
+    alignButton(kAlignCenter, m_form.btnLeft, m_form.btnRight);
+}
+
+void FormattingCommands::btnRight_Click()
+{
+    alignButton(kAlignRight, m_form.btnLeft, m_form.btnCenter);
+}
+
+void FormattingCommands::alignContent(int alignment)
+{
+    m_form.txtContent->setSelAlignment(alignment);
+    m_form.txtContent->setFocus();
+}
+
+void FormattingCommands::mnuLeft_Click()
+{
+    alignContent(kAlignLeft);
+}
+
+void FormattingCommands::mnuCenter_Click()
+{
+    alignContent(kAlignCenter);
+}
+
+void FormattingCommands::mnuRight_Click()
+{
+    alignContent(kAlignRight);
+}
+
+// No bound of its own: the editor refuses an indent below 0 and keeps the old one.
+void FormattingCommands::indent(int twips)
+{
+    RichTextBox *editor = editing::formattingEditor(m_form);
+    if (!editor)
+        return;
+    if (const std::optional<int> current = editor->SelIndent())
+        editor->setSelIndent(*current + twips);
+}
+
+void FormattingCommands::mnuIncreaseIndent_Click()
+{
+    indent(kIndentStepTwips);
+}
+
+void FormattingCommands::mnuDecreaseIndent_Click()
+{
+    indent(-kIndentStepTwips);
+}
+
+void FormattingCommands::mnuBullet_Click()
+{
+    ToggleBullet();
+}
+
+void FormattingCommands::ToggleBullet()
+{
+    RichTextBox &editor = *m_form.txtContent;
+    const SingleChange change(editor);
+    const std::optional<bool> bullet = editor.SelBullet();
+    if (!bullet || !*bullet) {
+        if (editor.setSelBullet(true))
+            editor.setBulletIndent(kBulletIndentTwips);
+    } else if (editor.setSelBullet(false)) {
+        editor.setBulletIndent(0);
+    }
+}
+
+void FormattingCommands::mnuUpperCase_Click()
+{
+    changeCase(editing::LetterCase::Upper);
+}
+
+void FormattingCommands::mnuLowerCase_Click()
+{
+    changeCase(editing::LetterCase::Lower);
+}
+
+// The same characters stay selected; a letter whose other case is longer (ß, ŉ) widens the
+// selection by as much.
+void FormattingCommands::changeCase(editing::LetterCase to)
+{
+    RichTextBox *editor = editing::formattingEditor(m_form);
+    if (!editor)
+        return;
+    const int start = editor->SelStart();
+    const int end = start + editor->SelLength();
+    struct Replacement {
+        Run run;
+        QString text;
+    };
+    QList<Replacement> replacements;
+    QTextCursor cursor(editor->document());
+    for (const Run &run : selectedRuns(*editor->document(), start, end)) {
+        cursor.setPosition(run.position);
+        cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
+        const QString before = cursor.selectedText();
+        const QString after = editing::ChangeCase(before, to);
+        if (after != before)
+            replacements.append({ run, after });
+    }
+    int grown = 0;
+    // An empty edit block still reports a change; text already in that case is no change at all.
+    if (!replacements.isEmpty()) {
+        const SingleChange change(*editor);
+        // From the end, so that a run that changes length leaves the earlier positions valid.
+        for (auto r = replacements.crbegin(); r != replacements.crend(); ++r) {
+            cursor.setPosition(r->run.position);
+            cursor.setPosition(r->run.position + r->run.length, QTextCursor::KeepAnchor);
+            cursor.insertText(r->text, r->run.format);
+            grown += int(r->text.size()) - r->run.length;
+        }
+    }
+    editor->setSelStart(start);
+    editor->setSelLength(end - start + grown);
+    editor->setFocus();
+}
+
+// Shown even where no editor takes the colour.
+void FormattingCommands::mnucolor_Click()
+{
+    const std::optional<QColor> color = dialogs::commonDialog().showColor();
+    if (!color)
+        return;
+    if (RichTextBox *editor = editing::formattingEditor(m_form))
+        editor->setSelColor(*color);
+}
+
+// A selection that mixes any of the dialog's values cannot preset it: the dialog does not open.
+void FormattingCommands::mnuFontDialog_Click()
+{
+    RichTextBox *editor = editing::editorForTab(m_form);
+    const std::optional<QString> name = editor->SelFontName();
+    const std::optional<double> size = editor->SelFontSize();
+    const std::optional<bool> bold = editor->SelBold();
+    const std::optional<bool> italic = editor->SelItalic();
+    const std::optional<bool> strikeThru = editor->SelStrikeThru();
+    const std::optional<bool> underline = editor->SelUnderline();
+    const std::optional<QColor> color = editor->SelColor();
+    if (!name || !size || !bold || !italic || !strikeThru || !underline || !color)
+        return;
+
+    dialogs::CommonDialog &dialog = dialogs::commonDialog();
+    dialog.font = { *name, *size, *bold, *italic, *strikeThru, *underline, *color };
+    const std::optional<dialogs::FontChoice> chosen = dialog.showFont();
+    if (!chosen)
+        return;
+    {
+        const SingleChange change(*editor);
+        const bool written = editor->setSelFontName(chosen->name) && editor->setSelFontSize(chosen->size)
+            && editor->setSelBold(chosen->bold) && editor->setSelItalic(chosen->italic)
+            && editor->setSelStrikeThru(chosen->strikeThru) && editor->setSelUnderline(chosen->underline)
+            && editor->setSelColor(chosen->color);
+        if (!written)
+            return;
+    }
+    if (const std::optional<double> shown = editor->SelFontSize())
+        editing::showInFontBox(*m_form.cboFontSize, QString::number(*shown));
+}
+
+void FormattingCommands::cboFonts_Click()
+{
+    if (RichTextBox *editor = editing::formattingEditor(m_form))
+        editor->setSelFontName(m_form.cboFonts->currentText());
+}
+
+void FormattingCommands::cboFontSize_Click()
+{
+    RichTextBox *editor = editing::formattingEditor(m_form);
+    if (!editor)
+        return;
+    bool ok = false;
+    const double points = QLocale::c().toDouble(m_form.cboFontSize->currentText().trimmed(), &ok);
+    if (ok)
+        editor->setSelFontSize(points);
+}
+
+// Runs whatever the tab, also while the toolbar is hidden.
+void FormattingCommands::txtContent_SelChange()
+{
+    showFormat(*m_form.txtContent);
+}
+
+void FormattingCommands::txtMyContent_SelChange()
+{
+    showFormat(*m_form.txtMyContent);
+}
+
+void FormattingCommands::SyncFormatToolbar()
+{
+    if (RichTextBox *editor = editing::formattingEditor(m_form))
+        showFormat(*editor);
+}
+
+// A mixed value leaves its control as it was, except the buttons, which show released.
+void FormattingCommands::showFormat(const RichTextBox &editor)
+{
+    setPressed(m_form.btnBold, editor.SelBold());
+    setPressed(m_form.btnItalic, editor.SelItalic());
+    setPressed(m_form.btnUnderline, editor.SelUnderline());
+    const std::optional<int> alignment = editor.SelAlignment();
+    m_form.btnLeft->setValue(alignment == kAlignLeft);
+    m_form.btnCenter->setValue(alignment == kAlignCenter);
+    m_form.btnRight->setValue(alignment == kAlignRight);
+    const std::optional<QString> name = editor.SelFontName();
+    editing::showInFontBox(*m_form.cboFonts, name.value_or(m_form.cboFonts->currentText()));
+    const std::optional<double> size = editor.SelFontSize();
+    editing::showInFontBox(
+        *m_form.cboFontSize, size ? QString::number(*size) : m_form.cboFontSize->currentText());
+}

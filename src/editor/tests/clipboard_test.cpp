@@ -1,0 +1,115 @@
+#include "editor_fixture.h"
+
+#include <QClipboard>
+#include <QMimeData>
+
+namespace {
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+} // namespace
+
+TEST_F(EditorTest, ClipboardCommandsWorkOnTheEditorOfTheTab)
+{
+    struct Case {
+        const char *event;
+        const char *clipboardBefore;
+        const char *text; // of the editor of the tab, "alpha beta" with "beta" selected
+        const char *clipboardAfter;
+        int selStart;
+        int selLength;
+        bool documentSaved;
+    };
+    const Case cases[] = {
+        { "btnCopy_Click", "old", "alpha beta", "beta", 6, 4, true },
+        { "mnuCopy_Click", "old", "alpha beta", "beta", 6, 4, false },
+        { "mnuPopCopy_Click", "old", "alpha beta", "beta", 6, 4, false },
+        { "btnCut_Click", "old", "alpha ", "beta", 6, 0, false },
+        { "mnuPopCut_Click", "old", "alpha ", "beta", 6, 0, false },
+        { "mnuPaste_Click", "gamma", "alpha gamma", "gamma", 11, 0, false },
+        { "btnPaste_Click", "", "alpha ", "", 6, 0, false },
+        { "mnuSelectAll_Click", "old", "alpha beta", "old", 0, 10, false },
+        { "mnuPopSelectAll_Click", "old", "alpha beta", "old", 0, 10, false },
+        { "mnuPopDelete_Click", "old", "alpha ", "old", 6, 0, true },
+    };
+    for (int tab : { 0, 2, 5 }) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.event << " on tab " << tab);
+            prepareBoth(tab);
+            RichTextBox *active = tab == 5 ? window->txtMyContent : window->txtContent;
+            RichTextBox *other = tab == 5 ? window->txtContent : window->txtMyContent;
+            select(active, 6, 4);
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboardBefore));
+            window->DocumentSaved = true;
+
+            raise(c.event);
+            settle();
+
+            EXPECT_EQ(active->Text(), QString::fromUtf8(c.text));
+            EXPECT_EQ(other->Text(), QStringLiteral("alpha beta"));
+            EXPECT_EQ(clipboardText(), QString::fromUtf8(c.clipboardAfter));
+            EXPECT_EQ(active->SelStart(), c.selStart);
+            EXPECT_EQ(active->SelLength(), c.selLength);
+            EXPECT_EQ(window->DocumentSaved, c.documentSaved);
+        }
+    }
+}
+
+TEST_F(EditorTest, CopyWithNothingSelectedLeavesTheClipboardEmpty)
+{
+    prepareBoth(2);
+    select(window->txtContent, 3, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+    window->btnCopy->click();
+    settle();
+    EXPECT_TRUE(clipboardText().isEmpty());
+}
+
+TEST_F(EditorTest, DeleteIsRecordedForUndo)
+{
+    prepareBoth(2);
+    select(window->txtContent, 6, 4);
+    const int position = undo->EditUndo.Position;
+    raise("mnuPopDelete_Click");
+    settle();
+    EXPECT_EQ(undo->EditUndo.Position, position + 1);
+    window->btnUndo->click();
+    EXPECT_EQ(window->txtContent->Text(), QStringLiteral("alpha beta"));
+}
+
+TEST_F(EditorTest, TypingClearsDocumentSavedAndMovingTheCaretDoesNot)
+{
+    for (int tab : { 2, 5 }) {
+        prepareBoth(tab);
+        RichTextBox *editor = tab == 5 ? window->txtMyContent : window->txtContent;
+        window->DocumentSaved = true;
+        QTest::keyClick(editor, Qt::Key_Left);
+        QTest::keyClick(editor, Qt::Key_End);
+        EXPECT_TRUE(window->DocumentSaved);
+        QTest::keyClick(editor, Qt::Key_X);
+        EXPECT_FALSE(window->DocumentSaved);
+    }
+}
+
+TEST_F(EditorTest, RightAndMiddleButtonsOpenThePopUpMenu)
+{
+    struct Case {
+        Qt::MouseButton button;
+        bool opens;
+    };
+    const Case cases[] = { { Qt::LeftButton, false }, { Qt::RightButton, true }, { Qt::MiddleButton, true } };
+    for (int tab : { 0, 5 }) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << "button " << c.button << " on tab " << tab);
+            prepareBoth(tab);
+            RichTextBox *editor = tab == 5 ? window->txtMyContent : window->txtContent;
+            QTest::mousePress(editor->viewport(), c.button, Qt::NoModifier, QPoint(10, 10));
+            EXPECT_EQ(window->mnuPopUp->isVisible(), c.opens);
+            window->mnuPopUp->hide();
+            QTest::mouseRelease(editor->viewport(), c.button, Qt::NoModifier, QPoint(10, 10));
+        }
+    }
+}

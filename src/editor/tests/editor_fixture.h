@@ -1,0 +1,82 @@
+#pragma once
+
+#include "databasepassword.h"
+#include "dialogseam.h"
+#include "editorsubsystem.h"
+#include "fakedialogs.h"
+#include "frmmain.h"
+#include "mybutton.h"
+#include "richtextbox.h"
+#include "sortedlists.h"
+#include "testdatabase.h"
+#include "undocommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A loaded main window with the editing commands attached, on the offscreen platform.
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1());
+        const FormRecord form { QStringLiteral("Affidavits"), QStringLiteral("Loss"),
+            QStringLiteral("Affidavit of Loss"), rtfOf(QStringLiteral("I, the affiant")) };
+        ASSERT_TRUE(makeTestDatabase(m_folder.filePath(QStringLiteral("Forms.dat")), { form }));
+        window = std::make_unique<frmMain>();
+        attachEditor(*window);
+        window->Form_Load(m_folder.path());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        undo = window->findChild<UndoCommands *>();
+        ASSERT_NE(undo, nullptr);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        qunsetenv(kDatabasePasswordVariable);
+    }
+
+    void raise(const char *event) { window->handlers().raise(QString::fromLatin1(event)); }
+    void showTab(int tab) { window->SSTab->setCurrentIndex(tab); }
+    bool menuEnabled(const char *name) const
+    {
+        return window->menuItem(QString::fromLatin1(name))->isEnabled();
+    }
+    // Lets queued keystrokes and calls run.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    static void select(RichTextBox *editor, int start, int length)
+    {
+        editor->setSelStart(start);
+        editor->setSelLength(length);
+    }
+    // Plain text in both editors, each wholly selected, the tab shown and the change histories of
+    // the set-up left behind.
+    void prepareBoth(int tab, const QString &text = QStringLiteral("alpha beta"))
+    {
+        showTab(tab);
+        for (RichTextBox *editor : { window->txtContent, window->txtMyContent }) {
+            editor->setText(text);
+            select(editor, 0, int(text.size()));
+        }
+    }
+
+    std::unique_ptr<frmMain> window;
+    UndoCommands *undo = nullptr;
+    FakeDialogs fake;
+
+private:
+    QTemporaryDir m_folder;
+};

@@ -1,0 +1,305 @@
+#include "editor_fixture.h"
+
+#include <QTextCursor>
+
+namespace {
+
+enum class Rule { Formatting, ForTab, ContentAlways };
+
+struct CommandCase {
+    const char *event;
+    Rule rule;
+};
+
+const CommandCase kCommands[] = {
+    { "btnBold_Click", Rule::Formatting },
+    { "mnuItalic_Click", Rule::Formatting },
+    { "mnuUnderline_Click", Rule::Formatting },
+    { "btnCenter_Click", Rule::Formatting },
+    { "btnIncrease_Click", Rule::Formatting },
+    { "mnuUpperCase_Click", Rule::Formatting },
+    { "btnLower_Click", Rule::Formatting },
+    { "mnucolor_Click", Rule::Formatting },
+    { "cboFontSize_Click", Rule::Formatting },
+    { "mnuFontDialog_Click", Rule::ForTab },
+    { "mnuPopFonts_Click", Rule::ForTab },
+    { "mnuRight_Click", Rule::ContentAlways },
+    { "mnuBullet_Click", Rule::ContentAlways },
+};
+
+const dialogs::FontChoice kArial20Bold { QStringLiteral("Arial"), 20, true, false, false, false, Qt::red };
+
+} // namespace
+
+TEST_F(EditorTest, EachCommandChangesTheEditorItsRuleGivesOnEachTab)
+{
+    for (const CommandCase &command : kCommands) {
+        for (int tab = 0; tab <= 5; ++tab) {
+            SCOPED_TRACE(testing::Message() << command.event << " on tab " << tab);
+            prepareBoth(tab, QStringLiteral("Alpha Beta"));
+            const QByteArray content = window->txtContent->TextRTF();
+            const QByteArray myContent = window->txtMyContent->TextRTF();
+            const QString event = QString::fromLatin1(command.event);
+            if (event == QLatin1String("mnucolor_Click"))
+                fake.pickColor(Qt::red);
+            if (event.contains(QLatin1String("Fonts")) || event.contains(QLatin1String("FontDialog")))
+                fake.pickFont(kArial20Bold);
+            window->cboFontSize->setEditText(QStringLiteral("20"));
+
+            raise(command.event);
+
+            bool contentChanges = false;
+            bool myContentChanges = false;
+            switch (command.rule) {
+            case Rule::Formatting:
+                contentChanges = tab == 2;
+                myContentChanges = tab == 5;
+                break;
+            case Rule::ForTab:
+                contentChanges = tab != 5;
+                myContentChanges = tab == 5;
+                break;
+            case Rule::ContentAlways:
+                contentChanges = true;
+                break;
+            }
+            EXPECT_EQ(window->txtContent->TextRTF() != content, contentChanges);
+            EXPECT_EQ(window->txtMyContent->TextRTF() != myContent, myContentChanges);
+        }
+    }
+    // The colour dialog shows on every tab, also where no editor takes the colour.
+    EXPECT_EQ(fake.colorDialogs().size(), 6);
+}
+
+TEST_F(EditorTest, BoldTogglesOnlyAUniformSelection)
+{
+    struct Case {
+        const char *name;
+        int boldLength; // of "alpha beta", from its start
+        std::optional<bool> after;
+        bool pressed;
+    };
+    const Case cases[] = {
+        { "plain", 0, true, true },
+        { "wholly bold", 10, false, false },
+        { "partly bold", 5, std::nullopt, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareBoth(2);
+        RichTextBox *editor = window->txtContent;
+        select(editor, 0, c.boldLength);
+        editor->setSelBold(true);
+        select(editor, 0, 10);
+        const QByteArray before = editor->TextRTF();
+        window->btnBold->setValue(true);
+
+        window->btnBold->click();
+
+        EXPECT_EQ(editor->SelBold(), c.after);
+        if (!c.after)
+            EXPECT_EQ(editor->TextRTF(), before);
+        EXPECT_EQ(window->btnBold->Value(), c.pressed);
+    }
+}
+
+TEST_F(EditorTest, AlignmentButtonsShowTheSelectedParagraphs)
+{
+    prepareBoth(2, QStringLiteral("left\nright"));
+    RichTextBox *editor = window->txtContent;
+    select(editor, 6, 1);
+    editor->setSelAlignment(1);
+    select(editor, 0, 1);
+    EXPECT_TRUE(window->btnLeft->Value());
+
+    select(editor, 0, 10);
+    EXPECT_FALSE(window->btnLeft->Value());
+    EXPECT_FALSE(window->btnCenter->Value());
+    EXPECT_FALSE(window->btnRight->Value());
+
+    // Already centred: the other two are released all the same.
+    editor->setSelAlignment(2);
+    window->btnLeft->setValue(true);
+    window->btnRight->setValue(true);
+    window->btnCenter->click();
+    EXPECT_EQ(editor->SelAlignment(), 2);
+    EXPECT_FALSE(window->btnLeft->Value());
+    EXPECT_FALSE(window->btnRight->Value());
+    select(editor, 2, 0);
+    EXPECT_TRUE(window->btnCenter->Value());
+}
+
+TEST_F(EditorTest, IndentStepsAndStopsAtTheMargin)
+{
+    struct Case {
+        int start;
+        const char *event;
+        int after;
+    };
+    const Case cases[] = {
+        { 0, "btnIncrease_Click", 700 },
+        { 1400, "mnuDecreaseIndent_Click", 700 },
+        { 0, "btnDecrease_Click", 0 },
+        { 300, "mnuDecreaseIndent_Click", 300 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.event << " from " << c.start);
+        prepareBoth(2);
+        window->txtContent->setSelIndent(c.start);
+        raise(c.event);
+        EXPECT_EQ(window->txtContent->SelIndent(), c.after);
+    }
+}
+
+TEST_F(EditorTest, BulletTogglesWithItsIndent)
+{
+    prepareBoth(2, QStringLiteral("one\ntwo"));
+    RichTextBox *editor = window->txtContent;
+    select(editor, 0, 2);
+    editor->setSelBullet(true);
+    select(editor, 0, 7);
+    ASSERT_EQ(editor->SelBullet(), std::nullopt);
+    const int before = undo->EditUndo.Position;
+
+    window->menuItem(QStringLiteral("mnuBullet"))->trigger();
+    EXPECT_EQ(editor->SelBullet(), true);
+    EXPECT_EQ(editor->BulletIndent(), 350);
+    EXPECT_EQ(undo->EditUndo.Position, before + 1);
+
+    window->menuItem(QStringLiteral("mnuBullet"))->trigger();
+    EXPECT_EQ(editor->SelBullet(), false);
+    EXPECT_EQ(editor->SelIndent(), 0);
+}
+
+TEST_F(EditorTest, CaseChangeKeepsTheSelectionAndItsFormats)
+{
+    struct Case {
+        const char *event;
+        const char *after;
+    };
+    const Case cases[] = {
+        { "btnUpper_Click", "the QUICK BROWN fox" },
+        { "mnuLowerCase_Click", "the quick brown fox" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.event);
+        prepareBoth(2, QStringLiteral("the qUick Brown fox"));
+        RichTextBox *editor = window->txtContent;
+        select(editor, 10, 5);
+        editor->setSelBold(true);
+        select(editor, 4, 11);
+
+        raise(c.event);
+
+        EXPECT_EQ(editor->Text(), QString::fromUtf8(c.after));
+        EXPECT_EQ(editor->SelStart(), 4);
+        EXPECT_EQ(editor->SelLength(), 11);
+        select(editor, 10, 5);
+        EXPECT_EQ(editor->SelBold(), true);
+        select(editor, 4, 5);
+        EXPECT_EQ(editor->SelBold(), false);
+    }
+
+    RichTextBox *editor = window->txtContent;
+    const QString before = editor->Text();
+    const int position = undo->EditUndo.Position;
+    select(editor, 6, 0);
+    raise("btnUpper_Click");
+    EXPECT_EQ(editor->Text(), before);
+    EXPECT_EQ(editor->SelStart(), 6);
+    EXPECT_EQ(undo->EditUndo.Position, position);
+}
+
+TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
+{
+    prepareBoth(2);
+    RichTextBox *editor = window->txtContent;
+    editor->setSelFontSize(14);
+    editor->setSelItalic(true);
+    editor->setSelColor(QColor(0, 0, 128));
+
+    // Cancelled: the preset is what the dialog saw, the text stays as it was.
+    const QByteArray before = editor->TextRTF();
+    raise("btnFontDialog_Click");
+    ASSERT_EQ(fake.fontDialogs().size(), 1);
+    const dialogs::FontChoice preset { QStringLiteral("Times New Roman"), 14, false, true, false, false,
+        QColor(0, 0, 128) };
+    EXPECT_EQ(fake.fontDialogs().at(0), preset);
+    EXPECT_EQ(editor->TextRTF(), before);
+
+    // OK without changes leaves the text as it was.
+    fake.pickFont(preset);
+    raise("mnuFontDialog_Click");
+    EXPECT_EQ(editor->Text(), QStringLiteral("alpha beta"));
+    EXPECT_EQ(editor->SelFontSize(), 14);
+    EXPECT_EQ(editor->SelItalic(), true);
+
+    // Every value written, as one undo step, and the size box follows.
+    const int position = undo->EditUndo.Position;
+    fake.pickFont(kArial20Bold);
+    raise("mnuFontDialog_Click");
+    EXPECT_EQ(editor->SelFontName(), QStringLiteral("Arial"));
+    EXPECT_EQ(editor->SelFontSize(), 20);
+    EXPECT_EQ(editor->SelBold(), true);
+    EXPECT_EQ(editor->SelItalic(), false);
+    EXPECT_EQ(editor->SelColor(), QColor(Qt::red));
+    EXPECT_EQ(undo->EditUndo.Position, position + 1);
+    EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("20"));
+
+    // Two fonts in the selection: the dialog does not open.
+    select(editor, 0, 3);
+    editor->setSelFontName(QStringLiteral("Courier New"));
+    select(editor, 0, 10);
+    raise("mnuFontDialog_Click");
+    EXPECT_EQ(fake.fontDialogs().size(), 3);
+}
+
+TEST_F(EditorTest, CancelledColourKeepsTheColour)
+{
+    prepareBoth(2);
+    RichTextBox *editor = window->txtContent;
+    editor->setSelColor(QColor(0, 128, 0));
+    raise("btnFontColor_Click");
+    EXPECT_EQ(editor->SelColor(), QColor(0, 128, 0));
+
+    fake.pickColor(QColor(128, 0, 0));
+    raise("mnuPopColor_Click");
+    EXPECT_EQ(editor->SelColor(), QColor(128, 0, 0));
+}
+
+TEST_F(EditorTest, FontBoxesFollowTheSelectionAndApplyAPick)
+{
+    prepareBoth(2);
+    RichTextBox *editor = window->txtContent;
+    select(editor, 0, 5);
+    editor->setSelFontSize(20);
+    editor->setSelBold(true);
+    select(editor, 1, 0);
+    EXPECT_TRUE(window->btnBold->Value());
+    EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("20"));
+
+    // Caret into plain text; then a selection of two sizes keeps the box's text.
+    select(editor, 7, 0);
+    EXPECT_FALSE(window->btnBold->Value());
+    EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("12"));
+    QTextCursor backwards = editor->textCursor();
+    backwards.setPosition(10);
+    backwards.setPosition(0, QTextCursor::KeepAnchor);
+    editor->setTextCursor(backwards);
+    EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("12"));
+
+    // Picking the entry the box already shows still applies it.
+    window->cboFontSize->setCurrentIndex(window->cboFontSize->findText(QStringLiteral("12")));
+    EXPECT_EQ(editor->SelFontSize(), 12);
+
+    const int fontIndex = window->cboFonts->findText(QStringLiteral("Liberation Sans"));
+    ASSERT_GE(fontIndex, 0);
+    for (int tab : { 2, 5 }) {
+        prepareBoth(tab);
+        window->cboFonts->setCurrentIndex(fontIndex);
+        RichTextBox *changed = tab == 5 ? window->txtMyContent : window->txtContent;
+        RichTextBox *kept = tab == 5 ? window->txtContent : window->txtMyContent;
+        EXPECT_EQ(changed->SelFontName(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(kept->SelFontName(), QStringLiteral("Times New Roman"));
+    }
+}

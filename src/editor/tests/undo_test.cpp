@@ -1,0 +1,147 @@
+#include "editor_fixture.h"
+
+namespace {
+
+struct MenuStates {
+    bool undo;
+    bool redo;
+};
+
+} // namespace
+
+TEST_F(EditorTest, EachEditorStartsWithTheEmptyDocument)
+{
+    for (const UndoHistory *history : { &undo->EditUndo, &undo->MyFormUndo }) {
+        EXPECT_EQ(history->Position, 1);
+        EXPECT_EQ(history->RedoCount, 0);
+    }
+    for (const char *item : { "mnuUndo", "mnuRedo", "mnuPopUndo", "mnuPopRedo" })
+        EXPECT_FALSE(menuEnabled(item)) << item;
+}
+
+TEST_F(EditorTest, UndoToTheFirstSnapshotThenRedo)
+{
+    showTab(5);
+    window->handlers().raise(QStringLiteral("ResetMyFormUndo"));
+    window->DocumentSaved = true;
+    QTest::keyClicks(window->txtMyContent, QStringLiteral("abc"));
+    EXPECT_EQ(undo->MyFormUndo.Position, 4);
+    EXPECT_FALSE(window->DocumentSaved);
+    EXPECT_TRUE(window->btnMyUndo->isEnabled());
+
+    for (int i = 0; i < 3; ++i)
+        window->btnMyUndo->click();
+    EXPECT_EQ(window->txtMyContent->Text(), QString());
+    EXPECT_EQ(undo->MyFormUndo.Position, 1);
+    EXPECT_EQ(undo->MyFormUndo.RedoCount, 3);
+    EXPECT_TRUE(window->DocumentSaved);
+    EXPECT_FALSE(window->btnMyUndo->isEnabled());
+    EXPECT_FALSE(menuEnabled("mnuUndo"));
+    EXPECT_TRUE(window->btnMyRedo->isEnabled());
+    EXPECT_TRUE(menuEnabled("mnuPopRedo"));
+
+    // Reached through the shared menu all the same: no step and no Redo step added.
+    raise("mnuUndo_Click");
+    EXPECT_EQ(undo->MyFormUndo.RedoCount, 3);
+
+    window->btnMyRedo->click();
+    window->btnMyRedo->click();
+    EXPECT_EQ(window->txtMyContent->Text(), QStringLiteral("ab"));
+    EXPECT_EQ(undo->MyFormUndo.RedoCount, 1);
+
+    // A new change ends the Redo steps.
+    window->btnMyUndo->click();
+    QTest::keyClicks(window->txtMyContent, QStringLiteral("z"));
+    EXPECT_EQ(undo->MyFormUndo.Position, 3);
+    EXPECT_EQ(undo->MyFormUndo.RedoCount, 0);
+    EXPECT_FALSE(window->btnMyRedo->isEnabled());
+    EXPECT_FALSE(menuEnabled("mnuRedo"));
+}
+
+TEST_F(EditorTest, UndoRunsAcrossTheFormsShownInTheViewer)
+{
+    RichTextBox *viewer = window->txtContent;
+    viewer->setTextRTF(rtfOf(QStringLiteral("First form")));
+    viewer->setSelStart(10);
+    QTest::keyClicks(viewer, QStringLiteral("!"));
+    viewer->setTextRTF(rtfOf(QStringLiteral("Second form")));
+    window->DocumentSaved = false;
+
+    window->btnUndo->click();
+    EXPECT_EQ(viewer->Text(), QStringLiteral("First form!"));
+    EXPECT_FALSE(window->DocumentSaved);
+    window->btnUndo->click();
+    window->btnUndo->click();
+    EXPECT_EQ(viewer->Text(), QString());
+    EXPECT_TRUE(window->DocumentSaved);
+    EXPECT_EQ(undo->MyFormUndo.Position, 1);
+}
+
+TEST_F(EditorTest, UndoOnTheMyFormsTabUsesItsHistoryWhateverTheButton)
+{
+    QTest::keyClicks(window->txtContent, QStringLiteral("viewer"));
+    QTest::keyClicks(window->txtMyContent, QStringLiteral("mine"));
+    showTab(5);
+    raise("btnUndo_Click");
+    EXPECT_EQ(window->txtMyContent->Text(), QStringLiteral("min"));
+    EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewer"));
+    showTab(2);
+    raise("btnMyUndo_Click");
+    EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewe"));
+    EXPECT_EQ(window->txtMyContent->Text(), QStringLiteral("min"));
+}
+
+TEST_F(EditorTest, MenuItemsFollowTheTabsHistory)
+{
+    QTest::keyClicks(window->txtContent, QStringLiteral("ab"));
+    window->btnUndo->click();
+    window->handlers().raise(QStringLiteral("ClearMyFormUndo"));
+
+    struct Step {
+        int tab;
+        MenuStates states;
+    };
+    const Step steps[] = {
+        { 2, { true, true } },
+        { 5, { false, false } },
+        { 0, { false, false } },
+        { 2, { true, true } },
+        { 4, { true, true } },
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.tab);
+        showTab(step.tab);
+        EXPECT_EQ(menuEnabled("mnuUndo"), step.states.undo);
+        EXPECT_EQ(menuEnabled("mnuPopUndo"), step.states.undo);
+        EXPECT_EQ(menuEnabled("mnuRedo"), step.states.redo);
+        EXPECT_EQ(menuEnabled("mnuPopRedo"), step.states.redo);
+    }
+}
+
+TEST_F(EditorTest, EmptyViewerDisablesNewAndSave)
+{
+    QTest::keyClicks(window->txtContent, QStringLiteral("a"));
+    EXPECT_TRUE(menuEnabled("mnuNew"));
+    EXPECT_TRUE(menuEnabled("mnuSave"));
+    QTest::keyClick(window->txtContent, Qt::Key_Backspace);
+    EXPECT_FALSE(menuEnabled("mnuNew"));
+    EXPECT_FALSE(menuEnabled("mnuSave"));
+}
+
+TEST_F(EditorTest, EmptiedMyFormStartsAgainInTimesNewRoman12)
+{
+    prepareBoth(5, QStringLiteral("note"));
+    RichTextBox *editor = window->txtMyContent;
+    editor->setSelFontName(QStringLiteral("Arial"));
+    editor->setSelFontSize(20);
+    const int position = undo->MyFormUndo.Position;
+
+    QTest::keyClick(editor, Qt::Key_Delete);
+
+    EXPECT_EQ(editor->Text(), QString());
+    EXPECT_EQ(editor->SelFontName(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(editor->SelFontSize(), 12);
+    EXPECT_EQ(window->cboFonts->currentText(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(undo->MyFormUndo.Position, position + 1);
+}

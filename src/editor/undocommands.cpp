@@ -1,0 +1,174 @@
+#include "undocommands.h"
+
+#include "editortargets.h"
+#include "fontboxes.h"
+#include "frmmain.h"
+#include "handlertable.h"
+#include "mybutton.h"
+#include "richtextbox.h"
+#include "sortedlists.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTabWidget>
+
+namespace {
+
+const QString kMyFormFontName = QStringLiteral("Times New Roman");
+constexpr double kMyFormFontSize = 12;
+
+} // namespace
+
+UndoCommands::UndoCommands(frmMain &form)
+    : QObject(&form)
+    , m_form(form)
+{
+    attachHandlers();
+    connect(form.txtContent, &RichTextBox::Change, this, [this] { txtContent_Change(); });
+    connect(form.txtMyContent, &RichTextBox::Change, this, [this] { txtMyContent_Change(); });
+}
+
+void UndoCommands::attachHandlers()
+{
+    // The buttons of either editor lead to the same commands, which pick the history by the tab.
+    editing::attachHandlers(m_form.handlers(), this,
+        {
+            { "mnuUndo_Click", &UndoCommands::mnuUndo_Click },
+            { "btnUndo_Click", &UndoCommands::mnuUndo_Click },
+            { "btnMyUndo_Click", &UndoCommands::mnuUndo_Click },
+            { "mnuPopUndo_Click", &UndoCommands::mnuUndo_Click },
+            { "mnuRedo_Click", &UndoCommands::mnuRedo_Click },
+            { "btnRedo_Click", &UndoCommands::mnuRedo_Click },
+            { "btnMyRedo_Click", &UndoCommands::mnuRedo_Click },
+            { "mnuPopRedo_Click", &UndoCommands::mnuRedo_Click },
+            { "UpdateUndoMenus", &UndoCommands::UpdateUndoMenus },
+            { "ResetMyFormUndo", &UndoCommands::ResetMyFormUndo },
+            { "ClearMyFormUndo", &UndoCommands::ClearMyFormUndo },
+        });
+}
+
+UndoCommands::Controls UndoCommands::forContent()
+{
+    return { m_form.txtContent, &EditUndo, m_form.btnUndo, m_form.btnRedo };
+}
+
+UndoCommands::Controls UndoCommands::forMyContent()
+{
+    return { m_form.txtMyContent, &MyFormUndo, m_form.btnMyUndo, m_form.btnMyRedo };
+}
+
+UndoCommands::Controls UndoCommands::forTab()
+{
+    return editing::EditorForTab(m_form.SSTab->currentIndex()) == editing::EditorChoice::MyContent
+        ? forMyContent()
+        : forContent();
+}
+
+void UndoCommands::setUndoEnabled(const Controls &controls, bool enabled)
+{
+    controls.undoButton->setEnabled(enabled);
+    m_form.menuItem(QStringLiteral("mnuUndo"))->setEnabled(enabled);
+    m_form.menuItem(QStringLiteral("mnuPopUndo"))->setEnabled(enabled);
+}
+
+void UndoCommands::setRedoEnabled(const Controls &controls, bool enabled)
+{
+    controls.redoButton->setEnabled(enabled);
+    m_form.menuItem(QStringLiteral("mnuRedo"))->setEnabled(enabled);
+    m_form.menuItem(QStringLiteral("mnuPopRedo"))->setEnabled(enabled);
+}
+
+void UndoCommands::recordChange(const Controls &controls)
+{
+    controls.history->record(controls.editor->TextRTF());
+    setRedoEnabled(controls, controls.history->canRedo());
+    setUndoEnabled(controls, controls.history->canUndo());
+}
+
+void UndoCommands::txtContent_Change()
+{
+    const bool hasText = !m_form.txtContent->Text().isEmpty();
+    m_form.menuItem(QStringLiteral("mnuNew"))->setEnabled(hasText);
+    m_form.menuItem(QStringLiteral("mnuSave"))->setEnabled(hasText);
+    recordChange(forContent());
+}
+
+void UndoCommands::txtMyContent_Change()
+{
+    if (m_resettingMyContent)
+        return;
+    RichTextBox &editor = *m_form.txtMyContent;
+    if (editor.Text().isEmpty()) {
+        m_resettingMyContent = true;
+        editor.setTextRTF(QByteArray());
+        editor.setSelFontName(kMyFormFontName);
+        editor.setSelFontSize(kMyFormFontSize);
+        m_resettingMyContent = false;
+        editing::showInFontBox(*m_form.cboFonts, kMyFormFontName);
+        editing::showInFontBox(*m_form.cboFontSize, QString::number(kMyFormFontSize));
+    }
+    recordChange(forMyContent());
+}
+
+void UndoCommands::restore(const Controls &controls, const QByteArray &snapshot)
+{
+    // The change this causes sets the controls and records nothing.
+    controls.history->Restoring = true;
+    controls.editor->setTextRTF(snapshot);
+    controls.history->Restoring = false;
+}
+
+void UndoCommands::mnuUndo_Click()
+{
+    const Controls controls = forTab();
+    if (const std::optional<QByteArray> snapshot = controls.history->stepBack())
+        restore(controls, *snapshot);
+    else
+        setUndoEnabled(controls, false);
+    // Back at the first snapshot: the document is as it was shown, nothing to confirm at exit.
+    if (!controls.history->canUndo())
+        m_form.DocumentSaved = true;
+}
+
+void UndoCommands::mnuRedo_Click()
+{
+    const Controls controls = forTab();
+    if (const std::optional<QByteArray> snapshot = controls.history->stepForward())
+        restore(controls, *snapshot);
+    else
+        setRedoEnabled(controls, false);
+}
+
+// On the other tabs the menu items keep what the last change or switch gave them.
+void UndoCommands::UpdateUndoMenus()
+{
+    const int tab = m_form.SSTab->currentIndex();
+    if (editing::FormattingEditor(tab) == editing::EditorChoice::None)
+        return;
+    const Controls controls = forTab();
+    const bool undo = controls.undoButton->isEnabledTo(&m_form);
+    const bool redo = controls.redoButton->isEnabledTo(&m_form);
+    m_form.menuItem(QStringLiteral("mnuUndo"))->setEnabled(undo);
+    m_form.menuItem(QStringLiteral("mnuPopUndo"))->setEnabled(undo);
+    m_form.menuItem(QStringLiteral("mnuRedo"))->setEnabled(redo);
+    m_form.menuItem(QStringLiteral("mnuPopRedo"))->setEnabled(redo);
+}
+
+void UndoCommands::resetMyFormControls()
+{
+    const Controls controls = forMyContent();
+    setUndoEnabled(controls, false);
+    setRedoEnabled(controls, false);
+}
+
+void UndoCommands::ResetMyFormUndo()
+{
+    MyFormUndo.resetTo(m_form.txtMyContent->TextRTF());
+    resetMyFormControls();
+}
+
+void UndoCommands::ClearMyFormUndo()
+{
+    MyFormUndo.forgetPosition();
+    resetMyFormControls();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <array>
+#include <optional>
+
+// One editor's history of whole-document snapshots (RTF). Slot 0 is never used; Position is the
+// slot that shows the editor's current state, 0 while there is none.
+class UndoHistory {
+public:
+    static constexpr int MaxUndoSnapshots = 75;
+    static constexpr int SlotCount = 78;
+
+    // A change of the editor's content; nothing while Restoring. A change past the last slot drops
+    // the oldest snapshot. Every Redo step ends here.
+    void record(const QByteArray &rtf);
+    // One step back: the snapshot to put into the editor, or nothing at the first snapshot (no Redo
+    // step is added then, since there would be no later snapshot for it).
+    std::optional<QByteArray> stepBack();
+    // One step forward, or nothing when no Redo step is left.
+    std::optional<QByteArray> stepForward();
+
+    bool canUndo() const { return Position > 1; }
+    bool canRedo() const { return RedoCount > 0; }
+
+    // The editor's current content becomes the only snapshot (a form loaded or a new one started).
+    void resetTo(const QByteArray &rtf);
+    // No snapshot stands for the current state (a form just stored); the slots are kept.
+    void forgetPosition();
+
+    const QByteArray &snapshot(int slot) const { return Snapshots.at(slot); }
+
+    std::array<QByteArray, SlotCount> Snapshots;
+    int Position = 0;
+    bool Restoring = false;
+    int RedoCount = 0;
+};
