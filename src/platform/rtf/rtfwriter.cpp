@@ -44,11 +44,6 @@ struct Paragraph {
     bool breakAfter = false;
 };
 
-struct ListEntry {
-    const QTextList *list;
-    QTextListFormat format;
-};
-
 class DocumentWriter {
 public:
     explicit DocumentWriter(const QTextDocument &document)
@@ -64,8 +59,9 @@ public:
 
 private:
     QString defaultFamily() const;
-    const CharRun &charRun(int formatIndex, const QTextCharFormat &format);
-    const Paragraph &paragraph(const QTextBlock &block);
+    // By value: a QHash moves its entries when it grows.
+    CharRun charRun(int formatIndex, const QTextCharFormat &format);
+    Paragraph paragraph(const QTextBlock &block);
     void writeBlock(const QTextBlock &block);
     void writeListText(const QTextBlock &block, const QTextList *list);
     void writePicture(const QTextImageFormat &format);
@@ -82,7 +78,7 @@ private:
     QHash<QString, int> m_fontIndex;
     std::vector<QRgb> m_colors;
     QHash<QRgb, int> m_colorIndex;
-    std::vector<ListEntry> m_lists;
+    std::vector<QTextListFormat> m_lists;
     QHash<const QTextList *, int> m_listIndex;
     QHash<int, CharRun> m_charRuns;
     QHash<int, Paragraph> m_paragraphs;
@@ -123,7 +119,7 @@ int DocumentWriter::listIndex(const QTextList *list)
     const auto found = m_listIndex.constFind(list);
     if (found != m_listIndex.cend())
         return *found;
-    m_lists.push_back({ list, list->format() });
+    m_lists.push_back(list->format());
     const int index = int(m_lists.size());
     m_listIndex.insert(list, index);
     return index;
@@ -134,7 +130,7 @@ int halfPoints(qreal points)
     return qMax(1, qRound(points * 2));
 }
 
-const CharRun &DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
+CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
 {
     const auto found = m_charRuns.constFind(formatIndex);
     if (found != m_charRuns.cend())
@@ -178,7 +174,7 @@ const CharRun &DocumentWriter::charRun(int formatIndex, const QTextCharFormat &f
     return *m_charRuns.insert(formatIndex, entry);
 }
 
-const Paragraph &DocumentWriter::paragraph(const QTextBlock &block)
+Paragraph DocumentWriter::paragraph(const QTextBlock &block)
 {
     const int formatIndex = block.blockFormatIndex();
     const auto found = m_paragraphs.constFind(formatIndex);
@@ -321,7 +317,7 @@ void DocumentWriter::writePicture(const QTextImageFormat &format)
 
 void DocumentWriter::writeBlock(const QTextBlock &block)
 {
-    const Paragraph &para = paragraph(block);
+    const Paragraph para = paragraph(block);
     m_body.raw(para.prefix, true);
     m_body.raw(charRun(block.charFormatIndex(), block.charFormat()).mark, true);
     if (const QTextList *list = block.textList())
@@ -335,7 +331,7 @@ void DocumentWriter::writeBlock(const QTextBlock &block)
             continue;
         const int index = fragment.charFormatIndex();
         const auto cached = m_charRuns.constFind(index);
-        const CharRun &run = cached != m_charRuns.cend() ? *cached : charRun(index, fragment.charFormat());
+        const CharRun run = cached != m_charRuns.cend() ? *cached : charRun(index, fragment.charFormat());
         if (run.image) {
             const QTextImageFormat image = fragment.charFormat().toImageFormat();
             for (int i = 0; i < fragment.length(); ++i)
@@ -503,7 +499,7 @@ void DocumentWriter::writeListTables(RtfBuffer &out) const
     out.raw("\\*");
     out.controlWord("listtable");
     for (std::size_t i = 0; i < m_lists.size(); ++i) {
-        const QTextListFormat &format = m_lists[i].format;
+        const QTextListFormat &format = m_lists[i];
         const int id = int(i) + 1;
         const int levels = listLevels(format);
         out.openGroup();
