@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The rules of the user's own forms ("My Forms"), free of widgets and of the database.
+namespace myforms {
+
+inline const QString kCategory = QStringLiteral("My Forms");
+inline const QString kMessageTitle = QStringLiteral("My Forms");
+
+inline const QString kNoTitle = QStringLiteral("The Form has no TITLE!   ");
+inline const QString kNoCategory = QStringLiteral("Please enter the Form's Category!   ");
+inline const QString kEmptyForm = QStringLiteral("The Form is empty!   ");
+inline const QString kSaveChanges = QStringLiteral("Save Changes to the Current Form?   ");
+inline const QString kDeleteForm = QStringLiteral("Delete Current Form?   ");
+inline const QString kNoFormFound = QStringLiteral("No Form was Found!   ");
+
+// The row that already holds a title: what the title-already-used message names.
+struct TitleOwner {
+    QString Title;
+    QString SubCategory;
+};
+
+enum class Check { Passed, NoTitle, TitleUsed, NoCategory, EmptyForm };
+
+struct CheckResult {
+    Check check = Check::Passed;
+    std::optional<TitleOwner> owner; // the row found, for TitleUsed
+};
+
+// The checks of adding a form, in their order; the first that fails decides. The title lookup runs
+// only once the title is known not to be empty. A document of spaces only is not empty.
+CheckResult checkNewForm(const QString &title, const std::function<std::optional<TitleOwner>()> &findTitle,
+    const QString &subCategory, const QString &plainText);
+
+// The checks of updating the shown form (no title lookup).
+CheckResult checkUpdate(const QString &title, const QString &subCategory, const QString &plainText);
+
+// The text of a failed check; empty for Passed.
+QString checkMessage(const CheckResult &result);
+
+// Four lines naming the stored title and sub-category of the row found.
+QString titleUsedMessage(const TitleOwner &owner);
+// Two lines naming the typed title; shown for any failure of an update.
+QString updateFailedMessage(const QString &typedTitle);
+// Our own: the database refused a new form or a change, which stays in the panel.
+QString notStoredMessage(const QString &title);
+QString notWrittenBackMessage(const QString &title);
+QString notDeletedMessage(const QString &title);
+
+} // namespace myforms
