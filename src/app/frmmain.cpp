@@ -9,6 +9,8 @@
 #include "formsdatabase.h"
 #include "helpwindow.h"
 #include "lefttoolbar.h"
+#include "listclickevents.h"
+#include "listrepeats.h"
 #include "mainlayout.h"
 #include "mainstatusbar.h"
 #include "mybutton.h"
@@ -114,6 +116,10 @@ void frmMain::wireControls()
     }
     for (MyButton *button : findChildren<MyButton *>())
         wireButton(button);
+    for (QListWidget *list : findChildren<QListWidget *>()) {
+        const QString event = list->objectName() + QStringLiteral("_Click");
+        new ListClickEvents(list, [this, event] { m_handlers.raise(event); });
+    }
     for (QComboBox *box : { static_cast<QComboBox *>(cboFonts), cboFontSize }) {
         const QString event = box->objectName() + QStringLiteral("_Click");
         connect(box, &QComboBox::currentIndexChanged, this, [this, event] { m_handlers.raise(event); });
@@ -489,6 +495,11 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
             SSTab_MouseMove();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::RemoveDuplicates(QListWidget *list)
+{
+    ::RemoveDuplicates(list);
 }
 
 bool frmMain::OpenFormsDatabase()

@@ -236,7 +236,7 @@ private:
     void FlattenControls() { call("FlattenControls"); }
     void LoadPageSetup() { call("LoadPageSetup"); }
     void LoadFavorites() { call("LoadFavorites"); }
-    void RemoveDuplicates(QListWidget *) { call("RemoveDuplicates_lstHistory"); }
+    void RemoveDuplicates(QListWidget *list);
     void SyncFormatToolbar() { call("SyncFormatToolbar"); }
     void UpdateUndoMenus() { call("UpdateUndoMenus"); }
     void ShowContactWindow() { call("ShowContactWindow"); }

@@ -1,0 +1,139 @@
+#include "librarybrowser.h"
+
+#include "chosenentry.h"
+#include "dialogseam.h"
+#include "frmmain.h"
+#include "librarylookups.h"
+#include "listrepeats.h"
+#include "mybutton.h"
+#include "richtextbox.h"
+#include "sortedlists.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kMyFormsTab = 5;
+
+} // namespace
+
+const QList<LibraryBrowser::Category> &LibraryBrowser::categories()
+{
+    // Three captions differ from the category text; the text is what the rows store.
+    static const QList<Category> table {
+        { &frmMain::btnAcknowledgment, "Acknowledgment / Jurat" },
+        { &frmMain::btnLaborManagement, "Labor-Management" },
+        { &frmMain::btnNegotiableInstruments, "Negotiable Instruments" },
+        { &frmMain::btnGratuitousContracts, "Gratuitous Contracts" },
+        { &frmMain::btnPowersofAttorney, "Power of Attorney" },
+        { &frmMain::btnCorporateForms, "Corporations" },
+        { &frmMain::btnCriminalActions, "Criminal Actions" },
+        { &frmMain::btnSpecialContracts, "Special Contracts" },
+        { &frmMain::btnAffidavits, "Affidavits" },
+        { &frmMain::btnMortgages, "Mortgages" },
+        { &frmMain::btnPartnerships, "Partnerships" },
+        { &frmMain::btnLawPractice, "Law Practice" },
+        { &frmMain::btnPleadings, "Pleadings" },
+        { &frmMain::btnMotions, "Motions" },
+        { &frmMain::btnLease, "Lease" },
+        { &frmMain::btnSales, "Sales" },
+        { &frmMain::btnMyForms, "My Forms" },
+    };
+    return table;
+}
+
+LibraryBrowser::LibraryBrowser(frmMain &form)
+    : QObject(&form)
+    , m_form(form)
+{
+    HandlerRegistry &handlers = form.handlers();
+    for (const Category &category : categories()) {
+        const QString event = (form.*category.button)->objectName() + QStringLiteral("_Click");
+        handlers.on(event, [this, &category] { CategoryClick(category); });
+    }
+    handlers.on(QStringLiteral("DisplayMyForms"), [this] { DisplayMyForms(); });
+    handlers.on(QStringLiteral("LoadSubCategories"), [this] { LoadSubCategories(); });
+    handlers.on(QStringLiteral("lstSubCategory_Click"), [this] { lstSubCategory_Click(); });
+    handlers.on(QStringLiteral("lstTitle_Click"), [this] { lstTitle_Click(); });
+}
+
+void LibraryBrowser::CategoryClick(const Category &category)
+{
+    ReleaseCategoryButtons();
+    (m_form.*category.button)->setValue(true);
+    m_form.CurrentCategory = QString::fromUtf8(category.category);
+    LoadSubCategories();
+}
+
+void LibraryBrowser::DisplayMyForms()
+{
+    CategoryClick(categories().constLast());
+}
+
+void LibraryBrowser::ReleaseCategoryButtons()
+{
+    for (const Category &category : categories())
+        (m_form.*category.button)->setValue(false);
+}
+
+void LibraryBrowser::LoadSubCategories()
+{
+    SortedListBox *list = m_form.lstSubCategory;
+    list->clear();
+    for (const QString &subCategory : LibraryLookups(m_form.database()).subCategories(m_form.CurrentCategory))
+        list->AddItem(subCategory);
+    RemoveDuplicates(list);
+
+    if (list->count() > 0) {
+        list->setCurrentRow(0);
+        lstSubCategory_Click();
+        return;
+    }
+    const dialogs::Answer answer
+        = dialogs::msgBox(QStringLiteral("Would you like to add a new Form to your Collection?   "),
+            dialogs::Question, QStringLiteral("Quillory PRO"));
+    if (answer != dialogs::Answer::Yes)
+        return;
+    m_form.SSTab->setCurrentIndex(kMyFormsTab);
+    m_form.handlers().raise(QStringLiteral("btnNew_Click"));
+}
+
+void LibraryBrowser::lstSubCategory_Click()
+{
+    m_form.cboQuery->clearEditText();
+    SortedListBox *list = m_form.lstTitle;
+    list->clear();
+    const QStringList titles = LibraryLookups(m_form.database())
+                                   .titles(m_form.CurrentCategory, chosenEntry(m_form.lstSubCategory));
+    for (const QString &title : titles)
+        list->AddItem(title);
+    RemoveDuplicates(list);
+}
+
+void LibraryBrowser::lstTitle_Click()
+{
+    OpenLibraryForm();
+    m_form.txtContent->setFocus();
+}
+
+void LibraryBrowser::OpenLibraryForm()
+{
+    const QString title = chosenEntry(m_form.lstTitle);
+    if (!title.isEmpty()) {
+        // The search prepares its results in this buffer; a form opened here leaves it empty, with
+        // black, regular, 10-point insertion formatting.
+        RichTextBox *buffer = m_form.rtfContent;
+        buffer->setText(QString());
+        buffer->setSelStart(0);
+        buffer->setSelLength(buffer->Text().size());
+        buffer->setSelColor(QColor(Qt::black));
+        buffer->setSelBold(false);
+        buffer->setSelFontSize(10);
+
+        if (const std::optional<QByteArray> content = LibraryLookups(m_form.database()).content(title))
+            m_form.txtContent->setTextRTF(*content);
+        m_form.lstHistory->addItem(title);
+    }
+    m_form.handlers().raise(QStringLiteral("HideHitNavigation"));
+}

@@ -1,0 +1,170 @@
+#include "browserfixture.h"
+
+namespace {
+
+const QList<FormRecord> kLibrary {
+    { "Acknowledgment / Jurat", "Jurat", "Jurat for an Individual", boldRtf("JURAT", "Subscribed and sworn."),
+        0 },
+    { "Acknowledgment / Jurat", "Acknowledgment", "Acknowledgment by a Corporation", rtfOf("Corporation"),
+        0 },
+    { "Sales", "Deeds", "Deed of Absolute Sale", boldRtf("DEED OF ABSOLUTE SALE", "Sales copy"), 0 },
+    { "Sales", "deeds", "Heir's Deed of Sale", rtfOf("Heir"), 0 },
+    { "Sales", "Deeds", "Deed of Absolute Sale", rtfOf("Repeated row"), 0 },
+    { "Sales", "Buyer's Papers", "Seller's Warranty", rtfOf("Warranty"), 0 },
+    { "Owner's Forms", "Owner's Papers", "Owner's Affidavit", rtfOf("Owner"), 0 },
+    { "Lease", "Houses", "Deed of Absolute Sale", rtfOf("Lease copy"), 0 },
+};
+
+TEST_F(BrowserTest, EveryCategoryButtonPressesItselfAloneAndListsItsForms)
+{
+    QList<FormRecord> library;
+    for (const LibraryBrowser::Category &category : LibraryBrowser::categories()) {
+        const QString text = QString::fromUtf8(category.category);
+        library.append({ text, text + " sub", text + " title", rtfOf(text), 0 });
+    }
+    start(library);
+    EXPECT_TRUE(form->btnAcknowledgment->Value());
+    EXPECT_EQ(entries(form->lstTitle), QStringList { "Acknowledgment / Jurat title" });
+
+    for (const LibraryBrowser::Category &category : LibraryBrowser::categories()) {
+        MyButton *button = form.get()->*category.button;
+        SCOPED_TRACE(button->objectName().toStdString());
+        button->click();
+        for (const LibraryBrowser::Category &other : LibraryBrowser::categories())
+            EXPECT_EQ((form.get()->*other.button)->Value(), other.button == category.button);
+        const QString text = QString::fromUtf8(category.category);
+        EXPECT_EQ(form->CurrentCategory, text);
+        EXPECT_EQ(entries(form->lstSubCategory), QStringList { text + " sub" });
+        EXPECT_EQ(form->lstSubCategory->currentRow(), 0);
+        EXPECT_EQ(entries(form->lstTitle), QStringList { text + " title" });
+    }
+    EXPECT_TRUE(dialogs.boxes().isEmpty());
+}
+
+TEST_F(BrowserTest, RepeatsListedOnceCaseVariantsBothAndApostrophesAlike)
+{
+    start(kLibrary);
+    form->cboQuery->setEditText("deed");
+    form->btnSales->click();
+    EXPECT_EQ(entries(form->lstSubCategory), QStringList({ "Buyer's Papers", "Deeds", "deeds" }));
+    EXPECT_EQ(entries(form->lstTitle), QStringList { "Seller's Warranty" });
+    EXPECT_TRUE(form->cboQuery->currentText().isEmpty());
+
+    // Sub-categories compare without regard to case in the database, as the library always did.
+    clickEntry(form->lstSubCategory, "Deeds");
+    EXPECT_EQ(entries(form->lstTitle), QStringList({ "Deed of Absolute Sale", "Heir's Deed of Sale" }));
+
+    form->CurrentCategory = "Owner's Forms";
+    form->handlers().raise("LoadSubCategories");
+    EXPECT_EQ(entries(form->lstSubCategory), QStringList { "Owner's Papers" });
+    clickEntry(form->lstTitle, "Owner's Affidavit");
+    EXPECT_EQ(form->txtContent->Text().trimmed(), "Owner");
+
+    // Pressing the pressed button again lists afresh and chooses the first sub-category.
+    form->btnSales->click();
+    clickEntry(form->lstSubCategory, "deeds");
+    form->btnSales->click();
+    EXPECT_EQ(form->lstSubCategory->currentItem()->text(), "Buyer's Papers");
+    EXPECT_EQ(entries(form->lstTitle), QStringList { "Seller's Warranty" });
+}
+
+TEST_F(BrowserTest, TitleClickShowsTheFirstRowFormattedAndRecordsHistory)
+{
+    start(kLibrary);
+    form->rtfContent->setTextRTF(boldRtf("LEFT OVER", "result"));
+    showHitNavigation();
+    form->btnLease->click();
+    clickEntry(form->lstTitle, "Deed of Absolute Sale");
+
+    // The title stands in two categories: the first row opens, whichever list showed it.
+    EXPECT_TRUE(form->txtContent->Text().startsWith("DEED OF ABSOLUTE SALE"));
+    form->txtContent->setSelStart(0);
+    form->txtContent->setSelLength(4);
+    EXPECT_EQ(form->txtContent->SelBold(), true);
+    EXPECT_TRUE(form->rtfContent->Text().isEmpty());
+    EXPECT_EQ(form->rtfContent->SelBold(), false);
+    EXPECT_EQ(form->rtfContent->SelFontSize(), 10);
+    EXPECT_EQ(form->rtfContent->SelColor(), QColor(Qt::black));
+    EXPECT_TRUE(hitNavigationHidden());
+    EXPECT_TRUE(form->txtContent->hasFocus());
+
+    // The chosen entry clicked again counts again; tab 4 then shows each title once.
+    clickEntry(form->lstTitle, "Deed of Absolute Sale");
+    form->btnAcknowledgment->click();
+    clickEntry(form->lstSubCategory, "Jurat");
+    clickEntry(form->lstTitle, "Jurat for an Individual");
+    EXPECT_EQ(entries(form->lstHistory),
+        QStringList({ "Deed of Absolute Sale", "Deed of Absolute Sale", "Jurat for an Individual" }));
+    form->SSTab->setCurrentIndex(4);
+    EXPECT_EQ(entries(form->lstHistory), QStringList({ "Deed of Absolute Sale", "Jurat for an Individual" }));
+}
+
+TEST_F(BrowserTest, TitleClickWithNothingChosenOnlyHidesNavigationAndFocusesViewer)
+{
+    start(kLibrary);
+    form->txtContent->setText("kept");
+    form->lstSubCategory->setFocus();
+    showHitNavigation();
+    ASSERT_EQ(form->lstTitle->currentItem(), nullptr);
+    form->handlers().raise("lstTitle_Click");
+    EXPECT_EQ(form->txtContent->Text(), "kept");
+    EXPECT_EQ(form->lstHistory->count(), 0);
+    EXPECT_TRUE(hitNavigationHidden());
+    EXPECT_TRUE(form->txtContent->hasFocus());
+}
+
+TEST_F(BrowserTest, TitleNoLongerStoredKeepsViewerButEntersHistory)
+{
+    start(kLibrary);
+    form->txtContent->setText("kept");
+    form->lstTitle->AddItem("Deleted Meanwhile");
+    clickEntry(form->lstTitle, "Deleted Meanwhile");
+    EXPECT_EQ(form->txtContent->Text(), "kept");
+    EXPECT_EQ(entries(form->lstHistory), QStringList { "Deleted Meanwhile" });
+}
+
+TEST_F(BrowserTest, EmptyCategoryOffersANewFormOfYourOwn)
+{
+    struct Case {
+        const char *what;
+        dialogs::Answer answer;
+        int tab;
+        int newFormCalls;
+    };
+    const Case cases[] = {
+        { "yes starts a new form on tab 5", dialogs::Answer::Yes, 5, 1 },
+        { "no stays on tab 0", dialogs::Answer::No, 0, 0 },
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        start(kLibrary);
+        dialogs.answerNext(test.answer);
+        const QStringList titles = entries(form->lstTitle);
+        form->btnMyForms->click();
+        EXPECT_TRUE(form->btnMyForms->Value());
+        EXPECT_EQ(form->lstSubCategory->count(), 0);
+        EXPECT_EQ(entries(form->lstTitle), titles);
+        ASSERT_FALSE(dialogs.boxes().isEmpty());
+        const FakeDialogs::Box &box = dialogs.boxes().constLast();
+        EXPECT_EQ(box.text, "Would you like to add a new Form to your Collection?   ");
+        EXPECT_EQ(box.style, dialogs::Question);
+        EXPECT_EQ(box.title, "Quillory PRO");
+        EXPECT_EQ(form->SSTab->currentIndex(), test.tab);
+        EXPECT_EQ(newFormCalls, test.newFormCalls);
+    }
+}
+
+TEST_F(BrowserTest, DatabaseNotOpenLeavesListsEmptyAndAsks)
+{
+    start({});
+    form->btnSales->click();
+    EXPECT_EQ(form->lstSubCategory->count(), 0);
+    EXPECT_EQ(form->lstTitle->count(), 0);
+    ASSERT_EQ(dialogs.boxes().size(), 1);
+    EXPECT_EQ(dialogs.boxes().constFirst().text, "Would you like to add a new Form to your Collection?   ");
+    form->lstTitle->AddItem("Anything");
+    clickEntry(form->lstTitle, "Anything");
+    EXPECT_TRUE(form->txtContent->Text().isEmpty());
+}
+
+} // namespace
