@@ -53,6 +53,10 @@ TEST_F(BrowserTest, RepeatsListedOnceCaseVariantsBothAndApostrophesAlike)
     // Sub-categories compare without regard to case in the database, as the library always did.
     clickEntry(form->lstSubCategory, "Deeds");
     EXPECT_EQ(entries(form->lstTitle), QStringList({ "Deed of Absolute Sale", "Heir's Deed of Sale" }));
+    clickEntry(form->lstTitle, "Deed of Absolute Sale");
+    QTest::keyClick(form->lstTitle, Qt::Key_Down);
+    EXPECT_EQ(form->txtContent->Text().trimmed(), "Heir");
+    EXPECT_EQ(entries(form->lstHistory), QStringList({ "Deed of Absolute Sale", "Heir's Deed of Sale" }));
 
     form->CurrentCategory = "Owner's Forms";
     form->handlers().raise("LoadSubCategories");
