@@ -1,8 +1,19 @@
 #include "subsystems.h"
 
+#include "editorsubsystem.h"
+#include "favoriteshistory.h"
 #include "frmmain.h"
+#include "hitnavigation.h"
+#include "librarybrowser.h"
+#include "listhovercaptions.h"
+#include "myformssubsystem.h"
 
 void attachSubsystems(frmMain &window)
 {
-    Q_UNUSED(window);
+    new HitNavigation(window);
+    new LibraryBrowser(window);
+    new FavoritesHistory(window);
+    new ListHoverCaptions(window);
+    attachEditor(window);
+    attachMyForms(window);
 }

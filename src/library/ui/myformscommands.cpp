@@ -1,0 +1,226 @@
+#include "myformscommands.h"
+
+#include "dialogseam.h"
+#include "formstable.h"
+#include "frmmain.h"
+#include "mybutton.h"
+#include "myformslookups.h"
+#include "myformspanel.h"
+#include "richtextbox.h"
+#include "sortedlists.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int kMyFormsTab = 5;
+const QString kNewFormFont = QStringLiteral("Times New Roman");
+constexpr double kNewFormFontSize = 12;
+
+void inform(const QString &text)
+{
+    dialogs::msgBox(text, dialogs::Information, myforms::kMessageTitle);
+}
+
+bool ask(const QString &text)
+{
+    return dialogs::msgBox(text, dialogs::Question, myforms::kMessageTitle) == dialogs::Answer::Yes;
+}
+
+} // namespace
+
+MyFormsCommands::MyFormsCommands(frmMain &form, MyFormsPanel &panel)
+    : QObject(&form)
+    , m_form(form)
+    , m_panel(panel)
+{
+    HandlerRegistry &handlers = form.handlers();
+    const auto on = [&](const char *event, auto handler) {
+        handlers.on(QString::fromLatin1(event), [this, handler] { (this->*handler)(); });
+    };
+    on("btnNew_Click", &MyFormsCommands::btnNew_Click);
+    on("btnAddNew_Click", &MyFormsCommands::btnAddNew_Click);
+    on("btnUpdate_Click", &MyFormsCommands::btnUpdate_Click);
+    on("btnCancelNew_Click", &MyFormsCommands::btnCancelNew_Click);
+    on("btnDelete_Click", &MyFormsCommands::btnDelete_Click);
+    on("AddtoMyForms", &MyFormsCommands::AddtoMyForms);
+    on("mnuAddToMyForms_Click", &MyFormsCommands::mnuAddToMyForms_Click);
+}
+
+void MyFormsCommands::btnNew_Click()
+{
+    StartNewMyForm();
+}
+
+void MyFormsCommands::StartNewMyForm()
+{
+    m_panel.setLayout(MyFormsPanel::Layout::NewForm);
+    m_form.txtMyTitle->clear();
+    m_form.cboMySubCategory->setEditText(QString());
+    RichTextBox *editor = m_form.txtMyContent;
+    editor->setText(QString());
+    editor->setSelFontName(kNewFormFont);
+    editor->setSelFontSize(kNewFormFontSize);
+    {
+        // Showing the font does not apply it again.
+        const QSignalBlocker fonts(m_form.cboFonts);
+        const QSignalBlocker sizes(m_form.cboFontSize);
+        m_form.cboFonts->setCurrentText(kNewFormFont);
+        m_form.cboFontSize->setCurrentText(QString::number(kNewFormFontSize));
+    }
+    m_form.txtMyTitle->setFocus();
+    m_form.NewMyFormMode = true;
+    m_form.MyFormLoaded = false;
+    m_form.handlers().raise(QStringLiteral("ResetMyFormUndo"));
+}
+
+void MyFormsCommands::btnAddNew_Click()
+{
+    InsertNewMyForm();
+}
+
+bool MyFormsCommands::InsertNewMyForm()
+{
+    const QString title = m_form.txtMyTitle->text();
+    const QString subCategory = m_form.cboMySubCategory->currentText();
+    const auto findTitle = [this, &title]() -> std::optional<myforms::TitleOwner> {
+        std::optional<MyFormRow> owner = MyFormsLookups(m_form.database()).titleOwner(title);
+        m_panel.setRecordInHand(owner);
+        if (!owner)
+            return std::nullopt;
+        return myforms::TitleOwner { owner->Title, owner->SubCategory };
+    };
+    if (!passes(myforms::checkNewForm(title, findTitle, subCategory, m_form.txtMyContent->Text())))
+        return false;
+
+    FormRecord record;
+    record.Category = myforms::kCategory;
+    record.SubCategory = subCategory;
+    record.Title = title;
+    record.Content = m_form.txtMyContent->TextRTF();
+    if (FormsTable(m_form.database()).addNew(record) == 0) {
+        // The new form stays in the panel, in the new-form layout, for another try.
+        dialogs::msgBox(myforms::notStoredMessage(title), dialogs::Critical, myforms::kMessageTitle);
+        m_form.txtMyTitle->setFocus();
+        return false;
+    }
+    m_form.DocumentSaved = true;
+    m_panel.LoadMyForms();
+    m_panel.lstMyTitle_Click();
+    m_form.NewMyFormMode = false;
+    m_form.handlers().raise(QStringLiteral("ClearMyFormUndo"));
+    return true;
+}
+
+bool MyFormsCommands::passes(const myforms::CheckResult &result)
+{
+    QWidget *mend = nullptr;
+    switch (result.check) {
+    case myforms::Check::Passed:
+        return true;
+    case myforms::Check::NoTitle:
+    case myforms::Check::TitleUsed:
+        mend = m_form.txtMyTitle;
+        break;
+    case myforms::Check::NoCategory:
+        mend = m_form.cboMySubCategory;
+        break;
+    case myforms::Check::EmptyForm:
+        mend = m_form.txtMyContent;
+        break;
+    }
+    inform(myforms::checkMessage(result));
+    mend->setFocus();
+    return false;
+}
+
+void MyFormsCommands::updateFailed()
+{
+    inform(myforms::updateFailedMessage(m_form.txtMyTitle->text()));
+    m_form.txtMyTitle->setFocus();
+}
+
+void MyFormsCommands::btnUpdate_Click()
+{
+    if (m_form.lstMySubCategory->count() == 0) {
+        btnAddNew_Click();
+        return;
+    }
+    const QString title = m_form.txtMyTitle->text();
+    const QString subCategory = m_form.cboMySubCategory->currentText();
+    if (!passes(myforms::checkUpdate(title, subCategory, m_form.txtMyContent->Text())))
+        return;
+
+    if (ask(myforms::kSaveChanges)) {
+        const std::optional<MyFormRow> &inHand = m_panel.recordInHand();
+        FormEdit edit;
+        edit.Category = myforms::kCategory;
+        edit.SubCategory = subCategory;
+        edit.Title = title;
+        edit.Content = m_form.txtMyContent->TextRTF();
+        // The edits stay in the panel, as they are, for a second Update.
+        if (!inHand || !inHand->isUserForm() || !FormsTable(m_form.database()).update(inHand->rowid, edit)) {
+            updateFailed();
+            return;
+        }
+        m_form.DocumentSaved = true;
+    }
+    m_panel.LoadMyForms();
+    m_form.NewMyFormMode = false;
+    m_form.handlers().raise(QStringLiteral("ClearMyFormUndo"));
+}
+
+void MyFormsCommands::btnCancelNew_Click()
+{
+    m_panel.LoadMyForms();
+    m_panel.lstMyTitle_Click();
+}
+
+void MyFormsCommands::btnDelete_Click()
+{
+    if (m_form.lstMySubCategory->count() == 0) {
+        inform(myforms::kNoFormFound);
+        return;
+    }
+    if (!ask(myforms::kDeleteForm))
+        return;
+    const std::optional<MyFormRow> &inHand = m_panel.recordInHand();
+    if (inHand && inHand->isUserForm() && !FormsTable(m_form.database()).remove(inHand->rowid)) {
+        dialogs::msgBox(myforms::notDeletedMessage(inHand->Title), dialogs::Critical, myforms::kMessageTitle);
+        return;
+    }
+    m_form.txtMyTitle->clear();
+    m_form.cboMySubCategory->setEditText(QString());
+    m_form.txtMyContent->setText(QString());
+    m_form.lstMyTitle->clear();
+    m_panel.LoadMyForms();
+    m_panel.lstMyTitle_Click();
+    m_form.DocumentSaved = true;
+}
+
+void MyFormsCommands::AddtoMyForms()
+{
+    if (m_form.SSTab->currentIndex() == kMyFormsTab) {
+        if (!m_form.btnUpdate->isHidden())
+            btnUpdate_Click();
+        else
+            InsertNewMyForm();
+    } else {
+        m_form.SSTab->setCurrentIndex(kMyFormsTab);
+        // A shown form whose changes could not be written back stays as it is, not replaced by the
+        // copied document.
+        if (m_panel.lstMySubCategory_Click()) {
+            btnNew_Click();
+            m_form.txtMyContent->setTextRTF(m_form.txtContent->TextRTF());
+            InsertNewMyForm();
+        }
+    }
+    m_form.DocumentSaved = false;
+}
+
+void MyFormsCommands::mnuAddToMyForms_Click()
+{
+    AddtoMyForms();
+}

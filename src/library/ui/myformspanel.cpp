@@ -1,0 +1,235 @@
+#include "myformspanel.h"
+
+#include "chosenentry.h"
+#include "dialogseam.h"
+#include "formstable.h"
+#include "frmmain.h"
+#include "librarylookups.h"
+#include "listrepeats.h"
+#include "mybutton.h"
+#include "richtextbox.h"
+#include "sortedlists.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kEnterKey = 13;
+
+} // namespace
+
+MyFormsPanel::MyFormsPanel(frmMain &form)
+    : QObject(&form)
+    , m_form(form)
+{
+    HandlerRegistry &handlers = form.handlers();
+    const auto on = [&](const char *event, auto handler) {
+        handlers.on(QString::fromLatin1(event), [this, handler] { (this->*handler)(); });
+    };
+    on("LoadMyForms", &MyFormsPanel::LoadMyForms);
+    on("lstMySubCategory_Click", &MyFormsPanel::lstMySubCategory_Click);
+    on("lstMyTitle_Click", &MyFormsPanel::lstMyTitle_Click);
+    on("lstMyTitle_DblClick", &MyFormsPanel::lstMyTitle_DblClick);
+    on("btnEdit_Click", &MyFormsPanel::btnEdit_Click);
+    on("txtMyContent_Click", &MyFormsPanel::txtMyContent_Click);
+
+    // Raised by name like every other event of the window's controls.
+    connect(form.lstMyTitle, &QListWidget::itemDoubleClicked, this,
+        [&form] { form.handlers().raise(QStringLiteral("lstMyTitle_DblClick")); });
+    connect(form.txtMyContent, &RichTextBox::Click, this,
+        [&form] { form.handlers().raise(QStringLiteral("txtMyContent_Click")); });
+    form.txtMyTitle->installEventFilter(this);
+    // An editable box takes its keys in its line edit.
+    form.cboMySubCategory->lineEdit()->installEventFilter(this);
+}
+
+bool MyFormsPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int keyCode
+            = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? kEnterKey : key->key();
+        const Qt::KeyboardModifiers held = key->modifiers();
+        const int shift = (held & Qt::ShiftModifier ? 1 : 0) | (held & Qt::ControlModifier ? 2 : 0)
+            | (held & Qt::AltModifier ? 4 : 0);
+        if (watched == m_form.txtMyTitle)
+            txtMyTitle_KeyDown(keyCode, shift);
+        else if (watched == m_form.cboMySubCategory->lineEdit())
+            cboMySubCategory_KeyDown(keyCode, shift);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MyFormsPanel::setRecordInHand(std::optional<MyFormRow> row)
+{
+    m_inHand = std::move(row);
+}
+
+void MyFormsPanel::setLayout(Layout layout)
+{
+    const bool browse = layout == Layout::Browse;
+    const bool storedForm = browse || layout == Layout::Edit;
+    m_form.fmeMyTitle->setVisible(browse);
+    m_form.btnNew->show();
+    m_form.btnEdit->setVisible(browse);
+    m_form.btnUpdate->setVisible(storedForm);
+    m_form.btnDelete->setVisible(storedForm);
+    m_form.btnAddNew->setVisible(layout == Layout::NewForm || layout == Layout::Empty);
+    m_form.btnCancelNew->setVisible(layout == Layout::NewForm);
+}
+
+void MyFormsPanel::LoadMyForms()
+{
+    SortedListBox *subCategories = m_form.lstMySubCategory;
+    SortedComboBox *box = m_form.cboMySubCategory;
+    subCategories->clear();
+    // Clearing an editable box's list also clears its text, which the panel keeps.
+    const QString boxText = box->currentText();
+    box->clear();
+    box->setEditText(boxText);
+
+    const QStringList stored = LibraryLookups(m_form.database()).subCategories(myforms::kCategory);
+    m_inHand.reset();
+    for (const QString &subCategory : stored) {
+        subCategories->AddItem(subCategory);
+        box->AddItem(subCategory);
+    }
+    RemoveDuplicates(subCategories);
+    RemoveDuplicates(box);
+    box->setEditText(boxText);
+
+    if (subCategories->count() == 0) {
+        setLayout(Layout::Empty);
+        m_form.MyFormLoaded = false;
+        return;
+    }
+    m_form.fmeMyTitle->show();
+    subCategories->setCurrentRow(0);
+    // No record is in hand, so this writes nothing back.
+    lstMySubCategory_Click();
+    setLayout(Layout::Browse);
+}
+
+bool MyFormsPanel::writeBack()
+{
+    const QString title = m_form.txtMyTitle->text();
+    if (!m_form.MyFormLoaded || title.isEmpty() || !m_inHand || !m_inHand->isUserForm())
+        return true;
+    const QByteArray rtf = m_form.txtMyContent->TextRTF();
+    if (title == m_shownTitle && rtf == m_shownRtf)
+        return true;
+    FormEdit edit;
+    edit.Title = title;
+    edit.Content = rtf;
+    if (!FormsTable(m_form.database()).update(m_inHand->rowid, edit)) {
+        dialogs::msgBox(myforms::notWrittenBackMessage(title), dialogs::Exclamation, myforms::kMessageTitle);
+        return false;
+    }
+    m_shownTitle = title;
+    m_shownRtf = rtf;
+    return true;
+}
+
+void MyFormsPanel::restoreSubCategory(const QString &subCategory)
+{
+    SortedListBox *list = m_form.lstMySubCategory;
+    const QList<QListWidgetItem *> found
+        = list->findItems(subCategory, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!found.isEmpty())
+        list->setCurrentItem(found.first());
+}
+
+bool MyFormsPanel::lstMySubCategory_Click()
+{
+    if (!writeBack()) {
+        restoreSubCategory(m_inHand->SubCategory);
+        return false;
+    }
+
+    SortedListBox *titles = m_form.lstMyTitle;
+    titles->clear();
+    const QStringList stored
+        = LibraryLookups(m_form.database()).titles(myforms::kCategory, chosenEntry(m_form.lstMySubCategory));
+    m_inHand.reset();
+    for (const QString &title : stored)
+        titles->AddItem(title);
+    RemoveDuplicates(titles);
+
+    if (m_form.lstMySubCategory->count() == 0) {
+        m_form.MyFormLoaded = false;
+        setLayout(Layout::Bare);
+    } else {
+        m_form.fmeMyTitle->show();
+        if (titles->count() > 0)
+            titles->setCurrentRow(0);
+        // Choosing an entry by code raises no click; the first title is shown here, also when the
+        // choice did not change.
+        lstMyTitle_Click();
+        setLayout(Layout::Browse);
+    }
+    m_form.NewMyFormMode = false;
+    return true;
+}
+
+void MyFormsPanel::lstMyTitle_Click()
+{
+    const QString title = chosenEntry(m_form.lstMyTitle);
+    if (!title.isEmpty()) {
+        m_inHand = MyFormsLookups(m_form.database()).formByTitle(title);
+        if (m_inHand) {
+            m_form.txtMyTitle->setText(m_inHand->Title);
+            m_form.cboMySubCategory->setEditText(m_inHand->SubCategory);
+            m_form.txtMyContent->setTextRTF(m_inHand->Content);
+            m_shownTitle = m_inHand->Title;
+            m_shownRtf = m_form.txtMyContent->TextRTF();
+        }
+    }
+    m_form.txtMyContent->setFocus();
+
+    if (m_form.lstMySubCategory->count() == 0) {
+        m_form.MyFormLoaded = false;
+        setLayout(Layout::Empty);
+    } else {
+        m_form.MyFormLoaded = true;
+        setLayout(Layout::Browse);
+        m_form.handlers().raise(QStringLiteral("HideHitNavigation"));
+    }
+    m_form.NewMyFormMode = false;
+    // After the editor's change event, so that the shown form is the history's only snapshot.
+    m_form.handlers().raise(QStringLiteral("ResetMyFormUndo"));
+}
+
+void MyFormsPanel::lstMyTitle_DblClick()
+{
+    btnEdit_Click();
+}
+
+void MyFormsPanel::btnEdit_Click()
+{
+    m_form.fmeMyTitle->hide();
+    if (m_form.NewMyFormMode)
+        setLayout(Layout::NewForm);
+    else if (!m_form.MyFormLoaded)
+        setLayout(Layout::Empty);
+    else
+        setLayout(Layout::Edit);
+}
+
+void MyFormsPanel::txtMyContent_Click()
+{
+    btnEdit_Click();
+}
+
+void MyFormsPanel::txtMyTitle_KeyDown(int keyCode, int)
+{
+    if (keyCode == kEnterKey)
+        m_form.cboMySubCategory->setFocus();
+}
+
+void MyFormsPanel::cboMySubCategory_KeyDown(int keyCode, int)
+{
+    if (keyCode == kEnterKey)
+        m_form.txtMyContent->setFocus();
+}

@@ -1,0 +1,292 @@
+#include "myformsfixture.h"
+
+#include "undocommands.h"
+
+#include <QAction>
+
+namespace {
+
+TEST_F(MyFormsTest, NewStartsABlankFormInTheTitleBox)
+{
+    start(sampleForms());
+    form->btnNew->click();
+    EXPECT_EQ(layout(), "new-form");
+    EXPECT_TRUE(form->txtMyTitle->text().isEmpty());
+    EXPECT_TRUE(form->cboMySubCategory->currentText().isEmpty());
+    EXPECT_TRUE(form->txtMyContent->Text().isEmpty());
+    EXPECT_EQ(form->txtMyContent->SelFontName(), "Times New Roman");
+    EXPECT_EQ(form->txtMyContent->SelFontSize(), 12);
+    EXPECT_EQ(focused(), form->txtMyTitle);
+    EXPECT_TRUE(form->NewMyFormMode);
+    EXPECT_FALSE(form->MyFormLoaded);
+    EXPECT_EQ(undoResets.last(), "ResetMyFormUndo");
+}
+
+TEST_F(MyFormsTest, NewFormHistoryStartsAtTheEmptyFormAndAddClearsIt)
+{
+    start(sampleForms(), true);
+    const UndoHistory &history = form->findChild<UndoCommands *>()->MyFormUndo;
+    form->btnNew->click();
+    EXPECT_EQ(history.Position, 1);
+    form->txtMyTitle->setText("Typed Form");
+    form->cboMySubCategory->setEditText("Typed");
+    QTest::keyClicks(form->txtMyContent, "abc");
+    EXPECT_EQ(history.Position, 4);
+    EXPECT_TRUE(form->btnMyUndo->isEnabled());
+
+    form->btnAddNew->click();
+    EXPECT_TRUE(stored().contains("Typed/Typed Form: abc"));
+    EXPECT_EQ(history.Position, 0);
+    EXPECT_EQ(history.RedoCount, 0);
+    EXPECT_FALSE(form->btnMyUndo->isEnabled());
+    EXPECT_FALSE(form->menuItem("mnuUndo")->isEnabled());
+}
+
+TEST_F(MyFormsTest, AddChecksRefuseInOrderAndStoreNothing)
+{
+    struct Case {
+        const char *title;
+        const char *subCategory;
+        const char *text;
+        QString message;
+        const char *focus;
+    };
+    const Case cases[] = {
+        { "", "", "", "The Form has no TITLE!   ", "txtMyTitle" },
+        { "deed of ABSOLUTE sale", "", "",
+            "A Form with the Title 'Deed of Absolute Sale'   \r\nalready exists under 'Deeds'.   \r\n\r\n"
+            "Please change the Title of your New Form.   ",
+            "txtMyTitle" },
+        { "New Title", "", "", "Please enter the Form's Category!   ", "cboMySubCategory" },
+        { "New Title", "Mine", "", "The Form is empty!   ", "txtMyContent" },
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.message.toStdString());
+        start(sampleForms());
+        form->btnNew->click();
+        fill(test.title, test.subCategory, test.text);
+        form->DocumentSaved = false;
+        const qsizetype shown = dialogs.boxes().size();
+        form->btnAddNew->click();
+        ASSERT_EQ(dialogs.boxes().size(), shown + 1);
+        EXPECT_EQ(dialogs.boxes().last().text, test.message);
+        EXPECT_EQ(dialogs.boxes().last().style, 64);
+        EXPECT_EQ(dialogs.boxes().last().title, "My Forms");
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_EQ(focused()->objectName(), test.focus);
+        EXPECT_EQ(stored().size(), 3);
+        EXPECT_EQ(layout(), "new-form");
+        EXPECT_FALSE(form->DocumentSaved);
+    }
+}
+
+TEST_F(MyFormsTest, AddedFormIsStoredAndThePanelShowsTheFirstTitle)
+{
+    start(sampleForms());
+    form->btnNew->click();
+    fill("Zoning Affidavit", "Zoning", "  Sworn statement.");
+    form->DocumentSaved = false;
+    form->btnAddNew->click();
+
+    EXPECT_TRUE(dialogs.boxes().isEmpty());
+    EXPECT_TRUE(stored().contains("Zoning/Zoning Affidavit: Sworn statement."));
+    EXPECT_EQ(form->txtMyTitle->text(), "Affidavit of Loss");
+    EXPECT_EQ(entries(form->lstMySubCategory), QStringList({ "Affidavits", "Letters", "Zoning" }));
+    EXPECT_EQ(layout(), "browse");
+    EXPECT_TRUE(form->DocumentSaved);
+    EXPECT_FALSE(form->NewMyFormMode);
+    EXPECT_EQ(undoResets.last(), "ClearMyFormUndo");
+
+    restart();
+    EXPECT_EQ(stored().size(), 4);
+    const Recordset shadow = form->database().query(
+        u"SELECT Text FROM FormText JOIN Forms ON FormText.FormId = Forms.rowid WHERE Title = ?1",
+        { "Zoning Affidavit" });
+    EXPECT_TRUE(shadow.text(u"Text").contains("Sworn statement.")) << "the search sees the new form";
+}
+
+TEST_F(MyFormsTest, RefusedAddKeepsTheNewFormAndSaysSo)
+{
+    start(sampleForms());
+    form->btnNew->click();
+    fill("Zoning Affidavit", "Zoning", "Sworn statement.");
+    form->DocumentSaved = false;
+    sql("CREATE TRIGGER Refuse BEFORE INSERT ON Forms BEGIN SELECT RAISE(ABORT, 'full'); END");
+    form->btnAddNew->click();
+
+    ASSERT_EQ(dialogs.boxes().size(), 1);
+    EXPECT_EQ(dialogs.boxes().at(0).style, 16);
+    EXPECT_EQ(dialogs.boxes().at(0).title, "My Forms");
+    EXPECT_TRUE(dialogs.boxes().at(0).text.endsWith("   "));
+    EXPECT_EQ(form->txtMyTitle->text(), "Zoning Affidavit");
+    EXPECT_EQ(form->cboMySubCategory->currentText(), "Zoning");
+    EXPECT_EQ(form->txtMyContent->Text(), "Sworn statement.");
+    EXPECT_EQ(layout(), "new-form");
+    EXPECT_FALSE(form->DocumentSaved);
+
+    sql("DROP TRIGGER Refuse");
+    form->btnAddNew->click();
+    EXPECT_TRUE(stored().contains("Zoning/Zoning Affidavit: Sworn statement."));
+    EXPECT_TRUE(form->DocumentSaved);
+}
+
+TEST_F(MyFormsTest, UpdateMovesTheFormToItsNewSubCategory)
+{
+    start(sampleForms());
+    showForm("Letters", "Demand Letter");
+    form->btnEdit->click();
+    fill("Final Demand", "Demands", "Pay today.");
+    form->DocumentSaved = false;
+    dialogs.answerNext(dialogs::Answer::Yes);
+    form->btnUpdate->click();
+
+    ASSERT_EQ(dialogs.boxes().size(), 1);
+    EXPECT_EQ(dialogs.boxes().at(0).text, "Save Changes to the Current Form?   ");
+    EXPECT_EQ(dialogs.boxes().at(0).style, 36);
+    EXPECT_TRUE(stored().contains("Demands/Final Demand: Pay today."));
+    EXPECT_FALSE(stored().contains("Letters/Demand Letter: Pay within five days."));
+    EXPECT_EQ(entries(form->lstMySubCategory), QStringList({ "Affidavits", "Demands", "Letters" }));
+    EXPECT_EQ(entries(form->cboMySubCategory), entries(form->lstMySubCategory));
+    EXPECT_EQ(layout(), "browse");
+    EXPECT_TRUE(form->DocumentSaved);
+    EXPECT_EQ(undoResets.last(), "ClearMyFormUndo");
+
+    restart();
+    EXPECT_TRUE(stored().contains("Demands/Final Demand: Pay today."));
+}
+
+TEST_F(MyFormsTest, UpdateAnsweredNoDropsTheEdits)
+{
+    start(sampleForms());
+    showForm("Letters", "Demand Letter");
+    const QStringList before = stored();
+    fill("Final Demand", "Demands", "Pay today.");
+    form->DocumentSaved = false;
+    dialogs.answerNext(dialogs::Answer::No);
+    form->btnUpdate->click();
+
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(form->txtMyTitle->text(), "Affidavit of Loss");
+    EXPECT_FALSE(form->DocumentSaved);
+}
+
+TEST_F(MyFormsTest, FailedUpdateKeepsTheEditsForASecondTry)
+{
+    start(sampleForms());
+    sql("CREATE UNIQUE INDEX OneTitle ON Forms (Title)");
+    showForm("Letters", "Demand Letter");
+    fill("Collection Letter", "Letters", "Pay today.");
+    const QStringList before = stored();
+    const qsizetype resets = undoResets.size();
+    dialogs.answerNext(dialogs::Answer::Yes);
+    form->btnUpdate->click();
+
+    ASSERT_EQ(dialogs.boxes().size(), 2);
+    EXPECT_EQ(dialogs.boxes().at(1).text,
+        "A Form with the Title 'Collection Letter'   \r\nalready exists! Please change the Title of your "
+        "Form.   ");
+    EXPECT_EQ(dialogs.boxes().at(1).title, "My Forms");
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(form->txtMyTitle->text(), "Collection Letter");
+    EXPECT_EQ(form->txtMyContent->Text(), "Pay today.");
+    EXPECT_EQ(focused(), form->txtMyTitle);
+    EXPECT_EQ(undoResets.size(), resets) << "the undo state is kept";
+
+    form->txtMyTitle->setText("Second Demand Letter");
+    dialogs.answerNext(dialogs::Answer::Yes);
+    form->btnUpdate->click();
+    EXPECT_TRUE(stored().contains("Letters/Second Demand Letter: Pay today."));
+    EXPECT_EQ(stored().size(), 3);
+}
+
+TEST_F(MyFormsTest, UpdateChecksNameWhatIsMissing)
+{
+    start(sampleForms());
+    form->txtMyContent->setText(QString());
+    form->btnUpdate->click();
+    ASSERT_EQ(dialogs.boxes().size(), 1);
+    EXPECT_EQ(dialogs.boxes().at(0).text, "The Form is empty!   ");
+    EXPECT_EQ(focused(), form->txtMyContent);
+}
+
+TEST_F(MyFormsTest, DeletingTheLastFormLeavesAnEmptyPanel)
+{
+    start({ sampleForms().first(), sampleForms().at(1) });
+    form->DocumentSaved = false;
+    dialogs.answerNext(dialogs::Answer::No);
+    form->btnDelete->click();
+    EXPECT_EQ(stored().size(), 1);
+    EXPECT_FALSE(form->DocumentSaved);
+
+    dialogs.answerNext(dialogs::Answer::Yes);
+    form->btnDelete->click();
+    EXPECT_EQ(dialogs.boxes().at(1).text, "Delete Current Form?   ");
+    EXPECT_TRUE(stored().isEmpty());
+    EXPECT_EQ(layout(), "empty");
+    EXPECT_TRUE(form->txtMyTitle->text().isEmpty());
+    EXPECT_TRUE(form->cboMySubCategory->currentText().isEmpty());
+    EXPECT_TRUE(form->txtMyContent->Text().isEmpty());
+    EXPECT_TRUE(form->DocumentSaved);
+    EXPECT_EQ(form->database().rowCount(FormsDatabase::Table::Forms), 1) << "the library form stays";
+
+    form->handlers().raise("btnDelete_Click");
+    EXPECT_EQ(dialogs.boxes().last().text, "No Form was Found!   ");
+    EXPECT_EQ(dialogs.boxes().last().style, 64);
+}
+
+TEST_F(MyFormsTest, CancelDropsTheNewForm)
+{
+    start(sampleForms());
+    form->btnNew->click();
+    fill("Draft", "Drafts", "Draft text");
+    form->btnCancelNew->click();
+    EXPECT_EQ(form->txtMyTitle->text(), "Affidavit of Loss");
+    EXPECT_EQ(layout(), "browse");
+    EXPECT_EQ(stored().size(), 3);
+
+    start({ sampleForms().first() });
+    form->btnNew->click();
+    fill("Draft", "Drafts", "Draft text");
+    form->btnCancelNew->click();
+    EXPECT_EQ(layout(), "empty");
+    EXPECT_EQ(form->txtMyTitle->text(), "Draft");
+    EXPECT_EQ(form->txtMyContent->Text(), "Draft text");
+    EXPECT_FALSE(form->NewMyFormMode);
+    EXPECT_TRUE(stored().isEmpty());
+}
+
+TEST_F(MyFormsTest, AddToMyFormsFromTheEditTabCopiesTheDocumentAndAsksForATitle)
+{
+    start(sampleForms());
+    form->SSTab->setCurrentIndex(2);
+    form->txtContent->setText("Contract of lease.");
+    form->menuItem("mnuAddToMyForms")->trigger();
+
+    EXPECT_EQ(form->SSTab->currentIndex(), 5);
+    EXPECT_EQ(form->txtMyContent->Text(), "Contract of lease.");
+    ASSERT_EQ(dialogs.boxes().size(), 1);
+    EXPECT_EQ(dialogs.boxes().at(0).text, "The Form has no TITLE!   ");
+    EXPECT_EQ(focused(), form->txtMyTitle);
+    EXPECT_EQ(layout(), "new-form");
+    EXPECT_FALSE(form->DocumentSaved);
+
+    form->txtMyTitle->setText("Lease of a House");
+    form->cboMySubCategory->setEditText("Leases");
+    form->btnAddNew->click();
+    EXPECT_TRUE(stored().contains("Leases/Lease of a House: Contract of lease."));
+    EXPECT_TRUE(form->DocumentSaved);
+}
+
+TEST_F(MyFormsTest, AddToMyFormsOnTheTabUpdatesTheShownFormAndLeavesItUnsaved)
+{
+    start(sampleForms());
+    fill("Affidavit of Loss", "Affidavits", "I lost my passport.");
+    dialogs.answerNext(dialogs::Answer::Yes);
+    form->menuItem("mnuAddToMyForms")->trigger();
+    ASSERT_EQ(dialogs.boxes().size(), 1);
+    EXPECT_EQ(dialogs.boxes().at(0).text, "Save Changes to the Current Form?   ");
+    EXPECT_TRUE(stored().contains("Affidavits/Affidavit of Loss: I lost my passport."));
+    EXPECT_FALSE(form->DocumentSaved);
+}
+
+} // namespace

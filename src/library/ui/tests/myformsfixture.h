@@ -1,0 +1,171 @@
+#pragma once
+
+#include "databasepassword.h"
+#include "editorsubsystem.h"
+#include "fakedialogs.h"
+#include "formsdatabase.h"
+#include "formstable.h"
+#include "frmmain.h"
+#include "mybutton.h"
+#include "myformssubsystem.h"
+#include "richtextbox.h"
+#include "sortedlists.h"
+#include "sqlstatement.h"
+#include "testdatabase.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+inline QStringList entries(const QListWidget *list)
+{
+    QStringList result;
+    for (int row = 0; row < list->count(); ++row)
+        result.append(list->item(row)->text());
+    return result;
+}
+
+inline QStringList entries(const QComboBox *box)
+{
+    QStringList result;
+    for (int row = 0; row < box->count(); ++row)
+        result.append(box->itemText(row));
+    return result;
+}
+
+// The library forms and user forms most tests start from. Sorted, the user's sub-categories are
+// "Affidavits" and "Letters", and the first title shown is "Affidavit of Loss".
+inline QList<FormRecord> sampleForms()
+{
+    return {
+        { "Sales", "Deeds", "Deed of Absolute Sale", rtfOf("Library deed"), 0 },
+        { "My Forms", "Letters", "Demand Letter", rtfOf("Pay within five days."), 0 },
+        { "My Forms", "Letters", "Collection Letter", rtfOf("Your account is past due."), 0 },
+        { "My Forms", "Affidavits", "Affidavit of Loss", rtfOf("I lost my ID."), 0 },
+    };
+}
+
+// The main window with the My Forms tab attached, loaded from a test "Forms.dat"; the undo resets
+// it asks the editing commands for are recorded by name.
+class MyFormsTest : public ::testing::Test {
+protected:
+    void SetUp() override { qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1()); }
+    void TearDown() override
+    {
+        form.reset();
+        qunsetenv(kDatabasePasswordVariable);
+    }
+
+    // withEditor attaches the real editing commands in place of the recorded undo resets.
+    void start(const QList<FormRecord> &forms, bool withEditor = false)
+    {
+        m_withEditor = withEditor;
+        form.reset();
+        QFile::remove(m_folder.filePath(QStringLiteral("Forms.dat")));
+        ASSERT_TRUE(makeTestDatabase(m_folder.filePath(QStringLiteral("Forms.dat")), forms));
+        restart();
+    }
+
+    // A new run of the program over the same folder.
+    void restart()
+    {
+        form.reset();
+        undoResets.clear();
+        form = std::make_unique<frmMain>();
+        attachMyForms(*form);
+        if (m_withEditor) {
+            attachEditor(*form);
+        } else {
+            for (const char *name : { "ResetMyFormUndo", "ClearMyFormUndo" }) {
+                const QString event = QString::fromLatin1(name);
+                form->handlers().on(event, [this, event] { undoResets.append(event); });
+            }
+        }
+        form->Form_Load(m_folder.path());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->SSTab->setCurrentIndex(5);
+    }
+
+    static void clickEntry(QListWidget *list, const QString &text)
+    {
+        const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+        list->scrollToItem(found.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    }
+
+    void showForm(const QString &subCategory, const QString &title)
+    {
+        clickEntry(form->lstMySubCategory, subCategory);
+        clickEntry(form->lstMyTitle, title);
+        ASSERT_EQ(form->txtMyTitle->text(), title);
+    }
+
+    void fill(const QString &title, const QString &subCategory, const QString &text)
+    {
+        form->txtMyTitle->setText(title);
+        form->cboMySubCategory->setEditText(subCategory);
+        form->txtMyContent->setText(text);
+    }
+
+    void sql(const char *statement) { ASSERT_TRUE(execSql(form->database().handle(), statement)); }
+
+    // "SubCategory/Title: text" of every stored user form, sorted.
+    QStringList stored() const
+    {
+        QStringList result;
+        for (Recordset rows = form->database().query(
+                 u"SELECT SubCategory, Title, Content FROM Forms WHERE Category = 'My Forms'");
+             !rows.eof(); rows.moveNext()) {
+            result.append(rows.text(u"SubCategory") + "/" + rows.text(u"Title") + ": "
+                + FormsTable::plainText(rows.text(u"Content").toUtf8()).trimmed());
+        }
+        result.sort();
+        return result;
+    }
+
+    // The layout the panel shows, by the visibility of the title frame and the six buttons.
+    QString layout() const
+    {
+        const auto shown = [](const QWidget *widget) { return !widget->isHidden(); };
+        const QString key = QString("%1%2%3%4%5%6%7")
+                                .arg(shown(form->fmeMyTitle))
+                                .arg(shown(form->btnNew))
+                                .arg(shown(form->btnEdit))
+                                .arg(shown(form->btnAddNew))
+                                .arg(shown(form->btnUpdate))
+                                .arg(shown(form->btnCancelNew))
+                                .arg(shown(form->btnDelete));
+        static const QHash<QString, QString> layouts {
+            { "1110101", "browse" },
+            { "0100101", "edit" },
+            { "0101010", "new-form" },
+            { "0101000", "empty" },
+            { "0100000", "bare" },
+        };
+        return layouts.value(key, key);
+    }
+
+    QWidget *focused() const
+    {
+        QWidget *widget = QApplication::focusWidget();
+        // The editable combo box takes the focus in its line edit.
+        return widget == form->cboMySubCategory->lineEdit() ? form->cboMySubCategory : widget;
+    }
+
+    FakeDialogs dialogs;
+    std::unique_ptr<frmMain> form;
+    QStringList undoResets;
+
+private:
+    QTemporaryDir m_folder;
+    bool m_withEditor = false;
+};
