@@ -200,6 +200,12 @@ TEST_F(EditorTest, CaseChangeKeepsTheSelectionAndItsFormats)
         EXPECT_EQ(editor->SelBold(), false);
     }
 
+    // A letter whose capital is two letters: the selection grows with it.
+    prepareBoth(5, QStringLiteral("die Straße hier"));
+    select(window->txtMyContent, 4, 6);
+    raise("mnuUpperCase_Click");
+    EXPECT_EQ(window->txtMyContent->SelText(), QStringLiteral("STRASSE"));
+
     RichTextBox *editor = window->txtContent;
     const QString before = editor->Text();
     const int position = undo->EditUndo.Position;
