@@ -5,12 +5,16 @@
 #include "subsystems.h"
 
 #include <QApplication>
+#include <QFont>
 #include <memory>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillory PRO"));
+    // The windows are laid out in twips for an 8-point dialog font; the desktop's larger default
+    // would cut captions short on the fixed-size buttons.
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
 
     std::unique_ptr<frmMain> mainWindow;
     const auto loadMainWindow = [&mainWindow]() -> QWidget * {

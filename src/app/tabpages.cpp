@@ -142,10 +142,10 @@ void TabPages::buildExplorer(frmMain &form)
     placeOnTab(form.btnMyForms, 7920, 1425, 1095, 855);
     form.cmdSearchAgain = controls::button(
         page, "cmdSearchAgain", QStringLiteral("Search"), QStringLiteral("Go to the Search Page!"));
-    placeOnTab(form.cmdSearchAgain, 9120, 1425, 1335, 405);
+    placeOnTab(form.cmdSearchAgain, 9090, 1425, 855, 405);
     form.cmdAddtoFavs = controls::button(page, "cmdAddtoFavs", QStringLiteral("Favorite"),
         QStringLiteral("Add the Highlighted Form to My Favorites!"));
-    placeOnTab(form.cmdAddtoFavs, 9120, 1875, 1335, 405);
+    placeOnTab(form.cmdAddtoFavs, 9090, 1875, 855, 405);
 
     form.fmeSubCategory = controls::frame(page, "fmeSubCategory", QStringLiteral("Select Sub-Category:"));
     placeOnTab(form.fmeSubCategory, 120, 2340, 2955, 1755);
