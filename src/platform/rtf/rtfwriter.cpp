@@ -55,7 +55,9 @@ public:
         m_fontIndex.insert(m_fonts.front(), 0);
     }
 
-    QByteArray write();
+    // finalMark: end with a paragraph mark. A whole document ends with one; a piece of a document
+    // ends where its selection ended, so that pasting it does not break the line it goes into.
+    QByteArray write(bool finalMark = true);
 
 private:
     QString defaultFamily() const;
@@ -345,7 +347,7 @@ void DocumentWriter::writeBlock(const QTextBlock &block)
     }
 }
 
-QByteArray DocumentWriter::write()
+QByteArray DocumentWriter::write(bool finalMark)
 {
     QTextBlock previous;
     for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
@@ -362,8 +364,10 @@ QByteArray DocumentWriter::write()
         writeBlock(block);
         previous = block;
     }
-    m_body.controlWord("par");
-    m_body.newLine();
+    if (finalMark) {
+        m_body.controlWord("par");
+        m_body.newLine();
+    }
 
     const QByteArray head = header();
     QByteArray result;
@@ -545,7 +549,7 @@ QByteArray writeFragment(const QTextDocumentFragment &fragment, const QFont &def
     QTextDocument document;
     document.setDefaultFont(defaultFont);
     QTextCursor(&document).insertFragment(fragment);
-    return write(document);
+    return DocumentWriter(document).write(false);
 }
 
 } // namespace rtf

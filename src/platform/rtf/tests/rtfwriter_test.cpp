@@ -170,9 +170,10 @@ TEST(RtfWriter, FragmentFromMidParagraphToMidParagraph)
     EXPECT_TRUE(rtf.startsWith("{\\rtf1"));
     EXPECT_TRUE(rtf.contains("Liberation Serif;"));
     EXPECT_TRUE(rtf.contains("{\\f0\\fs26\\b paragraph}\\par")) << rtf.constData();
-    EXPECT_TRUE(rtf.contains("{\\f0\\fs26\\b third}\\par")) << rtf.constData();
+    // The selection ends inside "third paragraph": no mark after it, or a paste would break the line.
+    EXPECT_TRUE(rtf.contains("{\\f0\\fs26\\b third}}")) << rtf.constData();
     EXPECT_FALSE(rtf.contains("first"));
-    EXPECT_EQ(rtf.count("\\par"), 3 + rtf.count("\\pard"));
+    EXPECT_EQ(rtf.count("\\par"), 2 + rtf.count("\\pard"));
 }
 
 // LibreOffice is the word processor users open our files in; it must see the same text.
