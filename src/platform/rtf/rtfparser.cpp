@@ -9,9 +9,10 @@ namespace rtf {
 
 namespace {
 
-// Deeper groups are read as if absent: no real document nests this far, and the limit keeps the
-// state stack small on hostile input.
-constexpr int kMaxDepth = 200;
+// Deeper groups are read as if absent. Mail programs that wrap HTML in RTF leave thousands of
+// groups open (a real message reaches 2,714), so the limit is far above that; it keeps the state
+// stack at about a megabyte on hostile input.
+constexpr int kMaxDepth = 10000;
 constexpr int kMaxHalfPoints = 3276;
 
 bool isDestinationWord(Word word)

@@ -188,12 +188,12 @@ TEST(RtfReaderRobustness, DeepNestingKeepsTheTextWithinTheLimit)
 {
     QTextDocument document;
     const rtf::ReadResult shallow
-        = rtf::read("{\\rtf1 " + repeat("{", 50) + "x" + repeat("}", 50) + "}", document);
+        = rtf::read("{\\rtf1 " + repeat("{", 3000) + "x" + repeat("}", 3000) + "}", document);
     EXPECT_EQ(document.toPlainText(), "x");
     EXPECT_TRUE(shallow.warning.isEmpty());
 
     const rtf::ReadResult deep
-        = rtf::read("{\\rtf1 a" + repeat("{", 5000) + "x" + repeat("}", 5000) + "b}", document);
+        = rtf::read("{\\rtf1 a" + repeat("{", 20000) + "x" + repeat("}", 20000) + "b}", document);
     EXPECT_EQ(document.toPlainText(), "ab");
     EXPECT_FALSE(deep.warning.isEmpty());
 }
