@@ -1,0 +1,222 @@
+#include "clauses_fixture.h"
+
+#include "closedown.h"
+#include "frmjurat.h"
+#include "frmverification.h"
+#include "hyperlabel.h"
+#include "mybutton.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+QString jurat(int number)
+{
+    return QStringLiteral("[Jurat %1]").arg(number);
+}
+QString caption(int number)
+{
+    return QStringLiteral("[Caption %1]").arg(number);
+}
+QString verification(int number)
+{
+    return QStringLiteral("[Verification %1]").arg(number);
+}
+
+} // namespace
+
+TEST_F(ClausesTest, MenuItemsInsertTheirClause)
+{
+    const struct {
+        const char *item;
+        QString before;
+        QString after;
+        QString heading;
+    } cases[] = {
+        { "mnuJuratJoints", "Oath\n(jurat)\nEnd", "Oath\n" + jurat(2) + "\nEnd", "(JURAT)" },
+        { "mnuAckMixed", "Deed (JURAT)", "Deed (JURAT)" + jurat(8), "(ACKNOWLEDGMENT)" },
+        { "mnuCertification", "x\n(CERTIFICATION OF NON-FORUM SHOPPING)\ny", "x\n" + verification(4) + "\ny",
+            "(CERTIFICATION OF NON-FORUM SHOPPING)" },
+        { "mnuExplanation", "(EXPLANATION)", verification(6), "(EXPLANATION)" },
+        { "mnuCaptionRTCCrim", "COMPLAINT", caption(4) + "COMPLAINT", "(EXPLANATION)" },
+    };
+    showTab(2);
+    for (const auto &c : cases) {
+        setTexts(c.before, QStringLiteral("mine"));
+        window->menuItem(QString::fromLatin1(c.item))->trigger();
+        EXPECT_EQ(window->txtContent->Text(), c.after) << c.item;
+        EXPECT_EQ(window->ClauseHeading, c.heading) << c.item;
+        EXPECT_EQ(window->txtMyContent->Text(), QStringLiteral("mine")) << c.item;
+    }
+    EXPECT_EQ(clauses->choice.JuratChoice, QStringLiteral("8"));
+    EXPECT_EQ(clauses->choice.VerificationChoice, QStringLiteral("6"));
+    EXPECT_EQ(clauses->choice.CaptionChoice, QStringLiteral("4"));
+}
+
+TEST_F(ClausesTest, ShortEditorsAreFilledAndTheTabPicksTheTarget)
+{
+    const struct {
+        int tab;
+        QString content;
+        QString myContent;
+        QString contentAfter;
+        QString myContentAfter;
+    } cases[] = {
+        { 0, "", " ", "  " + jurat(1), "  " },
+        { 5, " ", "", "  ", "  " + jurat(1) },
+        { 5, "(JURAT)", "x", "(JURAT)", "x" + jurat(1) },
+    };
+    for (const auto &c : cases) {
+        showTab(c.tab);
+        setTexts(c.content, c.myContent);
+        raise("mnuJuratIndividual_Click");
+        EXPECT_EQ(window->txtContent->Text(), c.contentAfter) << c.tab;
+        EXPECT_EQ(window->txtMyContent->Text(), c.myContentAfter) << c.tab;
+        EXPECT_EQ(window->HitPosition, 1);
+    }
+}
+
+TEST_F(ClausesTest, TwoPlaceholdersTakeTwoInsertionsInOrder)
+{
+    showTab(2);
+    setTexts(QStringLiteral("A\n(ACKNOWLEDGMENT)\nB\n(Acknowledgment)"), QStringLiteral("m"));
+    raise("mnuAckIndividual1Party_Click");
+    EXPECT_EQ(window->HitPosition, 4);
+    EXPECT_EQ(window->txtContent->SelStart(), 2 + int(jurat(4).size()));
+    raise("mnuAckCorporation_Click");
+    EXPECT_EQ(window->txtContent->Text(), "A\n" + jurat(4) + "\nB\n" + jurat(7));
+}
+
+TEST_F(ClausesTest, CaptionsGoInFrontOfEverything)
+{
+    showTab(0);
+    setTexts(QStringLiteral("PETITION"), QStringLiteral("m"));
+    raise("mnuCaptionSC_Click");
+    raise("mnuCaptionMTCCCivil_Click");
+    EXPECT_EQ(window->txtContent->Text(), caption(7) + caption(1) + "PETITION");
+}
+
+TEST_F(ClausesTest, AClauseMissingFromTheDatabaseLeavesThePlaceholder)
+{
+    SqlStatement drop(window->database().handle(), u"DELETE FROM Verification WHERE VerificationNo = '5'");
+    ASSERT_TRUE(drop.exec());
+    showTab(2);
+    setTexts(QStringLiteral("Motion\n(NOTICE OF HEARING)"), QStringLiteral("m"));
+    raise("mnuNoticeHearing_Click");
+    EXPECT_EQ(window->txtContent->Text(), QStringLiteral("Motion\n(NOTICE OF HEARING)"));
+}
+
+TEST_F(ClausesTest, AnInsertionIsUndoneInOneStep)
+{
+    showTab(2);
+    setTexts(QStringLiteral("Sworn\n(JURAT)"), QStringLiteral("m"));
+    raise("mnuJuratMultiple_Click");
+    ASSERT_EQ(window->txtContent->Text(), "Sworn\n" + jurat(3));
+    raise("mnuUndo_Click");
+    EXPECT_EQ(window->txtContent->Text(), QStringLiteral("Sworn\n(JURAT)"));
+}
+
+TEST_F(ClausesTest, JuratChooserSetsOneChoiceAcrossItsFrames)
+{
+    showTab(2);
+    setTexts(QStringLiteral("Affidavit\n(ACKNOWLEDGMENT)"), QStringLiteral("m"));
+    answerChooser([](ChooserWindow &chooser) {
+        EXPECT_EQ(chooser.objectName(), QStringLiteral("frmJurat"));
+        EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Add Jurat / Acknowledgment"));
+        const QPoint offCentre = chooser.frameGeometry().center() - chooser.screen()->geometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 6);
+        chooser.label(2)->click();
+        EXPECT_TRUE(chooser.option(2)->isChecked());
+        chooser.label(6)->click();
+        for (int number = 1; number <= chooser.optionCount(); ++number)
+            EXPECT_EQ(chooser.option(number)->isChecked(), number == 6) << number;
+        chooser.OKButton->click();
+    });
+    window->cmdAddJurat->click();
+    EXPECT_EQ(clauses->choice.JuratChoice, QStringLiteral("6"));
+    EXPECT_EQ(window->ClauseHeading, QStringLiteral("(ACKNOWLEDGMENT)"));
+    EXPECT_EQ(window->txtContent->Text(), "Affidavit\n" + jurat(6));
+}
+
+TEST_F(ClausesTest, CancelAfterAnEarlierChoiceInsertsNothingAndKeepsTheSelection)
+{
+    showTab(2);
+    setTexts(QStringLiteral("Affidavit"), QStringLiteral("m"));
+    answerChooser([](ChooserWindow &chooser) {
+        chooser.label(1)->click();
+        chooser.OKButton->click();
+    });
+    raise("cmdAddJurat_Click");
+    ASSERT_EQ(window->txtContent->Text(), "Affidavit" + jurat(1));
+
+    answerChooser([](ChooserWindow &chooser) {
+        EXPECT_TRUE(chooser.option(1)->isChecked());
+        chooser.CancelButton->click();
+    });
+    raise("cmdAddJurat_Click");
+    EXPECT_EQ(window->txtContent->Text(), "Affidavit" + jurat(1));
+    EXPECT_TRUE(clauses->choice.JuratChoice.isEmpty());
+    EXPECT_NE(clauses->juratChooser(), nullptr);
+}
+
+TEST_F(ClausesTest, ClosingAChooserUnloadsIt)
+{
+    showTab(2);
+    setTexts(QStringLiteral("Affidavit"), QStringLiteral("m"));
+    answerChooser([](ChooserWindow &chooser) {
+        chooser.label(3)->click();
+        chooser.close();
+    });
+    raise("cmdAddJurat_Click");
+    EXPECT_EQ(window->txtContent->Text(), QStringLiteral("Affidavit"));
+    EXPECT_EQ(clauses->juratChooser(), nullptr);
+
+    answerChooser([](ChooserWindow &chooser) {
+        for (int number = 1; number <= chooser.optionCount(); ++number)
+            EXPECT_FALSE(chooser.option(number)->isChecked()) << number;
+        chooser.OKButton->click();
+    });
+    raise("cmdAddJurat_Click");
+    EXPECT_EQ(window->txtContent->Text(), QStringLiteral("Affidavit"));
+}
+
+TEST_F(ClausesTest, PleadingChooserInsertsOnlyWhatWasChosen)
+{
+    const struct {
+        std::vector<int> clicks;
+        QString after;
+    } cases[] = {
+        // The first showing has nothing selected; later ones offer the last selection.
+        { {}, "MOTION\n(NOTICE OF HEARING)" },
+        { { 2 }, caption(2) + "MOTION\n(NOTICE OF HEARING)" },
+        { { 3, 13 }, "MOTION\n" + verification(5) },
+        { { 9, 11 }, "MOTION\n(NOTICE OF HEARING)" + verification(3) },
+    };
+    showTab(2);
+    for (const auto &c : cases) {
+        setTexts(QStringLiteral("MOTION\n(NOTICE OF HEARING)"), QStringLiteral("m"));
+        answerChooser([&c](ChooserWindow &chooser) {
+            for (int number : c.clicks)
+                chooser.label(number)->click();
+            int checked = 0;
+            for (int number = 1; number <= chooser.optionCount(); ++number)
+                checked += chooser.option(number)->isChecked() ? 1 : 0;
+            EXPECT_EQ(checked, c.clicks.empty() ? 0 : 1);
+            chooser.OKButton->click();
+        });
+        window->AddVerification->click();
+        EXPECT_EQ(window->txtContent->Text(), c.after);
+    }
+}
+
+TEST_F(ClausesTest, CloseDownUnloadsAHiddenChooser)
+{
+    answerChooser([](ChooserWindow &chooser) { chooser.CancelButton->click(); });
+    raise("AddVerification_Click");
+    ASSERT_NE(clauses->pleadingChooser(), nullptr);
+    CloseDown::unloadWindows(window.get());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(clauses->pleadingChooser(), nullptr);
+}

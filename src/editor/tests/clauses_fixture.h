@@ -1,0 +1,100 @@
+#pragma once
+
+#include "chooserwindow.h"
+#include "clauseinsertion.h"
+#include "databasepassword.h"
+#include "editorsubsystem.h"
+#include "formsdatabase.h"
+#include "frmmain.h"
+#include "richtextbox.h"
+#include "sqlstatement.h"
+#include "testdatabase.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A loaded main window with clause insertion and the editing commands attached; every clause of
+// the database reads "[<table> <number>]".
+class ClausesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1());
+        const QString path = m_folder.filePath(QStringLiteral("Forms.dat"));
+        const FormRecord form { QStringLiteral("Affidavits"), QStringLiteral("Loss"),
+            QStringLiteral("Affidavit of Loss"), rtfOf(QStringLiteral("I, the affiant")) };
+        ASSERT_TRUE(makeTestDatabase(path, { form }));
+        ASSERT_TRUE(addClauses(path));
+        window = std::make_unique<frmMain>();
+        attachEditor(*window);
+        attachClauses(*window);
+        window->Form_Load(m_folder.path());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        clauses = window->findChild<ClauseInsertion *>();
+        ASSERT_NE(clauses, nullptr);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        qunsetenv(kDatabasePasswordVariable);
+    }
+
+    static QString clause(const char *table, int number)
+    {
+        return QStringLiteral("[%1 %2]").arg(QLatin1String(table)).arg(number);
+    }
+
+    void raise(const char *event) { window->handlers().raise(QString::fromLatin1(event)); }
+    void showTab(int tab) { window->SSTab->setCurrentIndex(tab); }
+    void setTexts(const QString &content, const QString &myContent)
+    {
+        window->txtContent->setText(content);
+        window->txtMyContent->setText(myContent);
+    }
+
+    // Runs act on the chooser once its modal showing has begun; the click that shows it follows.
+    static void answerChooser(std::function<void(ChooserWindow &)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            auto *chooser = qobject_cast<ChooserWindow *>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            act(*chooser);
+        });
+    }
+
+    std::unique_ptr<frmMain> window;
+    ClauseInsertion *clauses = nullptr;
+
+private:
+    static bool addClauses(const QString &path)
+    {
+        FormsDatabase database;
+        if (!database.open(path, kTestPassword))
+            return false;
+        const struct {
+            const char *table;
+            int count;
+        } tables[] = { { "Jurat", 8 }, { "Caption", 8 }, { "Verification", 6 } };
+        for (const auto &table : tables) {
+            const QString sql
+                = QStringLiteral("INSERT INTO %1 VALUES (?1, ?2)").arg(QLatin1String(table.table));
+            for (int number = 1; number <= table.count; ++number) {
+                SqlStatement insert(database.handle(), sql);
+                if (!insert.bindText(1, QString::number(number))
+                    || !insert.bindText(2, clause(table.table, number)) || !insert.exec())
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    QTemporaryDir m_folder;
+};
