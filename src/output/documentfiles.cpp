@@ -1,0 +1,240 @@
+#include "documentfiles.h"
+
+#include "dialogseam.h"
+#include "editortargets.h"
+#include "frmmain.h"
+#include "keystrokes.h"
+#include "richtextbox.h"
+#include "savefailure.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTextDocument>
+
+namespace {
+
+constexpr int kMyFormsTab = 5;
+constexpr int kEditFormTab = 2;
+const QString kProductTitle = QStringLiteral("Quillory PRO");
+
+// A name that ends in a dot and three characters gets ".rtf" in their place; any other stays.
+QString withRtfExtension(const QString &path)
+{
+    if (path.size() >= 4 && path.at(path.size() - 4) == u'.')
+        return path.left(path.size() - 4) + QStringLiteral(".rtf");
+    return path;
+}
+
+} // namespace
+
+DocumentFiles::DocumentFiles(frmMain &main)
+    : QObject(&main)
+    , m_main(main)
+{
+    HandlerRegistry &handlers = main.handlers();
+    handlers.on(QStringLiteral("mnuNew_Click"), [this] { mnuNew_Click(); });
+    handlers.on(QStringLiteral("mnuOpen_Click"), [this] { mnuOpen_Click(); });
+    handlers.on(QStringLiteral("btnImport_Click"), [this] { mnuOpen_Click(); });
+    handlers.on(QStringLiteral("mnuSaveAsRTFFile_Click"), [this] { mnuSaveAsRTFFile_Click(); });
+    handlers.on(QStringLiteral("SavetoDisk"), [this] { SavetoDisk(); });
+    handlers.on(QStringLiteral("mnuPrintSetup_Click"), [this] { mnuPrintSetup_Click(); });
+    handlers.on(QStringLiteral("mnuPrinterSetupDrop_Click"), [this] { mnuPrintSetup_Click(); });
+    forgetPathOnOtherDocument();
+}
+
+RichTextBox *DocumentFiles::editor() const
+{
+    return editing::editorForTab(m_main);
+}
+
+bool DocumentFiles::onMyFormsTab() const
+{
+    return m_main.SSTab->currentIndex() == kMyFormsTab;
+}
+
+void DocumentFiles::forgetPathOnOtherDocument()
+{
+    // A direct save writes to DocumentPath without asking, so the path must not outlive the document
+    // it belongs to: when the viewer's whole content is replaced (a library form, a search result,
+    // a favorite) the path is forgotten and the next save asks for a name.
+    QTextDocument *document = m_main.txtContent->document();
+    m_characters = document->characterCount();
+    connect(document, &QTextDocument::contentsChange, this,
+        [this, document](int position, int removed, int added) {
+            const int before = m_characters;
+            m_characters = document->characterCount();
+            const bool formatOnly = removed == added && before == m_characters;
+            if (!m_loading && position == 0 && removed > 1 && removed >= before - 1 && !formatOnly)
+                m_main.DocumentPath.clear();
+        });
+}
+
+void DocumentFiles::mnuNew_Click()
+{
+    if (onMyFormsTab()) {
+        m_main.handlers().raise(QStringLiteral("btnNew_Click"));
+        return;
+    }
+    m_main.SSTab->setCurrentIndex(kEditFormTab);
+    m_main.txtContent->setText(QString());
+    m_main.DocumentPath.clear();
+    m_main.DocumentFileName.clear();
+    m_main.txtContent->setFocus();
+}
+
+void DocumentFiles::mnuOpen_Click()
+{
+    dialogs::CommonDialog &dialog = dialogs::commonDialog();
+    const std::optional<QString> chosen
+        = dialog.showOpen({ QStringLiteral("Open"), QStringLiteral("Supported Types|*.doc;*.rtf;*.txt") });
+    if (!chosen || chosen->isEmpty())
+        return;
+
+    // A file that fails to open must not become the target of a later direct save.
+    const QString previousPath = m_main.DocumentPath;
+    const QString previousFileName = m_main.DocumentFileName;
+    m_main.DocumentPath = *chosen;
+    m_main.DocumentFileName = chosen->toLower();
+    const QString title = dialog.fileTitle();
+    const bool opened = m_main.DocumentFileName.endsWith(QLatin1String(".doc"))
+        ? importDoc(m_main.DocumentPath, title)
+        : loadDirectly(m_main.DocumentPath, title);
+    if (!opened) {
+        m_main.DocumentPath = previousPath;
+        m_main.DocumentFileName = previousFileName;
+    }
+}
+
+bool DocumentFiles::loadDirectly(const QString &path, const QString &title)
+{
+    if (!onMyFormsTab())
+        m_main.SSTab->setCurrentIndex(kEditFormTab);
+    RichTextBox *target = editor();
+    m_loading = true;
+    const FileError error = target->LoadFile(path);
+    m_loading = false;
+    if (error != FileError::None) {
+        dialogs::msgBox(openFailureText(error, title), dialogs::Critical, kProductTitle);
+        return false;
+    }
+    target->setFocus();
+    keystrokes::send(&m_main, Qt::Key_Home, Qt::ControlModifier);
+    m_main.setWindowTitle(title);
+    return true;
+}
+
+bool DocumentFiles::importDoc(const QString &, const QString &title)
+{
+    // Reading .doc needs the word processor, which this build cannot start.
+    const QString caption = m_main.windowTitle();
+    m_main.setWindowTitle(QStringLiteral("Opening ") + title + QStringLiteral("..."));
+    dialogs::msgBox(QStringLiteral("An error occured while opening ") + title + QStringLiteral(".   "),
+        dialogs::Critical, QStringLiteral("Error"));
+    m_main.setWindowTitle(caption);
+    return false;
+}
+
+DocumentFiles::Outcome DocumentFiles::write(RichTextBox *from, const QString &path, bool withDialog)
+{
+    for (;;) {
+        const FileError error = from->SaveFile(path);
+        if (error == FileError::None)
+            return Outcome::Saved;
+        const SaveFailure failure = saveFailureFor(error);
+        const dialogs::Answer answer = dialogs::msgBox(failure.text, failure.style, kProductTitle);
+        const Outcome again = withDialog ? Outcome::ChooseAgain : Outcome::Stop;
+        switch (failure.then) {
+        case SaveFailure::Then::Stop:
+            return Outcome::Stop;
+        case SaveFailure::Then::ChooseAgain:
+            return again;
+        case SaveFailure::Then::ChooseAgainOnYes:
+            return answer == dialogs::Answer::Yes ? Outcome::ChooseAgain : Outcome::Stop;
+        case SaveFailure::Then::RetryOnYes:
+            if (answer == dialogs::Answer::Yes)
+                continue;
+            return again;
+        }
+    }
+}
+
+void DocumentFiles::saved(RichTextBox *from, const QString &path)
+{
+    from->setFocus();
+    dialogs::msgBox(
+        QStringLiteral("Form successfully saved as:   \n") + path, dialogs::Information, kProductTitle);
+}
+
+void DocumentFiles::mnuSaveAsRTFFile_Click()
+{
+    dialogs::CommonDialog &dialog = dialogs::commonDialog();
+    RichTextBox *from = editor();
+    const bool myForm = onMyFormsTab();
+    for (;;) {
+        const std::optional<QString> chosen = dialog.showSave(
+            { QStringLiteral("Save As"), QStringLiteral("Legal Forms (*.rtf)|*.rtf;*.txt"), true });
+        if (!chosen || chosen->isEmpty())
+            return;
+        const QString path = withRtfExtension(*chosen);
+        m_main.DocumentPath = path;
+        m_main.DocumentFileName = dialog.fileTitle();
+        // The dialog asked about replacing the name as typed, not the one the extension rule made.
+        if (path != *chosen && QFileInfo::exists(path)
+            && dialogs::msgBox(path + QStringLiteral(" already exists.   \nDo you want to replace it?   "),
+                   dialogs::Question, QStringLiteral("Save As"))
+                != dialogs::Answer::Yes) {
+            continue;
+        }
+
+        const Outcome outcome = write(from, path, true);
+        if (outcome == Outcome::ChooseAgain)
+            continue;
+        if (outcome == Outcome::Stop)
+            return;
+        saved(from, path);
+        if (myForm)
+            m_main.DocumentPath.clear();
+        if (QAction *save = m_main.menuItem(QStringLiteral("mnuSave")))
+            save->setEnabled(false);
+        m_main.DocumentSaved = false;
+        return;
+    }
+}
+
+void DocumentFiles::SavetoDisk()
+{
+    QAction *save = m_main.menuItem(QStringLiteral("mnuSave"));
+    if (onMyFormsTab()) {
+        mnuSaveAsRTFFile_Click();
+        if (save)
+            save->setEnabled(false);
+        m_main.txtMyContent->setFocus();
+        return;
+    }
+    if (m_main.DocumentPath.isEmpty()) {
+        mnuSaveAsRTFFile_Click();
+        return;
+    }
+    const QString path = m_main.DocumentPath;
+    switch (write(m_main.txtContent, path, false)) {
+    case Outcome::Saved:
+        saved(m_main.txtContent, path);
+        if (save)
+            save->setEnabled(false);
+        break;
+    case Outcome::ChooseAgain:
+        // The file is held by another application and the user chose to save under another name.
+        mnuSaveAsRTFFile_Click();
+        break;
+    case Outcome::Stop:
+        break;
+    }
+}
+
+void DocumentFiles::mnuPrintSetup_Click()
+{
+    if (dialogs::commonDialog().showPrinter())
+        QCoreApplication::processEvents();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class RichTextBox;
+class frmMain;
+
+// The document-file commands of the main window: New, Open, the rich-text save with its dialog,
+// the direct save to the current path, and the printer set-up.
+class DocumentFiles : public QObject {
+    Q_OBJECT
+public:
+    // Attaches the commands and "SavetoDisk" to the window.
+    explicit DocumentFiles(frmMain &main);
+
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSaveAsRTFFile_Click();
+    void SavetoDisk();
+    void mnuPrintSetup_Click();
+
+private:
+    enum class Outcome { Saved, ChooseAgain, Stop };
+
+    RichTextBox *editor() const;
+    bool onMyFormsTab() const;
+    // False when the file could not be read; the editor keeps what it had.
+    bool loadDirectly(const QString &path, const QString &title);
+    bool importDoc(const QString &path, const QString &title);
+    // Writes the editor to path and answers a failure by its kind; withDialog tells whether the
+    // save has a dialog to return to.
+    Outcome write(RichTextBox *from, const QString &path, bool withDialog);
+    void saved(RichTextBox *from, const QString &path);
+    void forgetPathOnOtherDocument();
+
+    frmMain &m_main;
+    int m_characters = 0;
+    bool m_loading = false;
+};
