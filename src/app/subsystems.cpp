@@ -1,5 +1,7 @@
 #include "subsystems.h"
 
+#include "clauseinsertion.h"
+#include "documentoutput.h"
 #include "editorsubsystem.h"
 #include "favoriteshistory.h"
 #include "frmmain.h"
@@ -15,5 +17,7 @@ void attachSubsystems(frmMain &window)
     new FavoritesHistory(window);
     new ListHoverCaptions(window);
     attachEditor(window);
+    attachClauses(window);
     attachMyForms(window);
+    attachDocumentOutput(window);
 }
