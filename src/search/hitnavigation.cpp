@@ -1,15 +1,33 @@
 #include "hitnavigation.h"
 
 #include "frmmain.h"
+#include "hitscan.h"
 #include "mybutton.h"
+#include "richtextbox.h"
 
+#include <QComboBox>
 #include <QLabel>
+
+namespace {
+
+QStringList entriesOf(const QComboBox *box)
+{
+    QStringList entries;
+    for (int index = 0; index < box->count(); ++index)
+        entries.append(box->itemText(index));
+    return entries;
+}
+
+} // namespace
 
 HitNavigation::HitNavigation(frmMain &form)
     : QObject(&form)
     , m_form(form)
 {
-    form.handlers().on(QStringLiteral("HideHitNavigation"), [this] { HideHitNavigation(); });
+    HandlerRegistry &handlers = form.handlers();
+    handlers.on(QStringLiteral("HideHitNavigation"), [this] { HideHitNavigation(); });
+    handlers.on(QStringLiteral("btnNextHit_Click"), [this] { btnNextHit_Click(); });
+    handlers.on(QStringLiteral("btnPreviousHit_Click"), [this] { btnPreviousHit_Click(); });
 }
 
 void HitNavigation::HideHitNavigation()
@@ -17,4 +35,34 @@ void HitNavigation::HideHitNavigation()
     m_form.btnPreviousHit->hide();
     m_form.btnNextHit->hide();
     m_form.lblDisplayHits->hide();
+}
+
+void HitNavigation::btnNextHit_Click()
+{
+    m_form.txtContent->setFocus();
+    m_form.btnPreviousHit->setEnabled(true);
+    step(&hitscan::NextHit);
+}
+
+void HitNavigation::btnPreviousHit_Click()
+{
+    m_form.txtContent->setFocus();
+    step(&hitscan::PreviousHit);
+}
+
+void HitNavigation::step(Scan scan)
+{
+    RichTextBox *viewer = m_form.txtContent;
+    const hitscan::Hit hit = scan(viewer->Text(), entriesOf(m_form.cboDisplayHit), m_form.HitPosition);
+    m_form.HitPosition = hit.hitPosition;
+    if (!hit.found)
+        return;
+    m_form.ClauseHeading = hit.term;
+    viewer->setSelStart(hit.selStart);
+    viewer->setSelLength(int(hit.term.size()));
+}
+
+void HitNavigation::cboDisplayHit_Click()
+{
+    m_form.HitPosition = 1;
 }

@@ -1,0 +1,104 @@
+#include "resultopener.h"
+
+#include "frmmain.h"
+#include "hitnavigation.h"
+#include "hitscan.h"
+#include "librarylookups.h"
+#include "mybutton.h"
+#include "richtextbox.h"
+#include "searchsession.h"
+#include "sortedlists.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace {
+
+const QColor kHitColor(0, 0, 0xff);
+
+} // namespace
+
+ResultOpener::ResultOpener(frmMain &form, HitNavigation &navigation, const SearchSession &session)
+    : QObject(&form)
+    , m_form(form)
+    , m_navigation(navigation)
+    , m_session(session)
+{
+    form.handlers().on(QStringLiteral("lstSearch_Click"), [this] { lstSearch_Click(); });
+}
+
+void ResultOpener::lstSearch_Click()
+{
+    OpenSearchHit();
+    m_form.txtContent->setFocus();
+    m_form.btnPreviousHit->setEnabled(false);
+    m_form.btnPreviousHit->show();
+    m_form.lblDisplayHits->show();
+    m_form.btnNextHit->show();
+}
+
+void ResultOpener::OpenSearchHit()
+{
+    const QListWidgetItem *chosen = m_form.lstSearch->currentItem();
+    if (!chosen || !chosen->isSelected() || chosen->text().isEmpty())
+        return;
+    const QString title = chosen->text();
+
+    resetBuffer();
+    if (const std::optional<QByteArray> content = LibraryLookups(m_form.database()).content(title))
+        m_form.rtfContent->setTextRTF(*content);
+
+    {
+        // Filling the list selects nothing: only the end of the opening does.
+        const QSignalBlocker blocker(m_form.cboDisplayHit);
+        m_form.cboDisplayHit->clear();
+    }
+    if (!m_form.cboQuery->currentText().isEmpty()) {
+        for (const QString &term : m_session.SearchTerms) {
+            if (term.isEmpty())
+                continue;
+            m_form.ClauseHeading = term;
+            HighlightTerm();
+        }
+    }
+
+    m_form.txtContent->setTextRTF(m_form.rtfContent->TextRTF());
+
+    if (m_form.cboDisplayHit->count() > 0) {
+        m_form.cboDisplayHit->setCurrentIndex(0);
+        m_navigation.cboDisplayHit_Click();
+    }
+    m_form.lstHistory->addItem(title);
+}
+
+void ResultOpener::HighlightTerm()
+{
+    RichTextBox *buffer = m_form.rtfContent;
+    const QString term = m_form.ClauseHeading;
+    const QList<int> starts = hitscan::HighlightStarts(buffer->Text(), term);
+    m_form.HitPosition = starts.isEmpty() ? 1 : starts.last() + 2;
+    if (starts.isEmpty())
+        return;
+    for (int start : starts) {
+        buffer->setSelStart(start);
+        buffer->setSelLength(int(term.size()));
+        buffer->setSelColor(kHitColor);
+        buffer->setSelBold(true);
+    }
+    const QSignalBlocker blocker(m_form.cboDisplayHit);
+    m_form.cboDisplayHit->addItem(term.toUpper());
+}
+
+// As the library leaves it when it opens a form: empty, with black, regular, 10-point insertion
+// formatting.
+void ResultOpener::resetBuffer()
+{
+    RichTextBox *buffer = m_form.rtfContent;
+    buffer->setText(QString());
+    buffer->setSelStart(0);
+    buffer->setSelLength(buffer->Text().size());
+    buffer->setSelColor(QColor(Qt::black));
+    buffer->setSelBold(false);
+    buffer->setSelFontSize(10);
+}

@@ -1,0 +1,182 @@
+#include "searchresults.h"
+
+#include "formsdatabase.h"
+#include "frmmain.h"
+#include "keystrokes.h"
+#include "listrepeats.h"
+#include "mainlayout.h"
+#include "mybutton.h"
+#include "queryparser.h"
+#include "richtextbox.h"
+#include "searchbox.h"
+#include "searchsession.h"
+#include "sortedlists.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+const QColor kBlinkBlue(0, 0, 0xff);
+const QColor kBlinkGreen(0, 0xff, 0);
+const QColor kRestBlue(0, 0, 0xc0);
+
+struct ResultLayout {
+    double frameHeight;
+    double listHeight; // 0: the list is hidden
+    double viewerTop;
+};
+
+ResultLayout layoutFor(int count)
+{
+    switch (count) {
+    case 0:
+        return { 435, 0, 2550 };
+    case 1:
+    case 2:
+        return { 1035, 540, 3120 };
+    case 3:
+        return { 1275, 780, 3420 };
+    case 4:
+        return { 1515, 1020, 3660 };
+    default:
+        return { 1755, 1260, 3900 };
+    }
+}
+
+QString captionFor(int count)
+{
+    switch (count) {
+    case 0:
+        return QStringLiteral("No Forms Found!!");
+    case 1:
+        return QStringLiteral("1 Form Found!");
+    default:
+        return QString::number(count) + QStringLiteral(" Forms Found!");
+    }
+}
+
+} // namespace
+
+SearchResults::SearchResults(frmMain &form, SearchBox &box, SearchSession &session)
+    : QObject(&form)
+    , m_form(form)
+    , m_box(box)
+    , m_session(session)
+{
+    // The caption's font changes as it blinks; the list inside the frame keeps its own.
+    QFont listFont = form.lstSearch->font();
+    listFont.setFamily(listFont.family());
+    listFont.setPointSizeF(listFont.pointSizeF());
+    listFont.setWeight(listFont.weight());
+    form.lstSearch->setFont(listFont);
+
+    HandlerRegistry &handlers = form.handlers();
+    handlers.on(QStringLiteral("cmdSearch_Click"), [this] { cmdSearch_Click(); });
+    handlers.on(QStringLiteral("Timer1_Timer"), [this] { Timer1_Timer(); });
+    handlers.on(QStringLiteral("Timer2_Timer"), [this] { Timer2_Timer(); });
+    handlers.on(QStringLiteral("cmdSearchAgain_Click"), [this] { cmdSearchAgain_Click(); });
+}
+
+void SearchResults::cmdSearch_Click()
+{
+    m_box.UpdateSearchGuide();
+    const QString query = m_form.cboQuery->currentText();
+    if (query.isEmpty()) {
+        m_form.fmeSearchResult->setTitle(QStringLiteral("Please enter something!"));
+        MainLayout::setHeight(m_form.fmeSearchResult, 435);
+        m_form.cboQuery->setFocus();
+        m_form.Timer1->start();
+        m_form.Timer2->start();
+        m_form.lstSearch->hide();
+        MainLayout::fitViewer(m_form, 2580);
+        m_form.SearchViewerTop = int(MainLayout::top(m_form.txtContent));
+        return;
+    }
+
+    m_form.cboQuery->addItem(query);
+    m_form.lstSearch->clear();
+    m_session.SearchQuery = queryrules::NormalizeQuery(query, m_box.SearchMode());
+    listMatchingTitles();
+    RemoveDuplicates(m_form.lstSearch);
+
+    m_form.btnPreviousHit->hide();
+    m_form.btnNextHit->hide();
+    m_form.lblDisplayHits->hide();
+
+    layOutResults();
+    m_form.Timer1->start();
+    m_form.Timer2->start();
+}
+
+void SearchResults::listMatchingTitles()
+{
+    const ParsedQuery parsed = Parse(m_session.SearchQuery);
+    m_session.SearchQuery = parsed.remaining;
+    m_session.SearchTermCount = parsed.SearchTermCount;
+    m_session.SearchTerms = parsed.SearchTerms;
+    if (!parsed.statement)
+        return;
+    Recordset rows = m_form.database().query(parsed.statement->sql, parsed.statement->parameters);
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        m_form.lstSearch->AddItem(rows.text(u"Title"));
+}
+
+void SearchResults::layOutResults()
+{
+    const int count = m_form.lstSearch->count();
+    const ResultLayout layout = layoutFor(count);
+    QGroupBox *frame = m_form.fmeSearchResult;
+    frame->setTitle(captionFor(count));
+    MainLayout::setHeight(frame, layout.frameHeight);
+    if (layout.listHeight > 0) {
+        m_form.lstSearch->show();
+        MainLayout::setHeight(m_form.lstSearch, layout.listHeight);
+    } else {
+        m_form.lstSearch->hide();
+    }
+    MainLayout::setTop(m_form.txtContent, layout.viewerTop);
+    m_form.SearchViewerTop = int(layout.viewerTop);
+
+    const double hitTop
+        = MainLayout::top(frame) + MainLayout::height(frame) - MainLayout::height(m_form.btnPreviousHit) - 20;
+    MainLayout::setTop(m_form.btnPreviousHit, hitTop);
+    MainLayout::setTop(m_form.lblDisplayHits, hitTop - MainLayout::height(m_form.lblDisplayHits));
+    MainLayout::setTop(m_form.btnNextHit, hitTop);
+    MainLayout::fitViewer(m_form, layout.viewerTop);
+}
+
+void SearchResults::setCaptionStyle(int points, bool bold, const QColor &color)
+{
+    QGroupBox *frame = m_form.fmeSearchResult;
+    QFont font = frame->font();
+    font.setPointSize(points);
+    font.setBold(bold);
+    frame->setFont(font);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, color);
+    frame->setPalette(palette);
+}
+
+void SearchResults::Timer1_Timer()
+{
+    const bool blue = m_form.fmeSearchResult->palette().color(QPalette::WindowText) == kBlinkBlue;
+    setCaptionStyle(10, true, blue ? kBlinkGreen : kBlinkBlue);
+}
+
+void SearchResults::Timer2_Timer()
+{
+    setCaptionStyle(9, false, kRestBlue);
+    m_form.Timer1->stop();
+    m_form.Timer2->stop();
+}
+
+void SearchResults::cmdSearchAgain_Click()
+{
+    m_form.SSTab->setCurrentIndex(1);
+    m_form.cboQuery->setFocus();
+    keystrokes::send(&m_form, Qt::Key_End);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class frmMain;
+class SearchBox;
+struct SearchSession;
+
+// Running a search from the search tab: the result list, its layout by the number of forms found,
+// the blinking result caption, and the library tab's button that jumps to the search.
+class SearchResults : public QObject {
+    Q_OBJECT
+public:
+    // Attaches "cmdSearch_Click", "Timer1_Timer", "Timer2_Timer" and "cmdSearchAgain_Click".
+    SearchResults(frmMain &form, SearchBox &box, SearchSession &session);
+
+    void cmdSearch_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void cmdSearchAgain_Click();
+
+private:
+    void listMatchingTitles();
+    void layOutResults();
+    void setCaptionStyle(int points, bool bold, const QColor &color);
+
+    frmMain &m_form;
+    SearchBox &m_box;
+    SearchSession &m_session;
+};
