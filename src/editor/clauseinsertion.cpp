@@ -71,6 +71,16 @@ void ClauseInsertion::attachHandlers()
     registry.on(QStringLiteral("AddVerification_Click"), [this] { AddVerification_Click(); });
 }
 
+frmJurat *ClauseInsertion::juratChooser() const
+{
+    return m_jurat;
+}
+
+frmVerification *ClauseInsertion::pleadingChooser() const
+{
+    return m_pleading;
+}
+
 std::optional<QString> ClauseInsertion::readClause(ClauseTable table, const QString &number) const
 {
     Recordset rows = m_form.database().query(lookupSql(table), { number });

@@ -25,8 +25,8 @@ public:
     void AddVerification_Click();
 
     // The choosers, once loaded (nothing before their first showing or after being closed).
-    frmJurat *juratChooser() const { return m_jurat; }
-    frmVerification *pleadingChooser() const { return m_pleading; }
+    frmJurat *juratChooser() const;
+    frmVerification *pleadingChooser() const;
 
     clauses::ClauseChoice choice;
 
