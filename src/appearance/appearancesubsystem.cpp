@@ -1,0 +1,31 @@
+#include "appearancesubsystem.h"
+
+#include "colortheme.h"
+#include "flatcontrols.h"
+#include "frmmain.h"
+#include "infowindows.h"
+#include "richtextbox.h"
+#include "sortedlists.h"
+
+#include <QListWidget>
+
+// A static library's resources are registered only when asked for by name; the call must stand
+// outside any namespace.
+static void initResources()
+{
+    Q_INIT_RESOURCE(zendrell_appearance);
+}
+
+void attachAppearance(frmMain &form)
+{
+    initResources();
+    new ColorTheme(form);
+    new InfoWindows(form);
+    form.handlers().on(QStringLiteral("FlattenControls"), [&form] {
+        // txtMyContent and rtfContent keep their sunken border.
+        Flat_Controls FlatHelper;
+        for (QWidget *control : std::initializer_list<QWidget *> { form.txtContent, form.lstTitle,
+                 form.lstSubCategory, form.lstSearch, form.lstFavorites, form.lstHistory, form.lstMyTitle })
+            FlatHelper.FlatObjects(control);
+    });
+}

@@ -1,0 +1,59 @@
+#include "colortheme.h"
+
+#include "formsdatabase.h"
+#include "frmmain.h"
+#include "frmtheme.h"
+#include "hyperlabel.h"
+#include "themepainter.h"
+#include "themetable.h"
+
+#include <QAction>
+
+ColorTheme::ColorTheme(frmMain &form)
+    : QObject(&form)
+    , m_form(form)
+{
+    themepainter::keepOwnColors(form);
+    HandlerRegistry &handlers = form.handlers();
+    handlers.on(QStringLiteral("SetColorTheme"), [this] { SetColorTheme(); });
+    handlers.on(QStringLiteral("mnuWindowsDefaultTheme_Click"), [this] { mnuWindowsDefaultTheme_Click(); });
+    handlers.on(QStringLiteral("mnuChangeColorTheme_Click"), [this] { mnuChangeColorTheme_Click(); });
+    handlers.on(QStringLiteral("mnuChangeColor_Click"), [this] { mnuChangeColor_Click(); });
+}
+
+void ColorTheme::SetColorTheme()
+{
+    m_form.ThemeNumber = themes::wrapThemeNumber(m_form.ThemeNumber);
+    const themes::ThemeEntry &entry = themes::themeEntry(m_form.ThemeNumber);
+    // A table without its row stores nothing; the theme is painted all the same.
+    m_form.database().setTheme(m_form.ThemeNumber);
+    themepainter::paintMainWindow(m_form, entry.WindowColor, entry.ListColor);
+}
+
+void ColorTheme::mnuWindowsDefaultTheme_Click()
+{
+    if (QAction *item = m_form.menuItem(QStringLiteral("mnuWindowsDefaultTheme")))
+        item->setChecked(true);
+    const themes::ThemeEntry &entry = themes::themeEntry(themes::kWindowsDefaultTheme);
+    themepainter::paintMainWindow(m_form, entry.WindowColor, entry.ListColor);
+    const QColor face = themepainter::toQColor(themes::kSystemButtonFace);
+    const QColor blue(0, 0, 255);
+    for (HyperLabel *link : { m_form.HyperLabel1, m_form.HyperLabel2 }) {
+        if (link)
+            link->setColors(face, blue, blue);
+    }
+    m_form.database().setTheme(themes::kWindowsDefaultTheme);
+}
+
+void ColorTheme::mnuChangeColorTheme_Click()
+{
+    // Apply and Cancel unload the window, so every opening loads it afresh.
+    frmTheme window(m_form);
+    window.Form_Load();
+    window.exec();
+}
+
+void ColorTheme::mnuChangeColor_Click()
+{
+    mnuChangeColorTheme_Click();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class frmAbout;
+class frmContact;
+class frmMain;
+
+// Opens the about and contact windows from the Help menu, the pop-up menu and the status bar.
+// Each window is made on first use and kept for the run, so the contact title's glow goes on
+// from where the last opening left it.
+class InfoWindows : public QObject {
+    Q_OBJECT
+public:
+    explicit InfoWindows(frmMain &form);
+    ~InfoWindows() override;
+
+    void mnuAbout_Click();
+    void mnuPopAbout_Click() { mnuAbout_Click(); }
+    void mnuContact_Click();
+
+    // Nothing until the first opening.
+    frmAbout *about() const { return m_about.get(); }
+    frmContact *contact() const { return m_contact.get(); }
+
+private:
+    std::unique_ptr<frmAbout> m_about;
+    std::unique_ptr<frmContact> m_contact;
+};

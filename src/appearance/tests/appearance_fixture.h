@@ -1,0 +1,95 @@
+#pragma once
+
+#include "appearancesubsystem.h"
+#include "databasepassword.h"
+#include "fakedialogs.h"
+#include "formsdatabase.h"
+#include "frmmain.h"
+#include "shelllinks.h"
+#include "testdatabase.h"
+#include "themepainter.h"
+#include "themetable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+class RecordingOpener : public shelllinks::Opener {
+public:
+    RecordingOpener() { m_previous = shelllinks::install(this); }
+    ~RecordingOpener() override { shelllinks::install(m_previous); }
+    bool open(const QString &url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    QStringList opened;
+
+private:
+    shelllinks::Opener *m_previous = nullptr;
+};
+
+// A main window with the appearance subsystem attached, loaded offscreen from a test "Forms.dat".
+class AppearanceTest : public ::testing::Test {
+protected:
+    void SetUp() override { qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1()); }
+    void TearDown() override
+    {
+        window.reset();
+        qunsetenv(kDatabasePasswordVariable);
+    }
+
+    QString databasePath() const { return m_folder.filePath(QStringLiteral("Forms.dat")); }
+    void makeDatabase(int theme)
+    {
+        QFile::remove(databasePath());
+        const FormRecord form { QStringLiteral("Affidavits"), QStringLiteral("Loss"),
+            QStringLiteral("Affidavit of Loss"), rtfOf(QStringLiteral("I, the affiant")) };
+        ASSERT_TRUE(makeTestDatabase(databasePath(), { form }, theme));
+    }
+    // Closes the window that holds the database first, as a restart of the program does.
+    void load()
+    {
+        window.reset();
+        window = std::make_unique<frmMain>();
+        attachAppearance(*window);
+        window->Form_Load(m_folder.path());
+    }
+    int storedTheme() const { return window->database().theme().value_or(-1); }
+    bool defaultChecked() const
+    {
+        return window->menuItem(QStringLiteral("mnuWindowsDefaultTheme"))->isChecked();
+    }
+
+    static QColor color(themes::OleColor color) { return themepainter::toQColor(color); }
+    static QColor back(const QWidget *widget) { return widget->palette().color(QPalette::Window); }
+    static QColor base(const QWidget *widget) { return widget->palette().color(QPalette::Base); }
+
+    // The main window and its tab control in the window colour, the twelve list controls in the
+    // list colour of the theme.
+    void expectPainted(int number) const
+    {
+        const themes::ThemeEntry &entry = themes::themeEntry(number);
+        EXPECT_EQ(back(window.get()), color(entry.WindowColor)) << "theme " << number;
+        EXPECT_EQ(back(window->SSTab), color(entry.WindowColor)) << "theme " << number;
+        for (const QWidget *control : themepainter::listControls(*window))
+            EXPECT_EQ(base(control), color(entry.ListColor)) << control->objectName().toStdString();
+    }
+
+    // Runs code on the modal window that the next call opens, once it is shown.
+    static void onModal(std::function<void(QWidget *)> step)
+    {
+        QTimer::singleShot(0, qApp, [step] { step(QApplication::activeModalWidget()); });
+    }
+
+    std::unique_ptr<frmMain> window;
+    FakeDialogs fake;
+
+private:
+    QTemporaryDir m_folder;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "themetable.h"
+
+#include <QColor>
+#include <QList>
+
+class frmMain;
+class QWidget;
+
+// Paints the main window with a theme's two colours: the window colour on the window and its tab
+// control, the list colour on the twelve controls in which the user picks or types.
+namespace themepainter {
+
+// A stored colour as the screen shows it; a system colour is taken from the desktop's palette at
+// the time of the call.
+QColor toQColor(themes::OleColor color);
+
+// The controls that take the list colour, in the order they are painted.
+QList<QWidget *> listControls(const frmMain &form);
+
+// Frames, labels and option buttons on the window's surfaces keep the colour they were built with
+// rather than take on the window colour through Qt's palette inheritance.
+void keepOwnColors(frmMain &form);
+
+void paintMainWindow(frmMain &form, themes::OleColor windowColor, themes::OleColor listColor);
+
+} // namespace themepainter
