@@ -1,5 +1,6 @@
 #include "subsystems.h"
 
+#include "appearancesubsystem.h"
 #include "clauseinsertion.h"
 #include "documentoutput.h"
 #include "editorsubsystem.h"
@@ -20,4 +21,5 @@ void attachSubsystems(frmMain &window)
     attachClauses(window);
     attachMyForms(window);
     attachDocumentOutput(window);
+    attachAppearance(window);
 }
