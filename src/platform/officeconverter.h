@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// LibreOffice run as a converter (soffice --headless --convert-to) and as the desktop word processor.
+namespace office {
+
+// The soffice program on the PATH, or empty when LibreOffice is not installed.
+QString sofficePath();
+
+// Converts source into format (an extension such as "doc" or "rtf") in outDir; the path of the
+// result, or empty when the conversion failed.
+QString convert(const QString &source, const QString &format, const QString &outDir);
+
+// Opens path in LibreOffice Writer as a new, untitled document; Writer outlives the program.
+bool openInWriter(const QString &path);
+
+} // namespace office

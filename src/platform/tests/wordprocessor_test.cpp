@@ -1,0 +1,153 @@
+#include "officeconverter.h"
+#include "rtfreader.h"
+#include "spellchecker.h"
+#include "spellingdialog.h"
+#include "wordprocessor.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace wp = wordprocessor;
+
+namespace {
+
+std::unique_ptr<SpellChecker> dictionary()
+{
+    return SpellChecker::load();
+}
+
+void putRtf(const QByteArray &rtf)
+{
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("text/rtf"), rtf);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+QByteArray clipboardRtf()
+{
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    return mime ? mime->data(QStringLiteral("text/rtf")) : QByteArray();
+}
+
+} // namespace
+
+TEST(SpellChecker, FindsTheFirstMisspeltOrRepeatedWord)
+{
+    const auto checker = dictionary();
+    if (!checker)
+        GTEST_SKIP() << "no Hunspell dictionary installed";
+    struct Case {
+        const char *text;
+        int from;
+        const char *word; // nullptr: no issue
+        SpellChecker::Kind kind;
+        int start;
+    };
+    const Case cases[] = {
+        { "The lessee shall pay the rent.", 0, nullptr, {}, 0 },
+        { "The lesse shall pay.", 0, "lesse", SpellChecker::Kind::Misspelt, 4 },
+        { "pay the the rent", 0, "the", SpellChecker::Kind::RepeatedWord, 7 },
+        { "pay The the rent", 0, "the", SpellChecker::Kind::RepeatedWord, 7 },
+        { "that. That is", 0, nullptr, {}, 0 },
+        { "the\nthe end", 0, nullptr, {}, 0 },
+        { "on the 2nd day of May, 2024", 0, nullptr, {}, 0 },
+        { "the owner's statement", 0, nullptr, {}, 0 },
+        { "the owner\u2019s statement", 0, nullptr, {}, 0 },
+        { "wrnog here and wrnog there", 6, "wrnog", SpellChecker::Kind::Misspelt, 15 },
+        { "________ signed", 0, nullptr, {}, 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto issue = checker->nextIssue(QString::fromUtf8(c.text), c.from);
+        ASSERT_EQ(issue.has_value(), c.word != nullptr);
+        if (!issue)
+            continue;
+        EXPECT_EQ(issue->word, QString::fromLatin1(c.word));
+        EXPECT_EQ(issue->kind, c.kind);
+        EXPECT_EQ(issue->start, c.start);
+    }
+    EXPECT_FALSE(checker->nextIssue(QStringLiteral("a wrnog word"), 0, { QStringLiteral("wrnog") }));
+    EXPECT_TRUE(checker->suggestions(QStringLiteral("wrnog")).contains(QStringLiteral("wrong")));
+}
+
+TEST(SpellingDialog, MakesTheChosenCorrectionsInTheDocument)
+{
+    const auto checker = dictionary();
+    if (!checker)
+        GTEST_SKIP() << "no Hunspell dictionary installed";
+    QTextDocument document(QStringLiteral("Teh lease of the the land by Teh lessor and Xqzzy."));
+    SpellingDialog dialog(document, *checker);
+    dialog.start();
+    ASSERT_EQ(dialog.issueWord(), QStringLiteral("Teh"));
+    dialog.changeTo()->setText(QStringLiteral("The"));
+    dialog.changeAll();
+    EXPECT_EQ(dialog.issueWord(), QStringLiteral("the"));
+    dialog.change();
+    EXPECT_EQ(dialog.issueWord(), QStringLiteral("Xqzzy"));
+    dialog.ignoreOnce();
+    EXPECT_FALSE(dialog.hasIssue());
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("The lease of the land by The lessor and Xqzzy."));
+}
+
+TEST(DesktopWordProcessor, BuildsTheDocumentInAutomaticColourAndRefusesImpossiblePageValues)
+{
+    auto app = wp::create(wp::Need::Printing);
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->addDocument());
+    putRtf("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\cf1 red words\\par}");
+    ASSERT_TRUE(app->paste());
+    ASSERT_TRUE(app->selectAll());
+    ASSERT_TRUE(app->setAutomaticColor());
+    ASSERT_TRUE(app->copy());
+
+    QTextDocument copied;
+    ASSERT_TRUE(rtf::read(clipboardRtf(), copied).ok);
+    EXPECT_EQ(copied.toPlainText().trimmed(), QStringLiteral("red words"));
+    const QTextCharFormat format = copied.begin().begin().fragment().charFormat();
+    EXPECT_FALSE(format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().color() == Qt::red);
+
+    EXPECT_FALSE(app->setPageValue(wp::PageValue::Width, 0));
+    EXPECT_FALSE(app->setPageValue(wp::PageValue::LeftMargin, -7.2));
+    EXPECT_FALSE(app->setPageValue(wp::PageValue::Height, 100000));
+    EXPECT_TRUE(app->setPageValue(wp::PageValue::Width, 612));
+    EXPECT_TRUE(app->setPageValue(wp::PageValue::TopMargin, 0));
+    EXPECT_TRUE(app->closeDocument());
+    EXPECT_FALSE(app->paste());
+}
+
+TEST(DesktopWordProcessor, DocFileWrittenAndReadBackKeepsItsText)
+{
+    if (office::sofficePath().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lease.doc"));
+    {
+        auto app = wp::create(wp::Need::DocFiles);
+        ASSERT_NE(app, nullptr);
+        app->addDocument();
+        putRtf("{\\rtf1 CONTRACT OF LEASE\\par The lessor leases the land.\\par}");
+        app->paste();
+        app->setPageValue(wp::PageValue::Width, wp::InchesToPoints(8.5f));
+        ASSERT_EQ(app->saveAs(path), wp::kSaved);
+        EXPECT_NE(app->saveAs(folder.filePath(QStringLiteral("missing/lease.doc"))), wp::kSaved);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == QByteArray("\xD0\xCF\x11\xE0", 4)); // a Word 97 compound file
+
+    auto reader = wp::create(wp::Need::DocFiles);
+    ASSERT_TRUE(reader->openDocument(path));
+    reader->selectAll();
+    reader->copy();
+    QTextDocument back;
+    ASSERT_TRUE(rtf::read(clipboardRtf(), back).ok);
+    EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("CONTRACT OF LEASE")));
+    EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("The lessor leases the land.")));
+}
