@@ -1,0 +1,230 @@
+#include "wordcommands.h"
+
+#include "dialogseam.h"
+#include "frmmain.h"
+#include "handlertable.h"
+#include "keystrokes.h"
+#include "mybutton.h"
+#include "richtextbox.h"
+#include "wordautomation.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMimeData>
+#include <QTimer>
+
+using wordprocessor::Need;
+
+namespace {
+
+// How often the preview's wait asks whether the preview is still shown.
+constexpr int kPreviewPollMs = 100;
+
+// Swallows the user's input to one window while letting it paint.
+class InputBlocker : public QObject {
+public:
+    explicit InputBlocker(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~InputBlocker() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Close:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
+        }
+        auto *widget = qobject_cast<QWidget *>(watched);
+        return widget && widget->window() == m_window;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+const QString kTwoLines = QStringLiteral("\n\n");
+
+} // namespace
+
+WordCommands::WordCommands(WordAutomation &automation)
+    : QObject(&automation)
+    , m_word(automation)
+{
+    editing::attachHandlers(automation.form().handlers(), this,
+        {
+            { "btnEditMSWord_Click", &WordCommands::btnEditMSWord_Click },
+            { "btnPrint_Click", &WordCommands::btnPrint_Click },
+            { "mnuPrint_Click", &WordCommands::mnuPrint_Click },
+            { "mnuPrintPreview_Click", &WordCommands::mnuPrintPreview_Click },
+            { "mnuPrintPreviewDrop_Click", &WordCommands::mnuPrintPreviewDrop_Click },
+            { "btnSpellCheck_Click", &WordCommands::btnSpellCheck_Click },
+        });
+}
+
+void WordCommands::btnEditMSWord_Click()
+{
+    m_word.setHourglass(true);
+    m_word.showProgress(QStringLiteral("Exporting Form to MS Word®..."));
+    if (!m_word.createWordApp(Need::Editing)) {
+        m_word.setHourglass(true);
+        m_word.CloseWordInstance();
+        m_word.setHourglass(false);
+        m_word.restoreCaption();
+        dialogs::msgBox(QStringLiteral("An error occurred while exporting the form to MS Word®.   ")
+                + kTwoLines + QStringLiteral("If this problem persists, please restart this Program!   "),
+            dialogs::Critical, QStringLiteral("MS Word® Error!"));
+        return;
+    }
+    auto &app = *m_word.WordApp;
+    app.addDocument();
+    m_word.CopyFormToClipboard();
+    m_word.BuildWordDocument();
+    m_word.ApplyPageSetup();
+    m_word.setHourglass(false);
+    app.setVisible(true);
+    app.activate();
+    m_word.restoreCaption();
+    // The document is the user's now: the instance goes on without the program.
+    m_word.WordApp.reset();
+}
+
+void WordCommands::btnPrint_Click()
+{
+    frmMain &form = m_word.form();
+    form.btnPrint->setEnabled(false);
+    m_word.setHourglass(true);
+    m_word.showProgress(QStringLiteral("Opening Print Options..."));
+    if (!m_word.createWordApp(Need::Printing)) {
+        m_word.setHourglass(true);
+        m_word.CloseWordInstance();
+        m_word.setHourglass(false);
+        form.btnPrint->setEnabled(true);
+        m_word.restoreCaption();
+        form.handlers().raise(QStringLiteral("PrintDocument"));
+        return;
+    }
+    auto &app = *m_word.WordApp;
+    app.setVisible(false);
+    app.addDocument();
+    m_word.CopyFormToClipboard();
+    m_word.BuildWordDocument();
+    m_word.ApplyPageSetup();
+    m_word.setHourglass(false);
+    app.showPrintDialog();
+    app.setVisible(false);
+    form.btnPrint->setEnabled(true);
+    m_word.setHourglass(true);
+    m_word.CloseWordInstance();
+    m_word.setHourglass(false);
+    m_word.restoreCaption();
+    m_word.focusEditor();
+}
+
+void WordCommands::mnuPrintPreview_Click()
+{
+    m_word.setHourglass(true);
+    m_word.showProgress(QStringLiteral("Opening Print Preview..."));
+    m_word.CopyFormToClipboard();
+    if (!m_word.createWordApp(Need::Printing)) {
+        m_word.restoreCaption();
+        m_word.CloseWordInstance();
+        m_word.setHourglass(false);
+        dialogs::msgBox(QStringLiteral("An error occurred while opening Print Preview!   ") + kTwoLines
+                + QStringLiteral("If the problem persists, please restart the Program.   "),
+            dialogs::Critical, QStringLiteral("Print Preview Error!"));
+        return;
+    }
+    auto &app = *m_word.WordApp;
+    app.addDocument();
+    m_word.BuildWordDocument();
+    m_word.ApplyPageSetup();
+    app.setVisible(true);
+    m_word.setHourglass(false);
+    app.activate();
+    app.printPreview();
+    app.fitFullPage();
+    waitForPreviewEnd();
+    if (m_word.WordApp)
+        m_word.WordApp->setVisible(false);
+    m_word.setHourglass(true);
+    m_word.CloseWordInstance();
+    m_word.setHourglass(false);
+    m_word.restoreCaption();
+    m_word.focusEditor();
+}
+
+// The main window paints meanwhile but takes no input, so no other command can start; a read that
+// fails (the preview's window is gone) ends the wait as well.
+void WordCommands::waitForPreviewEnd()
+{
+    InputBlocker blocker(&m_word.form());
+    while (m_word.WordApp && m_word.WordApp->inPrintPreview().value_or(false)) {
+        QEventLoop loop;
+        QTimer::singleShot(kPreviewPollMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+void WordCommands::btnSpellCheck_Click()
+{
+    frmMain &form = m_word.form();
+    form.btnSpellCheck->setEnabled(false);
+    m_word.setHourglass(true);
+    m_word.showProgress(QStringLiteral("Opening Spelling & Grammar Checker..."));
+    if (!m_word.createWordApp(Need::Spelling)) {
+        m_word.setHourglass(true);
+        m_word.CloseWordInstance();
+        m_word.restoreCaption();
+        form.btnSpellCheck->setEnabled(true);
+        m_word.setHourglass(false);
+        dialogs::msgBox(QStringLiteral("Error in starting the Grammar & Spell Check Engine!   ") + kTwoLines
+                + QStringLiteral("If this problem persists, please restart the Program!   "),
+            dialogs::Critical, QStringLiteral("Grammar/Spell Check Error!"));
+        return;
+    }
+    auto &app = *m_word.WordApp;
+    app.setVisible(false);
+    app.addDocument();
+    m_word.CopyFormToClipboard();
+    app.paste();
+    m_word.showProgress(QStringLiteral("Checking Spelling & Grammar..."));
+    m_word.setHourglass(false);
+    app.setCheckGrammarWithSpelling(true);
+    app.checkGrammar();
+    m_word.setHourglass(true);
+    app.setVisible(false);
+    app.selectAll();
+    app.cut();
+
+    // Whatever the check did, the document comes back; a failed cut leaves the editor's own text
+    // on the clipboard, so the editor gets its document back unchanged.
+    RichTextBox *editor = m_word.editor();
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+    if (mime && mime->hasFormat(QStringLiteral("text/rtf")))
+        editor->setTextRTF(mime->data(QStringLiteral("text/rtf")));
+    editor->setFocus();
+    keystrokes::send(&form, Qt::Key_Home, Qt::ControlModifier);
+
+    m_word.CloseWordInstance();
+    m_word.restoreCaption();
+    m_word.setHourglass(false);
+    form.btnSpellCheck->setEnabled(true);
+    dialogs::msgBox(QStringLiteral("Spell & Grammar Check completed!   "), dialogs::Information);
+    m_word.focusEditor();
+}

@@ -1,0 +1,140 @@
+#include "worddocsave.h"
+
+#include "dialogseam.h"
+#include "frmmain.h"
+#include "richtextbox.h"
+#include "wordautomation.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+using dialogs::Answer;
+namespace wp = wordprocessor;
+
+namespace {
+
+constexpr int kMyFormsTab = 5;
+
+} // namespace
+
+WordDocSave::WordDocSave(WordAutomation &automation)
+    : QObject(&automation)
+    , m_word(automation)
+{
+    HandlerRegistry &handlers = automation.form().handlers();
+    handlers.on(QStringLiteral("SaveAsMSDoc"), [this] { SaveAsMSDoc(); });
+    handlers.on(QStringLiteral("mnuSaveAsDocFile_Click"), [this] { mnuSaveAsDocFile_Click(); });
+}
+
+QString WordDocSave::withDocExtension(const QString &path)
+{
+    if (path.size() >= 4 && path.at(path.size() - 4) == u'.')
+        return path.left(path.size() - 4) + QStringLiteral(".doc");
+    return path;
+}
+
+void WordDocSave::SaveAsMSDoc()
+{
+    Next next = Next::Dialog;
+    while (next == Next::Dialog)
+        next = saveOnce();
+    if (next == Next::Ending)
+        ending();
+}
+
+// One pass from the dialog to the save; what comes next is decided by the outcome.
+WordDocSave::Next WordDocSave::saveOnce()
+{
+    frmMain &form = m_word.form();
+    dialogs::CommonDialog &dialog = dialogs::commonDialog();
+    const std::optional<QString> chosen
+        = dialog.showSave({ QStringLiteral("Save Form as an MS Word® Document"),
+            QStringLiteral("Word Document (*.doc)|*.doc"), true });
+    if (!chosen || chosen->isEmpty())
+        return Next::Ending;
+    form.DocumentPath = withDocExtension(*chosen);
+    form.DocumentFileName = dialog.fileTitle();
+
+    m_word.showProgress(QStringLiteral("Saving Form as ") + form.DocumentFileName);
+    m_word.setHourglass(true);
+    m_word.CopyFormToClipboard();
+    if (!m_word.createWordApp(wp::Need::DocFiles)) {
+        m_word.restoreCaption();
+        dialogs::msgBox(QStringLiteral("An error occurred trying to save the Form in MS Word® Format.   \n\n"
+                                       "If this problem persists, please restart the Program.   "),
+            dialogs::Critical, QStringLiteral("Error Opening File!"));
+        m_word.CloseWordInstance();
+        m_word.setHourglass(false);
+        return Next::Done;
+    }
+    wp::Application &app = *m_word.WordApp;
+    app.addDocument();
+    m_word.BuildWordDocument();
+    m_word.ApplyPageSetup();
+
+    int error = app.saveAs(form.DocumentPath);
+    while (error == wp::kPermissionDenied
+        && dialogs::msgBox(QStringLiteral("Permission denied!   \nRetry?   "), dialogs::Question)
+            == Answer::Yes)
+        error = app.saveAs(form.DocumentPath);
+    if (error != wp::kSaved) {
+        const Next next = error == wp::kPermissionDenied ? Next::Dialog : answerSaveError(error);
+        // The failed attempt's instance goes before the dialog opens again.
+        if (next == Next::Dialog)
+            m_word.CloseWordInstance();
+        return next;
+    }
+
+    m_word.CloseWordInstance();
+    m_word.setHourglass(false);
+    m_word.restoreCaption();
+    dialogs::msgBox(
+        QStringLiteral("Form successfully saved as:   \n") + form.DocumentFileName + QStringLiteral("   "),
+        dialogs::Information);
+    if (form.SSTab->currentIndex() == kMyFormsTab) {
+        form.txtMyContent->setFocus();
+        form.DocumentPath.clear();
+    } else {
+        form.txtContent->setFocus();
+    }
+    form.menuItem(QStringLiteral("mnuSave"))->setEnabled(false);
+    form.DocumentSaved = true;
+    return Next::Done;
+}
+
+WordDocSave::Next WordDocSave::answerSaveError(int error)
+{
+    switch (error) {
+    case wp::kFileInUse:
+        return dialogs::msgBox(QStringLiteral("File selected is already open by another application   \n"
+                                              "Do you want save the Form with a different file name?   "),
+                   dialogs::Question)
+                == Answer::Yes
+            ? Next::Dialog
+            : Next::Ending;
+    case wp::kDiskNotWritable:
+        dialogs::msgBox(
+            QStringLiteral("Disk is not writable!   \nPlease try another disk drive.   "), dialogs::Critical);
+        return Next::Dialog;
+    case wp::kDiskNotReady:
+        dialogs::msgBox(
+            QStringLiteral("Disk not ready!   \nPlease try a different disk drive.   "), dialogs::Critical);
+        return Next::Dialog;
+    case wp::kDiskFull:
+        dialogs::msgBox(
+            QStringLiteral("Disk full!   \nPlease delete some files first to gain some disk space!   "),
+            dialogs::Critical);
+        return Next::Dialog;
+    default:
+        dialogs::msgBox(QStringLiteral("Error in saving file!   \n"), dialogs::Critical);
+        return Next::Ending;
+    }
+}
+
+// The save did not take place: everything back as it was, without a message.
+void WordDocSave::ending()
+{
+    m_word.restoreCaption();
+    m_word.CloseWordInstance();
+    m_word.setHourglass(false);
+}

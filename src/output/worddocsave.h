@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class WordAutomation;
+
+// Saving the active document as a .doc file through the word processor, with the save's answers
+// to each kind of failure.
+class WordDocSave : public QObject {
+    Q_OBJECT
+public:
+    // Attaches "SaveAsMSDoc", which the save-options window calls, and the menu item.
+    explicit WordDocSave(WordAutomation &automation);
+
+    void SaveAsMSDoc();
+    void mnuSaveAsDocFile_Click() { SaveAsMSDoc(); }
+
+    // A name ending in a dot and three characters gets ".doc" in place of them; any other stays.
+    static QString withDocExtension(const QString &path);
+
+private:
+    enum class Next { Done, Dialog, Ending };
+    Next saveOnce();
+    Next answerSaveError(int error);
+    void ending();
+
+    WordAutomation &m_word;
+};
