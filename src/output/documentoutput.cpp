@@ -2,6 +2,7 @@
 
 #include "documentfiles.h"
 #include "frmmain.h"
+#include "frmsave.h"
 #include "pagesetupcommands.h"
 #include "printrtf.h"
 
@@ -9,5 +10,8 @@ void attachDocumentOutput(frmMain &main)
 {
     new PageSetupCommands(main);
     new DocumentFiles(main);
-    main.handlers().on(QStringLiteral("PrintDocument"), [&main] { PrintDocument(main); });
+    HandlerRegistry &handlers = main.handlers();
+    handlers.on(QStringLiteral("PrintDocument"), [&main] { PrintDocument(main); });
+    handlers.on(QStringLiteral("mnuSave_Click"), [&main] { ShowSaveOptions(main); });
+    handlers.on(QStringLiteral("btnSave_Click"), [&main] { ShowSaveOptions(main); });
 }

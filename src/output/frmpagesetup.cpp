@@ -8,11 +8,9 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -26,15 +24,9 @@ void step(QLineEdit *box, double by)
 } // namespace
 
 frmPageSetup::frmPageSetup(frmMain &main)
-    : QDialog(nullptr,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : FixedDialog("frmPageSetup", QStringLiteral("Page Setup"), 4740, 3285)
     , m_main(main)
 {
-    setObjectName(QStringLiteral("frmPageSetup"));
-    setWindowTitle(QStringLiteral("Page Setup"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twips::toPixels(4740), twips::toPixels(3285));
-
     buildPaperFrame();
     buildMarginFrame();
     btnOk = controls::button(this, "btnOk", QStringLiteral("Ok"), QString());
@@ -114,10 +106,7 @@ QRadioButton *frmPageSetup::option(const char *name, double left, double top, Hy
 
 void frmPageSetup::Form_Load()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.center().x() - width() / 2, area.center().y() - height() / 2);
-    }
+    centreOnScreen();
     txtWidth->setText(QStringLiteral("8.5"));
     txtHeight->setText(QStringLiteral("13.0"));
     for (QLineEdit *margin : { txtLeft, txtRight, txtTop, txtBottom })

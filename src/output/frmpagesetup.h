@@ -2,7 +2,7 @@
 
 #include "pagesetuprules.h"
 
-#include <QDialog>
+#include "fixeddialog.h"
 
 class HyperLabel;
 class MyButton;
@@ -15,7 +15,7 @@ class frmMain;
 
 // The page-setup window: its six boxes are the page settings of the run, and its paper-size choice
 // keeps the main window's Paper Size menu checked to match.
-class frmPageSetup : public QDialog {
+class frmPageSetup : public FixedDialog {
     Q_OBJECT
 public:
     explicit frmPageSetup(frmMain &main);

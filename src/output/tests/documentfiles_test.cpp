@@ -1,0 +1,253 @@
+#include "outputfixture.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class DocumentFilesTest : public OutputTest {
+protected:
+    QString file(const char *name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    static void write(const QString &path, const QByteArray &data)
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(data);
+    }
+
+    static QByteArray read(const QString &path)
+    {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    QString lastBox() const { return fake.boxes().isEmpty() ? QString() : fake.boxes().last().text; }
+    bool saveEnabled() const { return menu("mnuSave")->isEnabled(); }
+};
+
+TEST_F(DocumentFilesTest, CancelledDialogsChangeNothing)
+{
+    window->txtContent->setText(QStringLiteral("kept"));
+    window->DocumentPath = QStringLiteral("/tmp/earlier.rtf");
+    for (const char *command :
+        { "mnuOpen_Click", "btnImport_Click", "mnuSaveAsRTFFile_Click", "mnuPrintSetup_Click" })
+        raise(command);
+    EXPECT_TRUE(fake.boxes().isEmpty());
+    EXPECT_EQ(fake.fileDialogs().size(), 3);
+    EXPECT_EQ(fake.printerDialogs(), 1);
+    EXPECT_EQ(window->txtContent->Text(), "kept");
+    EXPECT_EQ(window->DocumentPath, "/tmp/earlier.rtf");
+    EXPECT_TRUE(window->DocumentSaved);
+}
+
+TEST_F(DocumentFilesTest, OpenLoadsIntoTheEditorOfTheTab)
+{
+    write(file("Lease.RTF"), rtfOf(QStringLiteral("Contract of lease")));
+    write(file("notes.txt"), "plain notes");
+    const struct {
+        int tab;
+        const char *name;
+        int shownTab;
+        RichTextBox *frmMain::*editor;
+        const char *text;
+    } cases[] = {
+        { 3, "Lease.RTF", 2, &frmMain::txtContent, "Contract of lease" },
+        { 5, "notes.txt", 5, &frmMain::txtMyContent, "plain notes" },
+    };
+    for (const auto &c : cases) {
+        showTab(c.tab);
+        (window.get()->*c.editor)->setText(QStringLiteral("before"));
+        fake.pickFile(file(c.name));
+        raise("mnuOpen_Click");
+        settle();
+        RichTextBox *editor = window.get()->*c.editor;
+        EXPECT_EQ(window->SSTab->currentIndex(), c.shownTab) << c.name;
+        EXPECT_EQ(editor->Text().trimmed(), c.text) << c.name;
+        EXPECT_EQ(editor->SelStart(), 0) << c.name;
+        EXPECT_EQ(window->windowTitle(), c.name);
+        EXPECT_EQ(window->DocumentPath, file(c.name));
+        EXPECT_EQ(window->DocumentFileName, file(c.name).toLower());
+    }
+    EXPECT_TRUE(called.isEmpty()); // a direct load does not start a new user form
+    EXPECT_TRUE(fake.boxes().isEmpty());
+}
+
+TEST_F(DocumentFilesTest, FailedOpenSaysWhyAndKeepsDocumentAndPath)
+{
+    write(file("binary.rtf"), QByteArray("\x00\x01\x02\xff\xfe PK\x03\x04", 12));
+    write(file("Lease.DOC"), "not really");
+    const struct {
+        const char *name;
+        QString message;
+        int style;
+        QString title;
+    } cases[] = {
+        { "binary.rtf", "Unable to open binary.rtf.   \nThe file is not a document.   ", 16, "Quillory PRO" },
+        { "gone.rtf", "Unable to open gone.rtf.   \nThe file no longer exists.   ", 16, "Quillory PRO" },
+        { "Lease.DOC", "An error occured while opening Lease.DOC.   ", 16, "Error" },
+    };
+    showTab(2);
+    window->txtContent->setText(QStringLiteral("my unsaved work"));
+    window->DocumentPath = file("work.rtf");
+    window->setWindowTitle(QStringLiteral("Quillory"));
+    for (const auto &c : cases) {
+        fake.pickFile(file(c.name));
+        raise("mnuOpen_Click");
+        ASSERT_FALSE(fake.boxes().isEmpty());
+        EXPECT_EQ(fake.boxes().last().text, c.message);
+        EXPECT_EQ(fake.boxes().last().style, c.style);
+        EXPECT_EQ(fake.boxes().last().title, c.title);
+        EXPECT_EQ(window->txtContent->Text(), "my unsaved work") << c.name;
+        EXPECT_EQ(window->DocumentPath, file("work.rtf")) << c.name;
+        EXPECT_EQ(window->windowTitle(), "Quillory") << c.name;
+    }
+}
+
+TEST_F(DocumentFilesTest, RtfSaveAppliesTheExtensionRule)
+{
+    const struct {
+        const char *typed;
+        const char *written;
+    } cases[] = { { "brief.txt", "brief.rtf" }, { "brief", "brief" }, { "brief.docx", "brief.docx" } };
+    showTab(2);
+    window->txtContent->setText(QStringLiteral("Brief text"));
+    for (const auto &c : cases) {
+        fake.pickFile(file(c.typed));
+        raise("mnuSaveAsRTFFile_Click");
+        EXPECT_EQ(lastBox(), "Form successfully saved as:   \n" + file(c.written));
+        EXPECT_EQ(fake.boxes().last().style, 64);
+        EXPECT_TRUE(read(file(c.written)).startsWith("{\\rtf")) << c.typed;
+        EXPECT_EQ(window->DocumentPath, file(c.written));
+    }
+    EXPECT_FALSE(QFile::exists(file("brief.txt")));
+    EXPECT_FALSE(saveEnabled());
+    EXPECT_FALSE(window->DocumentSaved);
+}
+
+TEST_F(DocumentFilesTest, ExtensionRuleAsksBeforeReplacingTheChangedName)
+{
+    write(file("brief.rtf"), "{\\rtf1 older}");
+    window->txtContent->setText(QStringLiteral("Newer"));
+    fake.pickFile(file("brief.txt"));
+    raise("mnuSaveAsRTFFile_Click"); // No, then the dialog again, cancelled
+    EXPECT_EQ(
+        fake.boxes().at(0).text, file("brief.rtf") + " already exists.   \nDo you want to replace it?   ");
+    EXPECT_EQ(fake.fileDialogs().size(), 2);
+    EXPECT_EQ(read(file("brief.rtf")), "{\\rtf1 older}");
+}
+
+TEST_F(DocumentFilesTest, SaveFailuresAreAnsweredByKind)
+{
+    write(file("locked.rtf"), "{\\rtf1 locked}");
+    QFile::setPermissions(file("locked.rtf"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const struct {
+        QString path;
+        dialogs::Answer answer;
+        QString message;
+        int style;
+        int dialogsAfter; // file dialogs shown in all, the first included
+        int boxes;
+    } cases[] = {
+        { folder.filePath("missing/brief.rtf"), dialogs::Answer::Ok,
+            "Disk drive Error!   \nPlease try another disk drive.   ", 16, 2, 1 },
+        { file("locked.rtf"), dialogs::Answer::No, "Permission denied!   \nRetry?   ", 36, 2, 1 },
+        // Yes tries the same file again, which fails again; No then returns to the dialog.
+        { file("locked.rtf"), dialogs::Answer::Yes, "Permission denied!   \nRetry?   ", 36, 2, 2 },
+    };
+    window->txtContent->setText(QStringLiteral("Brief text"));
+    for (const auto &c : cases) {
+        FakeDialogs answers;
+        answers.pickFile(c.path);
+        answers.answerNext(c.answer);
+        raise("mnuSaveAsRTFFile_Click");
+        ASSERT_EQ(answers.boxes().size(), c.boxes) << c.message.toStdString();
+        EXPECT_EQ(answers.boxes().at(0).text, c.message);
+        EXPECT_EQ(answers.boxes().at(0).style, c.style);
+        EXPECT_EQ(answers.boxes().at(0).title, "Quillory PRO");
+        EXPECT_EQ(answers.fileDialogs().size(), c.dialogsAfter);
+        EXPECT_EQ(answers.fileDialogs().last().proposedName, c.path)
+            << "the dialog proposes the name just chosen";
+    }
+    EXPECT_EQ(read(file("locked.rtf")), "{\\rtf1 locked}");
+    EXPECT_FALSE(QDir(folder.filePath("missing")).exists());
+    EXPECT_TRUE(window->DocumentSaved);
+}
+
+TEST_F(DocumentFilesTest, DirectSaveWritesToTheKnownPathWithoutADialog)
+{
+    showTab(2);
+    window->txtContent->setText(QStringLiteral("Version one"));
+    fake.pickFile(file("deed.rtf"));
+    raise("mnuSaveAsRTFFile_Click");
+    window->txtContent->setSelStart(0);
+    window->txtContent->setSelText(QStringLiteral("Edited "));
+    window->DocumentSaved = true;
+
+    raise("SavetoDisk");
+    EXPECT_EQ(fake.fileDialogs().size(), 1);
+    EXPECT_EQ(lastBox(), "Form successfully saved as:   \n" + file("deed.rtf"));
+    EXPECT_TRUE(read(file("deed.rtf")).contains("Edited Version one"));
+    EXPECT_TRUE(window->DocumentSaved);
+
+    // A read-only file: No ends the save, with no dialog to return to.
+    QFile::setPermissions(file("deed.rtf"), QFile::ReadOwner);
+    fake.answerNext(dialogs::Answer::No);
+    raise("SavetoDisk");
+    EXPECT_EQ(lastBox(), "Permission denied!   \nRetry?   ");
+    EXPECT_EQ(fake.fileDialogs().size(), 1);
+}
+
+TEST_F(DocumentFilesTest, MyFormsSavesAlwaysAskForAName)
+{
+    showTab(5);
+    window->txtMyContent->setText(QStringLiteral("My own form"));
+    fake.pickFile(file("mine.rtf"));
+    raise("SavetoDisk");
+    EXPECT_TRUE(QFile::exists(file("mine.rtf")));
+    EXPECT_TRUE(window->DocumentPath.isEmpty());
+    raise("SavetoDisk");
+    EXPECT_EQ(fake.fileDialogs().size(), 2);
+    EXPECT_FALSE(saveEnabled());
+}
+
+TEST_F(DocumentFilesTest, AnotherDocumentInTheViewerForgetsThePath)
+{
+    showTab(2);
+    window->txtContent->setText(QStringLiteral("Opened deed"));
+    window->DocumentPath = file("deed.rtf");
+    window->txtContent->setSelStart(0);
+    window->txtContent->setSelText(QStringLiteral("typed "));
+    window->txtContent->setSelStart(0);
+    window->txtContent->setSelLength(int(window->txtContent->Text().size()));
+    window->txtContent->setSelBold(true);
+    EXPECT_EQ(window->DocumentPath, file("deed.rtf")) << "editing keeps the path";
+
+    window->txtContent->setTextRTF(rtfOf(QStringLiteral("A library form")));
+    EXPECT_TRUE(window->DocumentPath.isEmpty());
+    raise("SavetoDisk");
+    EXPECT_EQ(fake.fileDialogs().size(), 1);
+    EXPECT_FALSE(QFile::exists(file("deed.rtf")));
+}
+
+TEST_F(DocumentFilesTest, NewEmptiesTheViewerOrStartsAUserForm)
+{
+    showTab(0);
+    window->txtContent->setText(QStringLiteral("unsaved"));
+    window->DocumentSaved = false;
+    window->DocumentPath = file("deed.rtf");
+    window->DocumentFileName = QStringLiteral("deed.rtf");
+    raise("mnuNew_Click");
+    EXPECT_EQ(window->SSTab->currentIndex(), 2);
+    EXPECT_TRUE(window->txtContent->Text().isEmpty());
+    EXPECT_TRUE(window->DocumentPath.isEmpty());
+    EXPECT_TRUE(window->DocumentFileName.isEmpty());
+    EXPECT_FALSE(window->DocumentSaved);
+    EXPECT_TRUE(fake.boxes().isEmpty());
+
+    showTab(5);
+    raise("mnuNew_Click");
+    EXPECT_EQ(called, QStringList { "btnNew_Click" });
+}
+
+} // namespace
