@@ -3,6 +3,7 @@
 #include "dialogseam.h"
 #include "frmmain.h"
 #include "richtextbox.h"
+#include "savefailure.h"
 #include "wordautomation.h"
 
 #include <QAction>
@@ -14,6 +15,22 @@ namespace wp = wordprocessor;
 namespace {
 
 constexpr int kMyFormsTab = 5;
+
+FileError fileErrorOf(int saveError)
+{
+    switch (saveError) {
+    case wp::kFileInUse:
+        return FileError::InUse;
+    case wp::kPermissionDenied:
+        return FileError::PermissionDenied;
+    case wp::kDiskNotReady:
+        return FileError::DeviceNotReady;
+    case wp::kDiskFull:
+        return FileError::DiskFull;
+    default:
+        return FileError::Other;
+    }
+}
 
 } // namespace
 
@@ -72,12 +89,13 @@ WordDocSave::Next WordDocSave::saveOnce()
     m_word.BuildWordDocument();
     m_word.ApplyPageSetup();
 
-    int error = app.saveAs(form.DocumentPath);
-    while (error == wp::kPermissionDenied
-        && dialogs::msgBox(QStringLiteral("Permission denied!   \nRetry?   "), dialogs::Question)
-            == Answer::Yes)
-        error = app.saveAs(form.DocumentPath);
-    if (error != wp::kSaved) {
+    for (int error = app.saveAs(form.DocumentPath); error != wp::kSaved;) {
+        if (error == wp::kPermissionDenied
+            && dialogs::msgBox(saveFailureFor(FileError::PermissionDenied).text, dialogs::Question)
+                == Answer::Yes) {
+            error = app.saveAs(form.DocumentPath);
+            continue;
+        }
         const Next next = error == wp::kPermissionDenied ? Next::Dialog : answerSaveError(error);
         // The failed attempt's instance goes before the dialog opens again.
         if (next == Next::Dialog)
@@ -102,31 +120,22 @@ WordDocSave::Next WordDocSave::saveOnce()
     return Next::Done;
 }
 
+// The messages of the rich-text save, but for the one kind of failure only the word processor tells.
 WordDocSave::Next WordDocSave::answerSaveError(int error)
 {
-    switch (error) {
-    case wp::kFileInUse:
-        return dialogs::msgBox(QStringLiteral("File selected is already open by another application   \n"
-                                              "Do you want save the Form with a different file name?   "),
-                   dialogs::Question)
-                == Answer::Yes
-            ? Next::Dialog
-            : Next::Ending;
-    case wp::kDiskNotWritable:
+    if (error == wp::kDiskNotWritable) {
         dialogs::msgBox(
             QStringLiteral("Disk is not writable!   \nPlease try another disk drive.   "), dialogs::Critical);
         return Next::Dialog;
-    case wp::kDiskNotReady:
-        dialogs::msgBox(
-            QStringLiteral("Disk not ready!   \nPlease try a different disk drive.   "), dialogs::Critical);
+    }
+    const SaveFailure failure = saveFailureFor(fileErrorOf(error));
+    const Answer answer = dialogs::msgBox(failure.text, failure.style);
+    switch (failure.then) {
+    case SaveFailure::Then::ChooseAgain:
         return Next::Dialog;
-    case wp::kDiskFull:
-        dialogs::msgBox(
-            QStringLiteral("Disk full!   \nPlease delete some files first to gain some disk space!   "),
-            dialogs::Critical);
-        return Next::Dialog;
+    case SaveFailure::Then::ChooseAgainOnYes:
+        return answer == Answer::Yes ? Next::Dialog : Next::Ending;
     default:
-        dialogs::msgBox(QStringLiteral("Error in saving file!   \n"), dialogs::Critical);
         return Next::Ending;
     }
 }
