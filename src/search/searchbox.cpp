@@ -110,9 +110,12 @@ bool SearchBox::eventFilter(QObject *watched, QEvent *event)
     if (!cboQuery_KeyDown(enter ? kEnterKeyCode : key))
         return true;
     // Delete changes the text without a character of its own.
-    if (key == Qt::Key_Delete || press->text().isEmpty())
+    const bool chord
+        = press->modifiers().testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z;
+    if (key == Qt::Key_Delete || (press->text().isEmpty() && !chord))
         return false;
-    int keyAscii = press->text().at(0).unicode();
+    // A Ctrl+letter chord is its control character, whatever text the platform attached to it.
+    int keyAscii = chord ? key - Qt::Key_A + 1 : press->text().at(0).unicode();
     cboQuery_KeyPress(keyAscii);
     return keyAscii == 0;
 }
