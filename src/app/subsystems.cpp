@@ -6,14 +6,14 @@
 #include "editorsubsystem.h"
 #include "favoriteshistory.h"
 #include "frmmain.h"
-#include "hitnavigation.h"
 #include "librarybrowser.h"
 #include "listhovercaptions.h"
 #include "myformssubsystem.h"
+#include "searchsubsystem.h"
 
 void attachSubsystems(frmMain &window)
 {
-    new HitNavigation(window);
+    attachSearch(window);
     new LibraryBrowser(window);
     new FavoritesHistory(window);
     new ListHoverCaptions(window);
