@@ -118,7 +118,12 @@ TEST(DesktopWordProcessor, BuildsTheDocumentInAutomaticColourAndRefusesImpossibl
     EXPECT_FALSE(app->setPageValue(wp::PageValue::Height, 100000));
     EXPECT_TRUE(app->setPageValue(wp::PageValue::Width, 612));
     EXPECT_TRUE(app->setPageValue(wp::PageValue::TopMargin, 0));
+
+    ASSERT_TRUE(app->printPreview());
+    EXPECT_TRUE(app->fitFullPage());
+    EXPECT_EQ(app->inPrintPreview(), std::optional<bool>(true));
     EXPECT_TRUE(app->closeDocument());
+    EXPECT_NE(app->inPrintPreview(), std::optional<bool>(true));
     EXPECT_FALSE(app->paste());
 }
 
