@@ -39,7 +39,7 @@ QStringList contactLines()
         QStringLiteral("Mobile: 0998-555-0123"),
         QStringLiteral("Corvane Law Office, Makati City"),
         QStringLiteral("College of Law, University of Laguna"),
-        QStringLiteral("P.O. Box 2417, Makati Central Post Office"),
+        QStringLiteral("P.O. Box 2417, Makati City"),
     };
 }
 QString webSiteAddressCaption()
@@ -52,7 +52,7 @@ QString socialNetworkName()
 }
 QString socialPageCaption()
 {
-    return QStringLiteral("social.example.org/corvane");
+    return QStringLiteral("Marisol D. Corvane");
 }
 
 QString biography()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +33,19 @@ QLabel *creditLine(QWidget *parent, const char *name, const QString &text, const
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
     return label;
+}
+
+// A one-line item keeps its centre but widens to its text, so that a font with wider letters than
+// the design's does not cut the line short.
+void fitLine(QWidget *item)
+{
+    const int needed = item->sizeHint().width();
+    if (needed <= item->width() || !item->parentWidget())
+        return;
+    const int room = item->parentWidget()->width();
+    const int width = std::min(needed, room);
+    const int left = std::clamp(item->x() + item->width() / 2 - width / 2, 0, room - width);
+    item->setGeometry(left, item->y(), width, item->height());
 }
 
 void paintBlack(QWidget *widget)
@@ -67,7 +81,9 @@ frmAbout::frmAbout(QWidget *parent)
     const QColor yellow(255, 255, 0);
     Label1 = creditLine(
         picCredits2, "Label1", QStringLiteral("For Technical Assistance:"), "Arial", 11.25, true, white);
+    Label1->setWordWrap(false);
     twips::place(Label1, 2340, 3960, 2745, 270);
+    fitLine(Label1);
 
     lblWebsite = new HyperLabel(picCredits2);
     lblWebsite->setObjectName(QStringLiteral("lblWebsite"));
@@ -80,13 +96,16 @@ frmAbout::frmAbout(QWidget *parent)
     lblWebsite->setFont(linkFont);
     lblWebsite->setColors(QColor(), white, yellow);
     twips::place(lblWebsite, 1800, 4380, 3795, 480);
+    fitLine(lblWebsite);
 
     Label8
         = creditLine(picCredits2, "Label8", authorsettings::biography(), "Times New Roman", 12, false, white);
     twips::place(Label8, 420, 5100, 6375, 4815);
     lblSelfTaught = creditLine(picCredits2, "lblSelfTaught", authorsettings::selfTaughtLine(),
         "Times New Roman", 11.25, true, white);
+    lblSelfTaught->setWordWrap(false);
     twips::place(lblSelfTaught, 285, 10200, 6645, 255);
+    fitLine(lblSelfTaught);
     lblNotice = creditLine(
         picCredits2, "lblNotice", authorsettings::ownershipNotice(), "Arial", 11.25, true, yellow);
     twips::place(lblNotice, 1155, 10740, 5085, 540);
