@@ -10,6 +10,7 @@
 #include "listhovercaptions.h"
 #include "myformssubsystem.h"
 #include "searchsubsystem.h"
+#include "wordautomation.h"
 
 void attachSubsystems(frmMain &window)
 {
@@ -21,5 +22,6 @@ void attachSubsystems(frmMain &window)
     attachClauses(window);
     attachMyForms(window);
     attachDocumentOutput(window);
+    attachWordProcessor(window);
     attachAppearance(window);
 }
