@@ -1,0 +1,188 @@
+#include "wordprocessor_fixture.h"
+
+using wordprocessor::PageValue;
+
+namespace {
+
+struct MissingCase {
+    const char *event;
+    const char *title; // empty: no message, the own printing instead
+    const char *firstLine;
+    bool clipboardFilled; // the preview copies the document before it starts the word processor
+};
+
+const MissingCase kMissing[] = {
+    { "btnEditMSWord_Click", "MS Word® Error!",
+        "An error occurred while exporting the form to MS Word®.   \n\nIf this problem persists, please "
+        "restart "
+        "this Program!   ",
+        false },
+    { "mnuPrintPreview_Click", "Print Preview Error!",
+        "An error occurred while opening Print Preview!   \n\nIf the problem persists, please restart the "
+        "Program.   ",
+        true },
+    { "mnuPrintPreviewDrop_Click", "Print Preview Error!",
+        "An error occurred while opening Print Preview!   \n\nIf the problem persists, please restart the "
+        "Program.   ",
+        true },
+    { "btnSpellCheck_Click", "Grammar/Spell Check Error!",
+        "Error in starting the Grammar & Spell Check Engine!   \n\nIf this problem persists, please restart "
+        "the "
+        "Program!   ",
+        false },
+    { "btnPrint_Click", "", "", false },
+    { "mnuPrint_Click", "", "", false },
+};
+
+} // namespace
+
+TEST_F(WordProcessorTest, WithoutWordProcessorEachCommandTakesItsFailureBranchAndRestoresTheWindow)
+{
+    for (const MissingCase &c : kMissing) {
+        SCOPED_TRACE(c.event);
+        FakeDialogs dialogs;
+        word.available = false;
+        called.clear();
+        putOnClipboard(QStringLiteral("earlier"));
+        raise(c.event);
+
+        if (*c.title) {
+            ASSERT_EQ(dialogs.boxes().size(), 1);
+            EXPECT_EQ(dialogs.boxes()[0].text, QString::fromUtf8(c.firstLine));
+            EXPECT_EQ(dialogs.boxes()[0].style, 16);
+            EXPECT_EQ(dialogs.boxes()[0].title, QString::fromUtf8(c.title));
+            EXPECT_TRUE(called.isEmpty());
+        } else {
+            EXPECT_TRUE(dialogs.boxes().isEmpty());
+            EXPECT_EQ(called, QStringList { QStringLiteral("PrintDocument") });
+        }
+        EXPECT_EQ(
+            clipboardText(), c.clipboardFilled ? QStringLiteral("viewer text") : QStringLiteral("earlier"));
+        EXPECT_TRUE(window->btnPrint->isEnabled());
+        EXPECT_TRUE(window->btnSpellCheck->isEnabled());
+        EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewer text"));
+        EXPECT_EQ(word.alive, 0);
+        expectRestored();
+    }
+}
+
+TEST_F(WordProcessorTest, EditInWordHandsOverTheMyFormsDocumentWithThePageSettings)
+{
+    showTab(5);
+    window->setWindowTitle(QStringLiteral("Edit Form"));
+    raise("btnEditMSWord_Click");
+
+    EXPECT_EQ(word.needs, QList { wordprocessor::Need::Editing });
+    EXPECT_EQ(word.log,
+        QStringList({ "create", "addDocument", "paste", "selectAll", "setAutomaticColor", "goToStart",
+            "setCaption", "setPageValue", "setPageValue", "setPageValue", "setPageValue", "setPageValue",
+            "setPageValue", "setVisible(true)", "activate" }));
+    EXPECT_TRUE(word.pasted.contains("my form text"));
+    EXPECT_EQ(word.caption, QStringLiteral("from Quillory"));
+    const QList<std::pair<PageValue, double>> longPaper { { PageValue::Width, 612 },
+        { PageValue::Height, 936 }, { PageValue::LeftMargin, 72 }, { PageValue::RightMargin, 72 },
+        { PageValue::TopMargin, 72 }, { PageValue::BottomMargin, 72 } };
+    EXPECT_EQ(word.pageValues, longPaper);
+    expectRestored();
+}
+
+TEST_F(WordProcessorTest, APageValueThatIsNoNumberIsRefusedAloneAndTheOthersApply)
+{
+    pageSetup().choose(PaperSize::Custom);
+    pageSetup().txtWidth->setText(QStringLiteral("abc"));
+    pageSetup().txtLeft->setText(QStringLiteral(" 1.5in"));
+    raise("btnEditMSWord_Click");
+
+    const QList<std::pair<PageValue, double>> applied { { PageValue::Height, 936 },
+        { PageValue::LeftMargin, 108 }, { PageValue::RightMargin, 72 }, { PageValue::TopMargin, 72 },
+        { PageValue::BottomMargin, 72 } };
+    EXPECT_EQ(word.pageValues, applied);
+    EXPECT_EQ(word.count(QStringLiteral("setPageValue")), 6);
+}
+
+TEST_F(WordProcessorTest, PrintShowsTheDialogOnAHiddenInstanceThenClosesItUnsaved)
+{
+    showTab(3);
+    word.failing << QStringLiteral("showPrintDialog"); // a dialog that cannot be shown is skipped
+    raise("mnuPrint_Click");
+    settle();
+
+    EXPECT_EQ(word.log.mid(0, 3), QStringList({ "create", "setVisible(false)", "addDocument" }));
+    EXPECT_EQ(word.log.mid(word.log.size() - 4),
+        QStringList({ "showPrintDialog", "setVisible(false)", "closeDocument", "quit" }));
+    EXPECT_TRUE(word.pasted.contains("viewer text"));
+    EXPECT_EQ(word.alive, 0);
+    EXPECT_TRUE(called.isEmpty());
+    EXPECT_TRUE(window->btnPrint->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), window->txtContent);
+    expectRestored();
+}
+
+TEST_F(WordProcessorTest, PreviewWaitsUntilThePreviewEndsOrCannotBeAsked)
+{
+    for (const bool readFails : { false, true }) {
+        SCOPED_TRACE(readFails);
+        word.log.clear();
+        word.previewReads = 3;
+        word.previewReadFails = readFails;
+        raise("mnuPrintPreview_Click");
+
+        EXPECT_EQ(word.count(QStringLiteral("inPrintPreview")), 4);
+        EXPECT_EQ(
+            word.log.mid(word.log.size() - 3), QStringList({ "setVisible(false)", "closeDocument", "quit" }));
+        EXPECT_LT(word.log.indexOf(QStringLiteral("printPreview")),
+            word.log.indexOf(QStringLiteral("fitFullPage")));
+        EXPECT_EQ(word.alive, 0);
+        expectRestored();
+    }
+}
+
+TEST_F(WordProcessorTest, PreviewTakesNoInputInTheMainWindowWhileItWaits)
+{
+    word.previewReads = 5;
+    window->txtContent->setFocus();
+    QTimer::singleShot(150, [this] { QTest::keyClick(window->txtContent, Qt::Key_X); });
+    raise("mnuPrintPreview_Click");
+    EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewer text"));
+}
+
+TEST_F(WordProcessorTest, SpellCheckReplacesTheTabsEditorWithTheCheckedDocument)
+{
+    for (const int tab : { 2, 5 }) {
+        SCOPED_TRACE(tab);
+        FakeDialogs dialogs;
+        showTab(tab);
+        word.corrected = rtfOf(QStringLiteral("checked text"));
+        window->DocumentSaved = false;
+        raise("btnSpellCheck_Click");
+        settle();
+
+        RichTextBox *checked = tab == 5 ? window->txtMyContent : window->txtContent;
+        RichTextBox *other = tab == 5 ? window->txtContent : window->txtMyContent;
+        EXPECT_EQ(checked->Text(), QStringLiteral("checked text"));
+        EXPECT_NE(other->Text(), QStringLiteral("checked text"));
+        EXPECT_EQ(checked->SelStart(), 0);
+        EXPECT_FALSE(window->DocumentSaved);
+        EXPECT_TRUE(word.log.contains(QStringLiteral("setCheckGrammarWithSpelling")));
+        EXPECT_FALSE(word.log.contains(QStringLiteral("setPageValue")));
+        EXPECT_FALSE(word.log.contains(QStringLiteral("setAutomaticColor")));
+        ASSERT_EQ(dialogs.boxes().size(), 1);
+        EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("Spell & Grammar Check completed!   "));
+        EXPECT_EQ(dialogs.boxes()[0].style, 64);
+        EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("Quillory PRO"));
+        EXPECT_TRUE(window->btnSpellCheck->isEnabled());
+        EXPECT_EQ(word.alive, 0);
+        expectRestored();
+        EXPECT_EQ(clipboardRtf(), word.corrected);
+        window->txtContent->setText(QStringLiteral("viewer text"));
+        window->txtMyContent->setText(QStringLiteral("my form text"));
+    }
+}
+
+TEST_F(WordProcessorTest, SpellCheckWhoseCutFailsGivesTheEditorItsOwnDocumentBack)
+{
+    word.failing << QStringLiteral("cut") << QStringLiteral("checkGrammar");
+    raise("btnSpellCheck_Click");
+    EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewer text"));
+    EXPECT_EQ(fake.boxes().size(), 1);
+}

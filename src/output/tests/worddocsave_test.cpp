@@ -1,0 +1,158 @@
+#include "worddocsave.h"
+#include "wordprocessor_fixture.h"
+
+namespace wp = wordprocessor;
+
+namespace {
+
+const QString kQuilloryPro = QStringLiteral("Quillory PRO");
+
+} // namespace
+
+TEST(WordDocExtension, OnlyANameEndingInADotAndThreeCharactersBecomesDoc)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        { "/f/lease.rtf", "/f/lease.doc" },
+        { "/f/lease.DOC", "/f/lease.doc" },
+        { "/f/lease", "/f/lease" },
+        { "/f/lease.docx", "/f/lease.docx" },
+        { "/f/lease.tx", "/f/lease.tx" },
+        { "/f/a.b.txt", "/f/a.b.doc" },
+    };
+    for (const auto &[typed, saved] : cases)
+        EXPECT_EQ(WordDocSave::withDocExtension(QString::fromLatin1(typed)), QString::fromLatin1(saved))
+            << typed;
+}
+
+TEST_F(WordProcessorTest, CancelledSaveDialogChangesNothingAndStartsNothing)
+{
+    window->DocumentPath = QStringLiteral("/earlier.rtf");
+    fake.cancelFile();
+    raise("mnuSaveAsDocFile_Click");
+
+    ASSERT_EQ(fake.fileDialogs().size(), 1);
+    EXPECT_EQ(fake.fileDialogs()[0].request.title, QStringLiteral("Save Form as an MS Word® Document"));
+    EXPECT_EQ(fake.fileDialogs()[0].request.filter, QStringLiteral("Word Document (*.doc)|*.doc"));
+    EXPECT_TRUE(fake.fileDialogs()[0].request.askBeforeReplacing);
+    EXPECT_TRUE(fake.boxes().isEmpty());
+    EXPECT_TRUE(word.log.isEmpty());
+    EXPECT_EQ(window->DocumentPath, QStringLiteral("/earlier.rtf"));
+    expectRestored();
+}
+
+TEST_F(WordProcessorTest, SuccessfulSaveWritesTheDocNameAndMarksTheDocumentSaved)
+{
+    for (const int tab : { 2, 5 }) {
+        SCOPED_TRACE(tab);
+        FakeDialogs dialogs;
+        showTab(tab);
+        window->DocumentSaved = false;
+        window->menuItem(QStringLiteral("mnuSave"))->setEnabled(true);
+        word.savedPaths.clear();
+        dialogs.pickFile(folder.filePath(QStringLiteral("lease.rtf")));
+        raise("SaveAsMSDoc");
+
+        const QString docPath = folder.filePath(QStringLiteral("lease.doc"));
+        EXPECT_EQ(word.savedPaths, QStringList { docPath });
+        EXPECT_EQ(word.needs.last(), wp::Need::DocFiles);
+        EXPECT_TRUE(word.pasted.contains(tab == 5 ? "my form text" : "viewer text"));
+        ASSERT_EQ(dialogs.boxes().size(), 1);
+        EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("Form successfully saved as:   \nlease.rtf   "));
+        EXPECT_EQ(dialogs.boxes()[0].style, 64);
+        EXPECT_EQ(dialogs.boxes()[0].title, kQuilloryPro);
+        EXPECT_EQ(window->DocumentPath, tab == 5 ? QString() : docPath);
+        EXPECT_EQ(window->DocumentFileName, QStringLiteral("lease.rtf"));
+        EXPECT_EQ(QApplication::focusWidget(), tab == 5 ? window->txtMyContent : window->txtContent);
+        EXPECT_FALSE(window->menuItem(QStringLiteral("mnuSave"))->isEnabled());
+        EXPECT_TRUE(window->DocumentSaved);
+        EXPECT_EQ(word.alive, 0);
+        expectRestored();
+    }
+}
+
+TEST_F(WordProcessorTest, SaveWithoutWordProcessorKeepsTheChosenPathAndShowsOneMessage)
+{
+    word.available = false;
+    window->DocumentSaved = false;
+    fake.pickFile(folder.filePath(QStringLiteral("lease.rtf")));
+    raise("SaveAsMSDoc");
+
+    ASSERT_EQ(fake.boxes().size(), 1);
+    EXPECT_EQ(fake.boxes()[0].text,
+        QStringLiteral("An error occurred trying to save the Form in MS Word® Format.   \n\n"
+                       "If this problem persists, please restart the Program.   "));
+    EXPECT_EQ(fake.boxes()[0].style, 16);
+    EXPECT_EQ(fake.boxes()[0].title, QStringLiteral("Error Opening File!"));
+    EXPECT_EQ(window->DocumentPath, folder.filePath(QStringLiteral("lease.doc")));
+    EXPECT_EQ(clipboardText(), QStringLiteral("viewer text"));
+    EXPECT_FALSE(window->DocumentSaved);
+    expectRestored();
+}
+
+namespace {
+
+struct SaveErrorCase {
+    const char *name;
+    int error;
+    const char *text;
+    int style;
+    dialogs::Answer answer;
+    int dialogs; // the save dialog is shown again after the answer, then cancelled
+    int saves;
+};
+
+const SaveErrorCase kSaveErrors[] = {
+    { "in use, Yes", wp::kFileInUse,
+        "File selected is already open by another application   \nDo you want save the Form with a different "
+        "file "
+        "name?   ",
+        36, dialogs::Answer::Yes, 2, 1 },
+    { "in use, No", wp::kFileInUse,
+        "File selected is already open by another application   \nDo you want save the Form with a different "
+        "file "
+        "name?   ",
+        36, dialogs::Answer::No, 1, 1 },
+    { "not writable", wp::kDiskNotWritable, "Disk is not writable!   \nPlease try another disk drive.   ", 16,
+        dialogs::Answer::Ok, 2, 1 },
+    { "not ready", wp::kDiskNotReady, "Disk not ready!   \nPlease try a different disk drive.   ", 16,
+        dialogs::Answer::Ok, 2, 1 },
+    { "full", wp::kDiskFull, "Disk full!   \nPlease delete some files first to gain some disk space!   ", 16,
+        dialogs::Answer::Ok, 2, 1 },
+    { "permission, No", wp::kPermissionDenied, "Permission denied!   \nRetry?   ", 36, dialogs::Answer::No, 2,
+        1 },
+    { "permission, Yes retries", wp::kPermissionDenied, "Permission denied!   \nRetry?   ", 36,
+        dialogs::Answer::Yes, 1, 2 },
+    { "other", wp::kSaveFailed, "Error in saving file!   \n", 16, dialogs::Answer::Ok, 1, 1 },
+};
+
+} // namespace
+
+TEST_F(WordProcessorTest, SaveFailuresAreAnsweredByTheirNumber)
+{
+    for (const SaveErrorCase &c : kSaveErrors) {
+        SCOPED_TRACE(c.name);
+        FakeDialogs dialogs;
+        window->DocumentSaved = false;
+        word.savedPaths.clear();
+        word.saveErrors = { c.error };
+        dialogs.pickFile(folder.filePath(QStringLiteral("lease.doc")));
+        dialogs.answerNext(c.answer);
+        dialogs.cancelFile();
+        raise("SaveAsMSDoc");
+
+        ASSERT_GE(dialogs.boxes().size(), 1);
+        EXPECT_EQ(dialogs.boxes()[0].text, QString::fromLatin1(c.text));
+        EXPECT_EQ(dialogs.boxes()[0].style, c.style);
+        EXPECT_EQ(dialogs.boxes()[0].title, kQuilloryPro);
+        EXPECT_EQ(dialogs.fileDialogs().size(), c.dialogs);
+        if (c.dialogs == 2)
+            EXPECT_EQ(dialogs.fileDialogs()[1].proposedName, folder.filePath(QStringLiteral("lease.doc")));
+        EXPECT_EQ(word.savedPaths.size(), c.saves);
+        // Only a retry that went through counts as saved, and says so.
+        const bool saved = c.saves == 2;
+        EXPECT_EQ(window->DocumentSaved, saved);
+        EXPECT_EQ(dialogs.boxes().size(), saved ? 2 : 1);
+        EXPECT_EQ(word.alive, 0);
+        expectRestored();
+    }
+}
