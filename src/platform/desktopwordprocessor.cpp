@@ -79,6 +79,7 @@ public:
 
     ~DesktopApplication() override
     {
+        closePreview();
         if (m_preview)
             m_preview->deleteLater();
     }
@@ -241,10 +242,12 @@ public:
         if (!m_hasDocument)
             return false;
         QPrinter &printer = dialogs::printer();
+        const QPageLayout programPage = printer.pageLayout();
         applyPage(printer);
         QPrintDialog dialog(&printer, dialogs::parentWindow());
         if (dialog.exec() == QDialog::Accepted)
             print(&printer);
+        printer.setPageLayout(programPage);
         return true;
     }
 
@@ -253,6 +256,8 @@ public:
         if (!m_hasDocument)
             return false;
         QPrinter &printer = dialogs::printer();
+        if (!m_programPage)
+            m_programPage = printer.pageLayout();
         applyPage(printer);
         // A window of its own, so that the program can hold its main window still meanwhile.
         m_preview = new QPrintPreviewDialog(&printer);
@@ -301,8 +306,7 @@ public:
     {
         if (!m_hasDocument)
             return false;
-        if (m_preview)
-            m_preview->close();
+        closePreview();
         m_document.clear();
         m_hasDocument = false;
         return true;
@@ -310,12 +314,22 @@ public:
 
     bool quit() override
     {
-        if (m_preview)
-            m_preview->close();
+        closePreview();
         return true;
     }
 
 private:
+    // The program's printer gets its page back: its own printing does not take the page settings.
+    void closePreview()
+    {
+        if (m_preview)
+            m_preview->close();
+        if (m_programPage) {
+            dialogs::printer().setPageLayout(*m_programPage);
+            m_programPage.reset();
+        }
+    }
+
     bool toClipboard(bool removeSelection)
     {
         if (!m_hasDocument)
@@ -388,6 +402,7 @@ private:
     rtf::PageSettings m_page = defaultPage();
     QString m_caption;
     QPointer<QPrintPreviewDialog> m_preview;
+    std::optional<QPageLayout> m_programPage;
     bool m_hasDocument = false;
     bool m_handedOver = false;
     bool m_checkWithSpelling = false;

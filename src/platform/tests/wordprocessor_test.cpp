@@ -1,3 +1,4 @@
+#include "dialogseam.h"
 #include "officeconverter.h"
 #include "rtfreader.h"
 #include "spellchecker.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -119,11 +121,13 @@ TEST(DesktopWordProcessor, BuildsTheDocumentInAutomaticColourAndRefusesImpossibl
     EXPECT_TRUE(app->setPageValue(wp::PageValue::Width, 612));
     EXPECT_TRUE(app->setPageValue(wp::PageValue::TopMargin, 0));
 
+    const QPageLayout programPage = dialogs::printer().pageLayout();
     ASSERT_TRUE(app->printPreview());
     EXPECT_TRUE(app->fitFullPage());
     EXPECT_EQ(app->inPrintPreview(), std::optional<bool>(true));
     EXPECT_TRUE(app->closeDocument());
     EXPECT_NE(app->inPrintPreview(), std::optional<bool>(true));
+    EXPECT_TRUE(dialogs::printer().pageLayout().isEquivalentTo(programPage));
     EXPECT_FALSE(app->paste());
 }
 
