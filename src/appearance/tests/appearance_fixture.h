@@ -81,10 +81,21 @@ protected:
             EXPECT_EQ(base(control), color(entry.ListColor)) << control->objectName().toStdString();
     }
 
-    // Runs code on the modal window that the next call opens, once it is shown.
-    static void onModal(std::function<void(QWidget *)> step)
+    // Runs code on the modal window that the next call opens, once it is shown, then closes it
+    // should the code have left it open, so that a failing test cannot hang in its event loop.
+    static void onModal(std::function<void(QWidget *)> step, int triesLeft = 200)
     {
-        QTimer::singleShot(0, qApp, [step] { step(QApplication::activeModalWidget()); });
+        QTimer::singleShot(10, qApp, [step, triesLeft] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal) {
+                if (triesLeft > 0)
+                    onModal(step, triesLeft - 1);
+                return;
+            }
+            step(modal);
+            if (modal->isVisible())
+                modal->close();
+        });
     }
 
     std::unique_ptr<frmMain> window;

@@ -23,12 +23,7 @@ protected:
     QString openAndClose(const std::function<void()> &opener)
     {
         QString title;
-        onModal([&title](QWidget *modal) {
-            if (!modal)
-                return;
-            title = modal->windowTitle();
-            modal->close();
-        });
+        onModal([&title](QWidget *modal) { title = modal->windowTitle(); });
         opener();
         return title;
     }
