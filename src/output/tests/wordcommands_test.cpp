@@ -153,7 +153,7 @@ TEST_F(WordProcessorTest, SpellCheckReplacesTheTabsEditorWithTheCheckedDocument)
         FakeDialogs dialogs;
         showTab(tab);
         word.corrected = rtfOf(QStringLiteral("checked text"));
-        window->DocumentSaved = false;
+        window->DocumentSaved = true;
         raise("btnSpellCheck_Click");
         settle();
 
@@ -162,7 +162,7 @@ TEST_F(WordProcessorTest, SpellCheckReplacesTheTabsEditorWithTheCheckedDocument)
         EXPECT_EQ(checked->Text(), QStringLiteral("checked text"));
         EXPECT_NE(other->Text(), QStringLiteral("checked text"));
         EXPECT_EQ(checked->SelStart(), 0);
-        EXPECT_FALSE(window->DocumentSaved);
+        EXPECT_TRUE(window->DocumentSaved);
         EXPECT_TRUE(word.log.contains(QStringLiteral("setCheckGrammarWithSpelling")));
         EXPECT_FALSE(word.log.contains(QStringLiteral("setPageValue")));
         EXPECT_FALSE(word.log.contains(QStringLiteral("setAutomaticColor")));
