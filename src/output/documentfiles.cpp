@@ -6,10 +6,14 @@
 #include "keystrokes.h"
 #include "richtextbox.h"
 #include "savefailure.h"
+#include "wordprocessor.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTextDocument>
 
@@ -125,15 +129,41 @@ bool DocumentFiles::loadDirectly(const QString &path, const QString &title)
     return true;
 }
 
-bool DocumentFiles::importDoc(const QString &, const QString &title)
+bool DocumentFiles::importDoc(const QString &path, const QString &title)
 {
-    // Reading .doc needs the word processor, which this build cannot start.
     const QString caption = m_main.windowTitle();
     m_main.setWindowTitle(QStringLiteral("Opening ") + title + QStringLiteral("..."));
-    dialogs::msgBox(QStringLiteral("An error occured while opening ") + title + QStringLiteral(".   "),
-        dialogs::Critical, QStringLiteral("Error"));
-    m_main.setWindowTitle(caption);
-    return false;
+    const std::unique_ptr<wordprocessor::Application> word
+        = wordprocessor::create(wordprocessor::Need::DocFiles);
+    m_main.setWindowTitle(QStringLiteral("Converting ") + title + QStringLiteral("..."));
+    // Rich text the clipboard held before is never taken for the document: only a copy that
+    // succeeded counts.
+    const bool copied = word && word->openDocument(path) && word->selectAll() && word->copy();
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    const QByteArray rtf = copied && clipboard ? clipboard->data(QStringLiteral("text/rtf")) : QByteArray();
+    if (word) {
+        word->closeDocument();
+        word->quit();
+    }
+    if (rtf.isEmpty()) {
+        dialogs::msgBox(QStringLiteral("An error occured while opening ") + title + QStringLiteral(".   "),
+            dialogs::Critical, QStringLiteral("Error"));
+        m_main.setWindowTitle(caption);
+        return false;
+    }
+
+    if (onMyFormsTab())
+        m_main.handlers().raise(QStringLiteral("btnNew_Click"));
+    else
+        m_main.SSTab->setCurrentIndex(kEditFormTab);
+    RichTextBox *target = editor();
+    m_loading = true;
+    target->setTextRTF(rtf);
+    m_loading = false;
+    target->setFocus();
+    keystrokes::send(&m_main, Qt::Key_Home, Qt::ControlModifier);
+    m_main.setWindowTitle(title);
+    return true;
 }
 
 DocumentFiles::Outcome DocumentFiles::write(RichTextBox *from, const QString &path, bool withDialog)

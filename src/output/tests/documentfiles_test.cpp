@@ -1,7 +1,9 @@
 #include "outputfixture.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
 
 namespace {
 
@@ -91,6 +93,7 @@ TEST_F(DocumentFilesTest, FailedOpenSaysWhyAndKeepsDocumentAndPath)
     window->txtContent->setText(QStringLiteral("my unsaved work"));
     window->DocumentPath = file("work.rtf");
     window->setWindowTitle(QStringLiteral("Quillory"));
+    word.available = false;
     for (const auto &c : cases) {
         fake.pickFile(file(c.name));
         raise("mnuOpen_Click");
@@ -102,6 +105,51 @@ TEST_F(DocumentFilesTest, FailedOpenSaysWhyAndKeepsDocumentAndPath)
         EXPECT_EQ(window->DocumentPath, file("work.rtf")) << c.name;
         EXPECT_EQ(window->windowTitle(), "Quillory") << c.name;
     }
+}
+
+TEST_F(DocumentFilesTest, DocFilesArriveThroughTheWordProcessor)
+{
+    write(file("Lease.DOC"), "a word-processor document");
+    word.corrected = rtfOf(QStringLiteral("Imported lease"));
+    const struct {
+        int tab;
+        int shownTab;
+        RichTextBox *frmMain::*editor;
+        QStringList called;
+    } cases[] = {
+        { 3, 2, &frmMain::txtContent, {} },
+        { 5, 5, &frmMain::txtMyContent, { "btnNew_Click" } },
+    };
+    for (const auto &c : cases) {
+        called.clear();
+        showTab(c.tab);
+        fake.pickFile(file("Lease.DOC"));
+        raise("mnuOpen_Click");
+        settle();
+        EXPECT_EQ(window->SSTab->currentIndex(), c.shownTab);
+        EXPECT_EQ((window.get()->*c.editor)->Text().trimmed(), "Imported lease");
+        EXPECT_EQ(window->windowTitle(), "Lease.DOC");
+        EXPECT_EQ(called, c.called);
+        EXPECT_EQ(word.alive, 0);
+    }
+    EXPECT_EQ(word.count("quit"), 2);
+    EXPECT_TRUE(fake.boxes().isEmpty());
+}
+
+TEST_F(DocumentFilesTest, DocThatFailsToOpenIgnoresRichTextLeftOnTheClipboard)
+{
+    write(file("Lease.DOC"), "a word-processor document");
+    auto *stale = new QMimeData;
+    stale->setData(QStringLiteral("text/rtf"), rtfOf(QStringLiteral("copied earlier")));
+    QGuiApplication::clipboard()->setMimeData(stale);
+    word.failing << "openDocument";
+    showTab(2);
+    window->txtContent->setText(QStringLiteral("mine"));
+    fake.pickFile(file("Lease.DOC"));
+    raise("mnuOpen_Click");
+    EXPECT_EQ(lastBox(), "An error occured while opening Lease.DOC.   ");
+    EXPECT_EQ(window->txtContent->Text(), "mine");
+    EXPECT_EQ(word.count("quit"), 1);
 }
 
 TEST_F(DocumentFilesTest, RtfSaveAppliesTheExtensionRule)

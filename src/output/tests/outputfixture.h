@@ -4,6 +4,7 @@
 #include "documentoutput.h"
 #include "editorsubsystem.h"
 #include "fakedialogs.h"
+#include "fakewordprocessor.h"
 #include "frmmain.h"
 #include "richtextbox.h"
 #include "testdatabase.h"
@@ -74,5 +75,6 @@ protected:
     QTemporaryDir folder;
     std::unique_ptr<frmMain> window;
     FakeDialogs fake;
+    FakeWordProcessor word;
     QStringList called;
 };
