@@ -92,6 +92,20 @@ void WordAutomation::CloseWordInstance()
     WordApp.reset();
 }
 
+void WordAutomation::closeUnderHourglass()
+{
+    setHourglass(true);
+    CloseWordInstance();
+    setHourglass(false);
+}
+
+bool WordAutomation::start(const QString &progress, wordprocessor::Need need)
+{
+    setHourglass(true);
+    showProgress(progress);
+    return createWordApp(need);
+}
+
 void WordAutomation::showProgress(const QString &caption)
 {
     m_form.setWindowTitle(caption);

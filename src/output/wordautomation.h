@@ -24,6 +24,10 @@ public:
     void BuildWordDocument();
     void ApplyPageSetup();
     void CloseWordInstance();
+    // CloseWordInstance under the hourglass, then the normal pointer.
+    void closeUnderHourglass();
+    // The hourglass and a progress caption, then a new instance; false when there is none.
+    bool start(const QString &progress, wordprocessor::Need need);
 
     // The caption shows a command's progress and the pointer the hourglass until restored.
     void showProgress(const QString &caption);

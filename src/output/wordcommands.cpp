@@ -79,12 +79,8 @@ WordCommands::WordCommands(WordAutomation &automation)
 
 void WordCommands::btnEditMSWord_Click()
 {
-    m_word.setHourglass(true);
-    m_word.showProgress(QStringLiteral("Exporting Form to MS Word®..."));
-    if (!m_word.createWordApp(Need::Editing)) {
-        m_word.setHourglass(true);
-        m_word.CloseWordInstance();
-        m_word.setHourglass(false);
+    if (!m_word.start(QStringLiteral("Exporting Form to MS Word®..."), Need::Editing)) {
+        m_word.closeUnderHourglass();
         m_word.restoreCaption();
         dialogs::msgBox(QStringLiteral("An error occurred while exporting the form to MS Word®.   ")
                 + kTwoLines + QStringLiteral("If this problem persists, please restart this Program!   "),
@@ -108,12 +104,8 @@ void WordCommands::btnPrint_Click()
 {
     frmMain &form = m_word.form();
     form.btnPrint->setEnabled(false);
-    m_word.setHourglass(true);
-    m_word.showProgress(QStringLiteral("Opening Print Options..."));
-    if (!m_word.createWordApp(Need::Printing)) {
-        m_word.setHourglass(true);
-        m_word.CloseWordInstance();
-        m_word.setHourglass(false);
+    if (!m_word.start(QStringLiteral("Opening Print Options..."), Need::Printing)) {
+        m_word.closeUnderHourglass();
         form.btnPrint->setEnabled(true);
         m_word.restoreCaption();
         form.handlers().raise(QStringLiteral("PrintDocument"));
@@ -129,9 +121,7 @@ void WordCommands::btnPrint_Click()
     app.showPrintDialog();
     app.setVisible(false);
     form.btnPrint->setEnabled(true);
-    m_word.setHourglass(true);
-    m_word.CloseWordInstance();
-    m_word.setHourglass(false);
+    m_word.closeUnderHourglass();
     m_word.restoreCaption();
     m_word.focusEditor();
 }
@@ -162,9 +152,7 @@ void WordCommands::mnuPrintPreview_Click()
     waitForPreviewEnd();
     if (m_word.WordApp)
         m_word.WordApp->setVisible(false);
-    m_word.setHourglass(true);
-    m_word.CloseWordInstance();
-    m_word.setHourglass(false);
+    m_word.closeUnderHourglass();
     m_word.restoreCaption();
     m_word.focusEditor();
 }
@@ -185,9 +173,7 @@ void WordCommands::btnSpellCheck_Click()
 {
     frmMain &form = m_word.form();
     form.btnSpellCheck->setEnabled(false);
-    m_word.setHourglass(true);
-    m_word.showProgress(QStringLiteral("Opening Spelling & Grammar Checker..."));
-    if (!m_word.createWordApp(Need::Spelling)) {
+    if (!m_word.start(QStringLiteral("Opening Spelling & Grammar Checker..."), Need::Spelling)) {
         m_word.setHourglass(true);
         m_word.CloseWordInstance();
         m_word.restoreCaption();
