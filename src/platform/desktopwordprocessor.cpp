@@ -415,6 +415,9 @@ std::unique_ptr<Application> createDesktopApplication(Need need)
     std::unique_ptr<SpellChecker> speller;
     switch (need) {
     case Need::Editing:
+        if (!office::canShowWriter())
+            return nullptr;
+        break;
     case Need::DocFiles:
         if (office::sofficePath().isEmpty())
             return nullptr;

@@ -30,6 +30,15 @@ QString sofficePath()
     return QStandardPaths::findExecutable(QStringLiteral("soffice"));
 }
 
+bool canShowWriter()
+{
+    const QString program = sofficePath();
+    if (program.isEmpty())
+        return false;
+    const QDir folder = QFileInfo(QFileInfo(program).canonicalFilePath()).dir();
+    return !folder.entryList({ QStringLiteral("libvclplug_*") }, QDir::Files).isEmpty();
+}
+
 QString convert(const QString &source, const QString &format, const QString &outDir)
 {
     const QString program = sofficePath();

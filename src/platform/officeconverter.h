@@ -8,6 +8,10 @@ namespace office {
 // The soffice program on the PATH, or empty when LibreOffice is not installed.
 QString sofficePath();
 
+// True when LibreOffice can show Writer's window: a build without a window plug-in (the "nogui"
+// packages) converts files but opens nothing on the desktop.
+bool canShowWriter();
+
 // Converts source into format (an extension such as "doc" or "rtf") in outDir; the path of the
 // result, or empty when the conversion failed.
 QString convert(const QString &source, const QString &format, const QString &outDir);
