@@ -79,6 +79,12 @@ void PrintDocument(frmMain &main)
     if (dialogs::msgBox(QStringLiteral("Print Document?   "), dialogs::Question, title)
         != dialogs::Answer::Yes)
         return;
-    PrintRTF(*editor, dialogs::printer(), 1620, 1440, 1440, 1440);
+    // A printer that cannot be opened would otherwise pass for a printed document.
+    if (PrintRTF(*editor, dialogs::printer(), 1620, 1440, 1440, 1440) == 0) {
+        dialogs::msgBox(
+            QStringLiteral(
+                "The document could not be printed.   \nPlease check the printer and try again.   "),
+            dialogs::Critical, title);
+    }
     QCoreApplication::processEvents();
 }

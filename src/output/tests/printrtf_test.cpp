@@ -103,4 +103,16 @@ TEST_F(PrintTest, PrintDocumentChecksAndConfirms)
     EXPECT_EQ(fake.boxes().at(1).style, 36);
 }
 
+TEST_F(PrintTest, PrinterThatCannotOpenIsReported)
+{
+    dialogs::printer().setOutputFileName(folder.filePath(QStringLiteral("missing/printed.pdf")));
+    window->txtContent->setText(QStringLiteral("Deed"));
+    fake.answerNext(dialogs::Answer::Yes);
+    raise("PrintDocument");
+    ASSERT_EQ(fake.boxes().size(), 2);
+    EXPECT_EQ(fake.boxes().at(1).text,
+        "The document could not be printed.   \nPlease check the printer and try again.   ");
+    EXPECT_EQ(fake.boxes().at(1).style, 16);
+}
+
 } // namespace
