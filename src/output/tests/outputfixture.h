@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,13 +57,16 @@ protected:
     QAction *menu(const char *name) const { return window->menuItem(QString::fromLatin1(name)); }
     void showTab(int tab) { window->SSTab->setCurrentIndex(tab); }
 
-    // Runs work once the modal window that the next command shows is up.
+    // Runs work once the modal window that the next command shows is up; a window that work left
+    // open is closed, so that a failing test cannot hang.
     static void whenModal(std::function<void(QWidget *)> work)
     {
         QTimer::singleShot(0, [work = std::move(work)] {
-            QWidget *modal = QApplication::activeModalWidget();
+            QPointer<QWidget> modal = QApplication::activeModalWidget();
             ASSERT_NE(modal, nullptr);
             work(modal);
+            if (modal && modal->isVisible())
+                modal->close();
         });
     }
 
