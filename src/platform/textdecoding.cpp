@@ -1,53 +1,17 @@
 #include "textdecoding.h"
 
+#include "rtfcodepage.h"
+
 #include <QStringDecoder>
 
 namespace {
-
-// Windows-1252 differs from Latin-1 only in 0x80-0x9F; the five undefined codes map as Windows does.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC,
-    0x0081,
-    0x201A,
-    0x0192,
-    0x201E,
-    0x2026,
-    0x2020,
-    0x2021,
-    0x02C6,
-    0x2030,
-    0x0160,
-    0x2039,
-    0x0152,
-    0x008D,
-    0x017D,
-    0x008F,
-    0x0090,
-    0x2018,
-    0x2019,
-    0x201C,
-    0x201D,
-    0x2022,
-    0x2013,
-    0x2014,
-    0x02DC,
-    0x2122,
-    0x0161,
-    0x203A,
-    0x0153,
-    0x009D,
-    0x017E,
-    0x0178,
-};
 
 QString fromCp1252(QByteArrayView data)
 {
     QString text(data.size(), Qt::Uninitialized);
     QChar *out = text.data();
-    for (char c : data) {
-        const uchar b = uchar(c);
-        *out++ = QChar(b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : char16_t(b));
-    }
+    for (char c : data)
+        *out++ = QChar(rtf::windows1252ToUnicode(uchar(c)));
     return text;
 }
 
