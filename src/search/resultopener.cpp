@@ -6,6 +6,7 @@
 #include "librarylookups.h"
 #include "mybutton.h"
 #include "richtextbox.h"
+#include "searchbuffer.h"
 #include "searchsession.h"
 #include "sortedlists.h"
 
@@ -45,7 +46,7 @@ void ResultOpener::OpenSearchHit()
         return;
     const QString title = chosen->text();
 
-    resetBuffer();
+    resetSearchBuffer(m_form);
     if (const std::optional<QByteArray> content = LibraryLookups(m_form.database()).content(title))
         m_form.rtfContent->setTextRTF(*content);
 
@@ -88,17 +89,4 @@ void ResultOpener::HighlightTerm()
     }
     const QSignalBlocker blocker(m_form.cboDisplayHit);
     m_form.cboDisplayHit->addItem(term.toUpper());
-}
-
-// As the library leaves it when it opens a form: empty, with black, regular, 10-point insertion
-// formatting.
-void ResultOpener::resetBuffer()
-{
-    RichTextBox *buffer = m_form.rtfContent;
-    buffer->setText(QString());
-    buffer->setSelStart(0);
-    buffer->setSelLength(buffer->Text().size());
-    buffer->setSelColor(QColor(Qt::black));
-    buffer->setSelBold(false);
-    buffer->setSelFontSize(10);
 }

@@ -20,8 +20,6 @@ public:
     void HighlightTerm();
 
 private:
-    void resetBuffer();
-
     frmMain &m_form;
     HitNavigation &m_navigation;
     const SearchSession &m_session;

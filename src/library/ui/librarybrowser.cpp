@@ -7,6 +7,7 @@
 #include "listrepeats.h"
 #include "mybutton.h"
 #include "richtextbox.h"
+#include "searchbuffer.h"
 #include "sortedlists.h"
 
 #include <QComboBox>
@@ -121,16 +122,7 @@ void LibraryBrowser::OpenLibraryForm()
 {
     const QString title = chosenEntry(m_form.lstTitle);
     if (!title.isEmpty()) {
-        // The search prepares its results in this buffer; a form opened here leaves it empty, with
-        // black, regular, 10-point insertion formatting.
-        RichTextBox *buffer = m_form.rtfContent;
-        buffer->setText(QString());
-        buffer->setSelStart(0);
-        buffer->setSelLength(buffer->Text().size());
-        buffer->setSelColor(QColor(Qt::black));
-        buffer->setSelBold(false);
-        buffer->setSelFontSize(10);
-
+        resetSearchBuffer(m_form);
         if (const std::optional<QByteArray> content = LibraryLookups(m_form.database()).content(title))
             m_form.txtContent->setTextRTF(*content);
         m_form.lstHistory->addItem(title);
