@@ -19,6 +19,7 @@
 #include "sortedlists.h"
 #include "tabpages.h"
 #include "twips.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +32,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QSessionManager>
 #include <QTabBar>
 #include <QTabWidget>
@@ -179,10 +179,7 @@ void frmMain::Form_Load(const QString &appFolder)
     // Still empty: the caption stays blank until the load has gone through.
     setWindowTitle(ActiveTabCaption);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->geometry();
-        move(available.center() - QPoint(width() / 2, height() / 2));
-    }
+    windowplacement::centreOn(this, QGuiApplication::primaryScreen());
 
     Timer1->stop();
     tmrUpdateSearchGuide->stop();

@@ -1,11 +1,11 @@
 #include "frmsplash.h"
 
 #include "twips.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
 
@@ -92,8 +92,7 @@ QTimer *frmSplash::timer(int number) const
 
 void frmSplash::Form_Load()
 {
-    const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
-    move(screen.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    windowplacement::centreOn(this, windowplacement::screenOf(this));
     Timer1->setInterval(1);
     for (int n = kFirstStep + 1; n <= kLastStep; ++n)
         timer(n)->stop();

@@ -5,6 +5,7 @@
 #include "infowindow.h"
 #include "infowindowrules.h"
 #include "twips.h"
+#include "windowplacement.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -124,7 +125,7 @@ frmAbout::frmAbout(QWidget *parent)
 
 void frmAbout::Form_Load()
 {
-    infowindow::centreOnScreen(this);
+    windowplacement::centreOn(this, windowplacement::screenOf(this));
     picCredits1->setGeometry(0, 0, width(), height());
     // Each opening starts the credits at the top again.
     picCredits2->move(twips::toPixels(kCreditsLeft), twips::toPixels(kCreditsTop));

@@ -7,6 +7,7 @@
 #include "mybutton.h"
 #include "themepainter.h"
 #include "twips.h"
+#include "windowplacement.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -116,7 +117,7 @@ frmContact::frmContact(QWidget *parent)
 
 void frmContact::Form_Load()
 {
-    infowindow::centreOnScreen(this);
+    windowplacement::centreOn(this, windowplacement::screenOf(this));
     lblTitle->setText(QStringLiteral("Atty. ") + authorsettings::authorName());
     Timer1->start();
 }

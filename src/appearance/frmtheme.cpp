@@ -7,6 +7,7 @@
 #include "mybutton.h"
 #include "themepainter.h"
 #include "twips.h"
+#include "windowplacement.h"
 
 #include <QAction>
 #include <QLabel>
@@ -65,7 +66,7 @@ frmTheme::frmTheme(frmMain &form, QWidget *parent)
 
 void frmTheme::Form_Load()
 {
-    infowindow::centreOnScreen(this);
+    windowplacement::centreOn(this, windowplacement::screenOf(this));
     // Without a readable row the number stays 0, which the wrap turns into the last theme.
     PreviewThemeNumber = m_form.database().theme().value_or(PreviewThemeNumber);
     SavedThemeNumber = PreviewThemeNumber;

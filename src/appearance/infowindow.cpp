@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QSvgRenderer>
 
 namespace infowindow {
@@ -15,17 +14,6 @@ void makeFixedDialog(QDialog *dialog, double widthTwips, double heightTwips)
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     dialog->setFixedSize(twips::toPixels(widthTwips), twips::toPixels(heightTwips));
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = window->frameGeometry().size();
-    window->move(area.left() + area.width() / 2 - outer.width() / 2,
-        area.top() + area.height() / 2 - outer.height() / 2);
 }
 
 QPixmap picture(const QString &resource, QSize size)

@@ -4,12 +4,11 @@
 #include "hyperlabel.h"
 #include "mybutton.h"
 #include "twips.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 
@@ -50,7 +49,8 @@ ChooserWindow::ChooserWindow(const Layout &layout, std::span<const clauses::Clau
     setFixedSize(twips::toPixels(layout.clientWidth), twips::toPixels(layout.clientHeight));
     buildFrames(layout);
     buildButtons(layout);
-    centreOnScreen();
+    // On the main window's screen.
+    windowplacement::centreOn(this, windowplacement::screenOf(parentWidget()));
 }
 
 void ChooserWindow::buildFrames(const Layout &layout)
@@ -107,15 +107,6 @@ void ChooserWindow::buildButtons(const Layout &layout)
     picture->setEnabled(false);
     twips::place(picture, -120, -120, 1035, 915);
     picture->lower();
-}
-
-void ChooserWindow::centreOnScreen()
-{
-    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.left() + area.width() / 2 - width() / 2, area.top() + area.height() / 2 - height() / 2);
 }
 
 void ChooserWindow::Option_Click(int index)

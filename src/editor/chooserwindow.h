@@ -72,7 +72,6 @@ protected:
 private:
     void buildFrames(const Layout &layout);
     void buildButtons(const Layout &layout);
-    void centreOnScreen();
     void Option_Click(int index);
 
     std::span<const clauses::Clause> m_clauses;

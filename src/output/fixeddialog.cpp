@@ -1,9 +1,9 @@
 #include "fixeddialog.h"
 
 #include "twips.h"
+#include "windowplacement.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 
 FixedDialog::FixedDialog(const char *name, const QString &caption, double widthTwips, double heightTwips)
     : QDialog(nullptr,
@@ -17,8 +17,5 @@ FixedDialog::FixedDialog(const char *name, const QString &caption, double widthT
 
 void FixedDialog::centreOnScreen()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.center().x() - width() / 2, area.center().y() - height() / 2);
-    }
+    windowplacement::centreOn(this, QGuiApplication::primaryScreen());
 }

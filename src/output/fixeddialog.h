@@ -10,5 +10,6 @@ public:
     FixedDialog(const char *name, const QString &caption, double widthTwips, double heightTwips);
 
 protected:
+    // On the primary screen, whichever screen the main window is on.
     void centreOnScreen();
 };
