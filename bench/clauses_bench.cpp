@@ -1,8 +1,6 @@
 #include "clauseplacement.h"
 #include "richtextbox.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 // Finding where a clause goes in a long form: the editor's plain text, upper-cased letter by
@@ -37,14 +35,3 @@ void placeholderAtTheEnd(benchmark::State &state)
 } // namespace
 
 BENCHMARK(placeholderAtTheEnd)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,7 @@
+#include "benchdocuments.h"
 #include "printrtf.h"
 #include "richtextbox.h"
 
-#include <QApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -11,27 +11,11 @@
 // the drawing of every page, which hold the window until the last page is done.
 namespace {
 
-// 250 justified paragraphs of 80 words at 12 points, every ninth word bold: 22 legal-size pages.
-QByteArray fiftyPageForm()
-{
-    const char *const words[]
-        = { "the", "Lessor", "hereby", "leases", "unto", "Lessee", "premises", "at", "Quezon", "City", "for",
-              "a", "term", "of", "two", "years", "Se\\'f1or", "\\u8369?25,000", "monthly", "rent" };
-    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24\n";
-    int w = 0;
-    for (int p = 0; p < 250; ++p) {
-        rtf += "\\pard\\qj\\sa120 ";
-        for (int i = 0; i < 80; ++i, ++w)
-            rtf += w % 9 == 0 ? "{\\b " + QByteArray(words[w % 20]) + "} " : QByteArray(words[w % 20]) + ' ';
-        rtf += "\\par\n";
-    }
-    return rtf + '}';
-}
-
 void printFiftyPageForm(benchmark::State &state)
 {
     RichTextBox editor;
-    editor.setTextRTF(fiftyPageForm());
+    // 22 legal-size pages at these margins.
+    editor.setTextRTF(benchdocuments::fiftyPageForm(false));
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -46,14 +30,3 @@ void printFiftyPageForm(benchmark::State &state)
 } // namespace
 
 BENCHMARK(printFiftyPageForm)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
