@@ -2,6 +2,7 @@
 #include "queryparser.h"
 #include "queryrules.h"
 #include "schema.h"
+#include "searchtext.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -67,7 +68,7 @@ struct Library {
         QRandomGenerator random(42);
         for (int n = 1; n <= kForms; ++n) {
             const QByteArray title = QStringLiteral("Form %1").arg(n).toUtf8();
-            const QByteArray body = formText(random, n).toUtf8();
+            const QByteArray body = searchtext::fold(formText(random, n)).toUtf8();
             sqlite3_bind_int(form, 1, n);
             sqlite3_bind_text(form, 2, title.constData(), int(title.size()), SQLITE_TRANSIENT);
             sqlite3_step(form);

@@ -1,6 +1,7 @@
 #include "formstable.h"
 
 #include "formsdatabase.h"
+#include "searchtext.h"
 #include "sqlstatement.h"
 #include "sqltransaction.h"
 
@@ -14,7 +15,8 @@ namespace {
 bool writeShadow(sqlite3 *db, qint64 rowid, QByteArrayView rtf)
 {
     SqlStatement upsert(db, u"INSERT OR REPLACE INTO FormText (FormId, Text) VALUES (?1, ?2)");
-    return upsert.bindInt(1, rowid) && upsert.bindText(2, FormsTable::plainText(rtf)) && upsert.exec();
+    return upsert.bindInt(1, rowid) && upsert.bindText(2, searchtext::fold(FormsTable::plainText(rtf)))
+        && upsert.exec();
 }
 
 template <typename Write> bool inTransaction(sqlite3 *db, Write write)

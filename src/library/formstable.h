@@ -21,7 +21,8 @@ public:
     // Marks or unmarks the first row with this title, whatever its category.
     bool setFavorites(const QString &title, int favorites);
 
-    // The text of a form's RTF as the search sees it; empty when it is not RTF.
+    // The text of a form's RTF, which its shadow holds case folded (searchtext::fold); empty when
+    // it is not RTF.
     static QString plainText(QByteArrayView rtf);
 
 private:

@@ -21,8 +21,9 @@ int compareFolded(void *, int leftSize, const void *left, int rightSize, const v
     return QAnyStringView::compare(a, b, Qt::CaseInsensitive);
 }
 
-// FormText holds the plain text of each form's RTF for the search, keyed by the rowid of its
-// Forms row; FormId aliases its rowid so that the key survives a VACUUM.
+// FormText holds the plain text of each form's RTF for the search, case folded (searchtext::fold)
+// and keyed by the rowid of its Forms row; FormId aliases its rowid so that the key survives a
+// VACUUM.
 // Security holds the password verifier: the file is not encrypted.
 constexpr char kCreate[] = R"sql(
 CREATE TABLE Forms (

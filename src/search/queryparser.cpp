@@ -1,5 +1,7 @@
 #include "queryparser.h"
 
+#include "searchtext.h"
+
 namespace {
 
 const QString kSelect
@@ -91,7 +93,7 @@ ParsedQuery Parse(const QString &query)
     auto addCondition = [&](const QString &join, bool contains, const QString &term) {
         if (!conditions.isEmpty() && !join.isEmpty())
             conditions += QLatin1Char(' ') + join + QLatin1Char(' ');
-        parameters.append(ContainsPattern(term));
+        parameters.append(ContainsPattern(searchtext::fold(term)));
         conditions += QStringLiteral("FormText.Text %1LIKE ?%2 ESCAPE '\\'")
                           .arg(contains ? QString() : QStringLiteral("NOT "))
                           .arg(parameters.size());

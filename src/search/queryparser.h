@@ -6,7 +6,8 @@
 #include <optional>
 
 // The lookup a parsed query runs: fixed SQL text over the plain text of every form (table
-// FormText) whose only values are its bound parameters ?1, ?2 ..., one LIKE pattern per condition.
+// FormText) whose only values are its bound parameters ?1, ?2 ..., one LIKE pattern per condition,
+// made from the term case folded as that text is (searchtext::fold).
 struct SearchStatement {
     QString sql;
     QVariantList parameters;

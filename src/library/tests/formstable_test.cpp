@@ -1,5 +1,6 @@
 #include "formsdatabase.h"
 #include "formstable.h"
+#include "searchtext.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
 
@@ -37,7 +38,7 @@ protected:
         Recordset forms = m_db.openTable(Table::Forms);
         for (; !forms.eof(); forms.moveNext()) {
             const QByteArray content = forms.text(u"Content").toUtf8();
-            if (shadowOf(forms.rowid()) != FormsTable::plainText(content))
+            if (shadowOf(forms.rowid()) != searchtext::fold(FormsTable::plainText(content)))
                 return false;
         }
         return orphans == 0
@@ -59,20 +60,20 @@ protected:
 TEST_F(FormsTableTest, WritesKeepTheShadowInStep)
 {
     const qint64 added
-        = m_table.addNew({ "My Forms", "Señor's", "New Form", rtfOf("Sworn by the affiant"), 0 });
+        = m_table.addNew({ "My Forms", "Señor's", "New Form", rtfOf("SWORN IN PARAÑAQUE"), 0 });
     ASSERT_GT(added, 0);
-    EXPECT_TRUE(shadowOf(added).contains("Sworn by the affiant"));
+    EXPECT_TRUE(shadowOf(added).contains("sworn in parañaque")) << "held case folded for the search";
     EXPECT_TRUE(shadowsInStep());
 
     ASSERT_TRUE(m_table.update(added, { .Title = "Renamed", .Content = rtfOf("Changed text") }));
     const Recordset row = m_db.query(u"SELECT rowid, * FROM Forms WHERE Title = ?1", { "renamed" });
     EXPECT_EQ(row.rowid(), added);
     EXPECT_EQ(row.text(u"SubCategory"), "Señor's") << "fields the edit does not assign keep their values";
-    EXPECT_TRUE(shadowOf(added).contains("Changed text"));
-    EXPECT_FALSE(shadowOf(added).contains("Sworn"));
+    EXPECT_TRUE(shadowOf(added).contains("changed text"));
+    EXPECT_FALSE(shadowOf(added).contains("sworn"));
 
     ASSERT_TRUE(m_table.update(added, { .Category = "My Forms", .SubCategory = "Other" }));
-    EXPECT_TRUE(shadowOf(added).contains("Changed text"));
+    EXPECT_TRUE(shadowOf(added).contains("changed text"));
     EXPECT_TRUE(shadowsInStep());
 
     ASSERT_TRUE(m_table.remove(added));

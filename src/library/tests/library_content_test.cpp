@@ -2,6 +2,7 @@
 #include "formsdatabase.h"
 #include "formstable.h"
 #include "libraryrules.h"
+#include "searchtext.h"
 
 #include "rtfreader.h"
 #include "testpaths.h"
@@ -52,7 +53,7 @@ TEST_F(LibraryContentTest, EveryFormReadsBackAndHoldsOnlyTheSixPlaceholders)
         titles.insert(title.toCaseFolded());
         QTextDocument document;
         ASSERT_TRUE(rtf::read(forms.text(u"Content").toUtf8(), document).ok);
-        EXPECT_EQ(document.toPlainText(), forms.text(u"Text"));
+        EXPECT_EQ(searchtext::fold(document.toPlainText()), forms.text(u"Text"));
         EXPECT_EQ(libraryrules::strayPlaceholders(document.toPlainText()), QStringList());
     }
 }

@@ -167,7 +167,9 @@ TEST(Parse, ConditionsJoinsAndStoredTermsPerToken)
         { "\"ab\"cd", { "+ab" }, { "ab" }, 1 },
         { "\"deed of", { "+deed of" }, { "deed of" }, 1 },
         { "a  b", { "+a", "|b" }, { "a", "b" }, 2 },
-        { "Deed", { "+Deed" }, { "Deed" }, 1 },
+        // Patterns are case folded, wildcards kept; the stored terms stay as typed for the marks.
+        { "Deed", { "+deed" }, { "Deed" }, 1 },
+        { "PARAÑAQUE -SEÑ?R*", { "+parañaque", "-señ_r%" }, { "PARAÑAQUE" }, 1 },
         { "a b c d e f g h i", { "+a", "|b", "|c", "|d", "|e", "|f", "|g", "|h", "|i" },
             { "a", "b", "c", "d", "e", "f", "g" }, 9 },
     };

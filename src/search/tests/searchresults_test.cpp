@@ -20,6 +20,8 @@ const QList<FormRecord> kLibrary {
     { "Affidavits", "Loss", "Owner's Affidavit", rtfOf("The owner's title, 100% his, was lost."), 0 },
     { "Affidavits", "Loss", "Percent Affidavit", rtfOf("A share of 100 percent."), 0 },
     { "Motions", "Court", "Motion to Dismiss", rtfOf("Under_score and sale"), 0 },
+    { "Land", "Titles", "Lot Title", rtfOf("A LOT IN PARAÑAQUE CITY."), 0 },
+    { "Affidavits", "Identity", "Identity Affidavit", rtfOf("Signed by señora Reyes."), 0 },
 };
 
 TEST_F(SearchTest, ResultsByModeOverTheFormsTextOnly)
@@ -42,6 +44,10 @@ TEST_F(SearchTest, ResultsByModeOverTheFormsTextOnly)
         { &frmMain::optOR, "sale -under", { "Deed of Absolute Sale" } },
         // Words of the stored RTF's markup are not the form's text.
         { &frmMain::optOR, "fonttbl", {} },
+        // Letter case is ignored beyond ASCII, both ways.
+        { &frmMain::optAND, "parañaque", { "Lot Title" } },
+        { &frmMain::optPHRASE, "SEÑORA REYES", { "Identity Affidavit" } },
+        { &frmMain::optOR, "PARA?AQUE SE*ORA", { "Identity Affidavit", "Lot Title" } },
     };
     start(kLibrary);
     for (const Case &c : cases) {

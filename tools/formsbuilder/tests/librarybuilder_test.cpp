@@ -73,7 +73,7 @@ TEST_F(LibraryBuilderTest, BuildsEveryTableFromTheSource)
     EXPECT_TRUE(lease.text(u"Content").startsWith("{\\rtf"));
     EXPECT_TRUE(db.query(u"SELECT Text FROM FormText WHERE FormId = ?1", { lease.rowid() })
                     .text(u"Text")
-                    .contains("CONTRACT OF LEASE"));
+                    .contains("contract of lease"));
     EXPECT_EQ(
         db.query(u"SELECT Content FROM Verification WHERE VerificationNo = ?1", { "6" }).text(u"Content"),
         "Verification number 6\nSUBSCRIBED AND SWORN");

@@ -102,7 +102,7 @@ TEST_F(MyFormsTest, AddedFormIsStoredAndThePanelShowsTheFirstTitle)
     const Recordset shadow = form->database().query(
         u"SELECT Text FROM FormText JOIN Forms ON FormText.FormId = Forms.rowid WHERE Title = ?1",
         { "Zoning Affidavit" });
-    EXPECT_TRUE(shadow.text(u"Text").contains("Sworn statement.")) << "the search sees the new form";
+    EXPECT_TRUE(shadow.text(u"Text").contains("sworn statement.")) << "the search sees the new form";
 }
 
 TEST_F(MyFormsTest, RefusedAddKeepsTheNewFormAndSaysSo)

@@ -1,0 +1,10 @@
+#include "searchtext.h"
+
+namespace searchtext {
+
+QString fold(QStringView text)
+{
+    return text.toString().toCaseFolded();
+}
+
+} // namespace searchtext
