@@ -9,6 +9,7 @@
 #include "testdatabase.h"
 #include "themepainter.h"
 #include "themetable.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,30 +36,20 @@ private:
 };
 
 // A main window with the appearance subsystem attached, loaded offscreen from a test "Forms.dat".
-class AppearanceTest : public ::testing::Test {
+class AppearanceTest : public WindowTest {
 protected:
-    void SetUp() override { qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1()); }
     void TearDown() override
     {
         window.reset();
-        qunsetenv(kDatabasePasswordVariable);
+        WindowTest::TearDown();
     }
 
-    QString databasePath() const { return m_folder.filePath(QStringLiteral("Forms.dat")); }
-    void makeDatabase(int theme)
-    {
-        QFile::remove(databasePath());
-        const FormRecord form { QStringLiteral("Affidavits"), QStringLiteral("Loss"),
-            QStringLiteral("Affidavit of Loss"), rtfOf(QStringLiteral("I, the affiant")) };
-        ASSERT_TRUE(makeTestDatabase(databasePath(), { form }, theme));
-    }
+    void makeDatabase(int theme) { ASSERT_TRUE(WindowTest::makeDatabase({ affidavitOfLoss() }, theme)); }
     // Closes the window that holds the database first, as a restart of the program does.
     void load()
     {
         window.reset();
-        window = std::make_unique<frmMain>();
-        attachAppearance(*window);
-        window->Form_Load(m_folder.path());
+        window = loadWindow(attachAppearance);
     }
     int storedTheme() const { return window->database().theme().value_or(-1); }
     bool defaultChecked() const
@@ -100,7 +91,4 @@ protected:
 
     std::unique_ptr<frmMain> window;
     FakeDialogs fake;
-
-private:
-    QTemporaryDir m_folder;
 };

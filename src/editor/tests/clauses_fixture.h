@@ -9,6 +9,7 @@
 #include "richtextbox.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -21,22 +22,18 @@
 
 // A loaded main window with clause insertion and the editing commands attached; every clause of
 // the database reads "[<table> <number>]".
-class ClausesTest : public ::testing::Test {
+class ClausesTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1());
-        const QString path = m_folder.filePath(QStringLiteral("Forms.dat"));
-        const FormRecord form { QStringLiteral("Affidavits"), QStringLiteral("Loss"),
-            QStringLiteral("Affidavit of Loss"), rtfOf(QStringLiteral("I, the affiant")) };
-        ASSERT_TRUE(makeTestDatabase(path, { form }));
-        ASSERT_TRUE(addClauses(path));
-        window = std::make_unique<frmMain>();
-        attachEditor(*window);
-        attachClauses(*window);
-        window->Form_Load(m_folder.path());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        WindowTest::SetUp();
+        ASSERT_TRUE(makeDatabase({ affidavitOfLoss() }));
+        ASSERT_TRUE(addClauses(databasePath()));
+        window = loadWindow([](frmMain &mainWindow) {
+            attachEditor(mainWindow);
+            attachClauses(mainWindow);
+        });
+        ASSERT_TRUE(showExposed(*window));
         clauses = window->findChild<ClauseInsertion *>();
         ASSERT_NE(clauses, nullptr);
     }
@@ -44,7 +41,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        qunsetenv(kDatabasePasswordVariable);
+        WindowTest::TearDown();
     }
 
     static QString clause(const char *table, int number)
@@ -95,6 +92,4 @@ private:
         }
         return true;
     }
-
-    QTemporaryDir m_folder;
 };

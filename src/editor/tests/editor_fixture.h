@@ -10,6 +10,7 @@
 #include "sortedlists.h"
 #include "testdatabase.h"
 #include "undocommands.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,19 +23,14 @@
 #include <memory>
 
 // A loaded main window with the editing commands attached, on the offscreen platform.
-class EditorTest : public ::testing::Test {
+class EditorTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1());
-        const FormRecord form { QStringLiteral("Affidavits"), QStringLiteral("Loss"),
-            QStringLiteral("Affidavit of Loss"), rtfOf(QStringLiteral("I, the affiant")) };
-        ASSERT_TRUE(makeTestDatabase(m_folder.filePath(QStringLiteral("Forms.dat")), { form }));
-        window = std::make_unique<frmMain>();
-        attachEditor(*window);
-        window->Form_Load(m_folder.path());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        WindowTest::SetUp();
+        ASSERT_TRUE(makeDatabase({ affidavitOfLoss() }));
+        window = loadWindow(attachEditor);
+        ASSERT_TRUE(showExposed(*window));
         undo = window->findChild<UndoCommands *>();
         ASSERT_NE(undo, nullptr);
     }
@@ -42,7 +38,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        qunsetenv(kDatabasePasswordVariable);
+        WindowTest::TearDown();
     }
 
     void raise(const char *event) { window->handlers().raise(QString::fromLatin1(event)); }
@@ -50,12 +46,6 @@ protected:
     bool menuEnabled(const char *name) const
     {
         return window->menuItem(QString::fromLatin1(name))->isEnabled();
-    }
-    // Lets queued keystrokes and calls run.
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
     }
     static void select(RichTextBox *editor, int start, int length)
     {
@@ -76,7 +66,4 @@ protected:
     std::unique_ptr<frmMain> window;
     UndoCommands *undo = nullptr;
     FakeDialogs fake;
-
-private:
-    QTemporaryDir m_folder;
 };

@@ -8,6 +8,7 @@
 #include "frmmain.h"
 #include "richtextbox.h"
 #include "testdatabase.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,35 +22,32 @@
 #include <memory>
 
 // A loaded main window with the output commands and the editing commands attached, offscreen.
-class OutputTest : public ::testing::Test {
+class OutputTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1());
-        const FormRecord form { QStringLiteral("Affidavits"), QStringLiteral("Loss"),
-            QStringLiteral("Affidavit of Loss"), rtfOf(QStringLiteral("I, the affiant")) };
-        ASSERT_TRUE(makeTestDatabase(folder.filePath(QStringLiteral("Forms.dat")), { form }));
-        window = std::make_unique<frmMain>();
-        attachEditor(*window);
-        attachDocumentOutput(*window);
-        registerStandIns();
-        window->Form_Load(folder.path());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        WindowTest::SetUp();
+        ASSERT_TRUE(makeDatabase({ affidavitOfLoss() }));
+        window = loadWindow([this](frmMain &mainWindow) {
+            attachEditor(mainWindow);
+            attachDocumentOutput(mainWindow);
+            registerStandIns(mainWindow);
+        });
+        ASSERT_TRUE(showExposed(*window));
     }
 
     void TearDown() override
     {
         window.reset();
-        qunsetenv(kDatabasePasswordVariable);
+        WindowTest::TearDown();
     }
 
     // Procedures of other subsystems that the output commands call by name are recorded.
-    void registerStandIns()
+    void registerStandIns(frmMain &window)
     {
         for (const char *name : { "btnNew_Click", "AddtoMyForms", "SaveAsMSDoc" }) {
             const QString event = QString::fromLatin1(name);
-            window->handlers().on(event, [this, event] { called.append(event); });
+            window.handlers().on(event, [this, event] { called.append(event); });
         }
     }
 
@@ -70,13 +68,6 @@ protected:
         });
     }
 
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
-
-    QTemporaryDir folder;
     std::unique_ptr<frmMain> window;
     FakeDialogs fake;
     FakeWordProcessor word;

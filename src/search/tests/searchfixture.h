@@ -3,11 +3,13 @@
 #include "databasepassword.h"
 #include "fakedialogs.h"
 #include "frmmain.h"
+#include "listprobes.h"
 #include "mybutton.h"
 #include "richtextbox.h"
 #include "searchsubsystem.h"
 #include "sortedlists.h"
 #include "testdatabase.h"
+#include "windowtest.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -21,54 +23,26 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline QStringList entries(const QListWidget *list)
-{
-    QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result.append(list->item(row)->text());
-    return result;
-}
-
-inline QStringList entries(const QComboBox *box)
-{
-    QStringList result;
-    for (int index = 0; index < box->count(); ++index)
-        result.append(box->itemText(index));
-    return result;
-}
-
 inline double twipsOf(int pixels)
 {
     return pixels * 15.0;
 }
 
 // The main window with the search attached, loaded from a test "Forms.dat", on the search tab.
-class SearchTest : public ::testing::Test {
+class SearchTest : public WindowTest {
 protected:
-    void SetUp() override { qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1()); }
     void TearDown() override
     {
         form.reset();
-        qunsetenv(kDatabasePasswordVariable);
+        WindowTest::TearDown();
     }
 
     void start(const QList<FormRecord> &forms)
     {
         form.reset();
-        const QString path = m_folder.filePath(QStringLiteral("Forms.dat"));
-        QFile::remove(path);
-        ASSERT_TRUE(makeTestDatabase(path, forms));
-        form = std::make_unique<frmMain>();
-        attachSearch(*form);
-        form->Form_Load(m_folder.path());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        ASSERT_TRUE(makeDatabase(forms));
+        form = loadWindow(attachSearch);
+        ASSERT_TRUE(showActive(*form));
         form->SSTab->setCurrentIndex(1);
     }
 
@@ -99,7 +73,4 @@ protected:
 
     FakeDialogs dialogs;
     std::unique_ptr<frmMain> form;
-
-private:
-    QTemporaryDir m_folder;
 };

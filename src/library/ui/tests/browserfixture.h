@@ -7,10 +7,12 @@
 #include "hitnavigation.h"
 #include "librarybrowser.h"
 #include "listhovercaptions.h"
+#include "listprobes.h"
 #include "mybutton.h"
 #include "richtextbox.h"
 #include "sortedlists.h"
 #include "testdatabase.h"
+#include "windowtest.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -21,11 +23,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 // A form whose first words are bold, to see that the viewer keeps the formatting.
 inline QByteArray boldRtf(const char *heading, const char *body)
 {
@@ -33,22 +30,13 @@ inline QByteArray boldRtf(const char *heading, const char *body)
         + body + "\\par}";
 }
 
-inline QStringList entries(const QListWidget *list)
-{
-    QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result.append(list->item(row)->text());
-    return result;
-}
-
 // The main window with the library's handlers attached and loaded from a test "Forms.dat".
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public WindowTest {
 protected:
-    void SetUp() override { qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1()); }
     void TearDown() override
     {
         form.reset();
-        qunsetenv(kDatabasePasswordVariable);
+        WindowTest::TearDown();
     }
 
     // An empty list of forms leaves "Forms.dat" missing.
@@ -56,9 +44,9 @@ protected:
     {
         form.reset();
         newFormCalls = 0;
-        QFile::remove(m_folder.filePath(QStringLiteral("Forms.dat")));
+        QFile::remove(databasePath());
         if (!forms.isEmpty())
-            ASSERT_TRUE(makeTestDatabase(m_folder.filePath(QStringLiteral("Forms.dat")), forms));
+            ASSERT_TRUE(makeDatabase(forms));
         restart();
     }
 
@@ -66,25 +54,14 @@ protected:
     void restart()
     {
         form.reset();
-        form = std::make_unique<frmMain>();
-        new HitNavigation(*form);
-        new LibraryBrowser(*form);
-        new FavoritesHistory(*form);
-        new ListHoverCaptions(*form);
-        form->handlers().on(QStringLiteral("btnNew_Click"), [this] { ++newFormCalls; });
-        form->Form_Load(m_folder.path());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    // A left click on the entry, as the user makes it.
-    static void clickEntry(QListWidget *list, const QString &text)
-    {
-        const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
-        list->scrollToItem(found.first());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+        form = loadWindow([this](frmMain &mainWindow) {
+            new HitNavigation(mainWindow);
+            new LibraryBrowser(mainWindow);
+            new FavoritesHistory(mainWindow);
+            new ListHoverCaptions(mainWindow);
+            mainWindow.handlers().on(QStringLiteral("btnNew_Click"), [this] { ++newFormCalls; });
+        });
+        ASSERT_TRUE(showActive(*form));
     }
 
     void showHitNavigation()
@@ -102,7 +79,4 @@ protected:
     FakeDialogs dialogs;
     std::unique_ptr<frmMain> form;
     int newFormCalls = 0;
-
-private:
-    QTemporaryDir m_folder;
 };

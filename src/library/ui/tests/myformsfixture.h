@@ -6,12 +6,14 @@
 #include "formsdatabase.h"
 #include "formstable.h"
 #include "frmmain.h"
+#include "listprobes.h"
 #include "mybutton.h"
 #include "myformssubsystem.h"
 #include "richtextbox.h"
 #include "sortedlists.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
+#include "windowtest.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,22 +24,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
-
-inline QStringList entries(const QListWidget *list)
-{
-    QStringList result;
-    for (int row = 0; row < list->count(); ++row)
-        result.append(list->item(row)->text());
-    return result;
-}
-
-inline QStringList entries(const QComboBox *box)
-{
-    QStringList result;
-    for (int row = 0; row < box->count(); ++row)
-        result.append(box->itemText(row));
-    return result;
-}
 
 // The library forms and user forms most tests start from. Sorted, the user's sub-categories are
 // "Affidavits" and "Letters", and the first title shown is "Affidavit of Loss".
@@ -53,13 +39,12 @@ inline QList<FormRecord> sampleForms()
 
 // The main window with the My Forms tab attached, loaded from a test "Forms.dat"; the undo resets
 // it asks the editing commands for are recorded by name.
-class MyFormsTest : public ::testing::Test {
+class MyFormsTest : public WindowTest {
 protected:
-    void SetUp() override { qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1()); }
     void TearDown() override
     {
         form.reset();
-        qunsetenv(kDatabasePasswordVariable);
+        WindowTest::TearDown();
     }
 
     // withEditor attaches the real editing commands in place of the recorded undo resets.
@@ -67,8 +52,7 @@ protected:
     {
         m_withEditor = withEditor;
         form.reset();
-        QFile::remove(m_folder.filePath(QStringLiteral("Forms.dat")));
-        ASSERT_TRUE(makeTestDatabase(m_folder.filePath(QStringLiteral("Forms.dat")), forms));
+        ASSERT_TRUE(makeDatabase(forms));
         restart();
     }
 
@@ -77,29 +61,19 @@ protected:
     {
         form.reset();
         undoResets.clear();
-        form = std::make_unique<frmMain>();
-        attachMyForms(*form);
-        if (m_withEditor) {
-            attachEditor(*form);
-        } else {
-            for (const char *name : { "ResetMyFormUndo", "ClearMyFormUndo" }) {
-                const QString event = QString::fromLatin1(name);
-                form->handlers().on(event, [this, event] { undoResets.append(event); });
+        form = loadWindow([this](frmMain &mainWindow) {
+            attachMyForms(mainWindow);
+            if (m_withEditor) {
+                attachEditor(mainWindow);
+            } else {
+                for (const char *name : { "ResetMyFormUndo", "ClearMyFormUndo" }) {
+                    const QString event = QString::fromLatin1(name);
+                    mainWindow.handlers().on(event, [this, event] { undoResets.append(event); });
+                }
             }
-        }
-        form->Form_Load(m_folder.path());
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        });
+        ASSERT_TRUE(showActive(*form));
         form->SSTab->setCurrentIndex(5);
-    }
-
-    static void clickEntry(QListWidget *list, const QString &text)
-    {
-        const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty()) << text.toStdString();
-        list->scrollToItem(found.first());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
     }
 
     void showForm(const QString &subCategory, const QString &title)
@@ -166,6 +140,5 @@ protected:
     QStringList undoResets;
 
 private:
-    QTemporaryDir m_folder;
     bool m_withEditor = false;
 };
