@@ -55,29 +55,29 @@ ChooserWindow::ChooserWindow(const Layout &layout, std::span<const clauses::Clau
 
 void ChooserWindow::buildFrames(const Layout &layout)
 {
-    for (const FrameLayout &spec : layout.frames) {
-        QGroupBox *frame = controls::frame(this, spec.name, QString::fromLatin1(spec.caption));
+    for (const FrameLayout &frameLayout : layout.frames) {
+        QGroupBox *frame = controls::frame(this, frameLayout.name, QString::fromLatin1(frameLayout.caption));
         frame->setFont(arial(true));
         frame->setStyleSheet(
             QStringLiteral("QGroupBox::title { color: %1; }").arg(kFrameCaptionColor.name()));
-        twips::place(frame, spec.left, spec.top, spec.width, spec.height);
+        twips::place(frame, frameLayout.left, frameLayout.top, frameLayout.width, frameLayout.height);
         m_frames.append(frame);
     }
     int number = 0;
-    for (const OptionLayout &spec : layout.options) {
+    for (const OptionLayout &optionLayout : layout.options) {
         ++number;
-        QGroupBox *frame = m_frames.at(spec.frame);
+        QGroupBox *frame = m_frames.at(optionLayout.frame);
         auto *option = new QRadioButton(frame);
         option->setObjectName(QStringLiteral("Option%1").arg(number));
-        option->setAccessibleName(QString::fromLatin1(spec.caption));
-        twips::place(option, 240, spec.top, 255, 315);
+        option->setAccessibleName(QString::fromLatin1(optionLayout.caption));
+        twips::place(option, 240, optionLayout.top, 255, 315);
 
         auto *label = new HyperLabel(frame);
         label->setObjectName(QStringLiteral("HyperLabel%1").arg(number));
-        label->setCaption(QString::fromLatin1(spec.caption));
+        label->setCaption(QString::fromLatin1(optionLayout.caption));
         label->setFont(arial(false));
         label->setUnderlineOnHover(false);
-        twips::place(label, 540, spec.top, layout.frames[spec.frame].width - 600, 315);
+        twips::place(label, 540, optionLayout.top, layout.frames[optionLayout.frame].width - 600, 315);
 
         const int index = number - 1;
         connect(option, &QRadioButton::toggled, this, [this, index](bool on) {

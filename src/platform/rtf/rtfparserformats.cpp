@@ -290,25 +290,25 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
 
 std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
 {
-    ListSpec spec;
+    ListSpec list;
     if (p.listOverride > 0) {
-        spec.level = p.listLevel;
+        list.level = p.listLevel;
         const auto over = m_overrides.constFind(p.listOverride);
         const auto levels = over == m_overrides.cend() ? m_listLevels.cend() : m_listLevels.constFind(*over);
         int format = 23;
-        if (levels != m_listLevels.cend() && size_t(spec.level) < levels->size())
-            format = levels->at(spec.level);
+        if (levels != m_listLevels.cend() && size_t(list.level) < levels->size())
+            format = levels->at(list.level);
         if (format == 255) // "no number": Word shows a plain paragraph
             return std::nullopt;
-        spec.style = styleForNumberFormat(format, spec.level);
-        spec.key = (quint64(1) << 60) | (quint64(uint(p.listOverride)) << 8) | quint64(spec.level);
-        return spec;
+        list.style = styleForNumberFormat(format, list.level);
+        list.key = (quint64(1) << 60) | (quint64(uint(p.listOverride)) << 8) | quint64(list.level);
+        return list;
     }
     if (p.pnLevel > 0) {
-        spec.level = p.pnLevel - 1;
-        spec.style = p.pnStyle;
-        spec.key = (quint64(2) << 60) | (m_pnSequence << 8) | quint64(spec.level);
-        return spec;
+        list.level = p.pnLevel - 1;
+        list.style = p.pnStyle;
+        list.key = (quint64(2) << 60) | (m_pnSequence << 8) | quint64(list.level);
+        return list;
     }
     return std::nullopt;
 }
