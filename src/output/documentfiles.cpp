@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTabWidget>
@@ -210,13 +209,8 @@ void DocumentFiles::mnuSaveAsRTFFile_Click()
         const QString path = withRtfExtension(*chosen);
         m_main.DocumentPath = path;
         m_main.DocumentFileName = dialog.fileTitle();
-        // The dialog asked about replacing the name as typed, not the one the extension rule made.
-        if (path != *chosen && QFileInfo::exists(path)
-            && dialogs::msgBox(path + QStringLiteral(" already exists.   \nDo you want to replace it?   "),
-                   dialogs::Question, QStringLiteral("Save As"))
-                != dialogs::Answer::Yes) {
+        if (!mayReplaceRenamed(*chosen, path, QStringLiteral("Save As")))
             continue;
-        }
 
         const Outcome outcome = write(from, path, true);
         if (outcome == Outcome::ChooseAgain)

@@ -1,5 +1,9 @@
 #include "savefailure.h"
 
+#include "dialogseam.h"
+
+#include <QFileInfo>
+
 namespace {
 
 QString lines(const char *first, const char *second)
@@ -33,6 +37,14 @@ SaveFailure saveFailureFor(FileError error)
         break;
     }
     return { QStringLiteral("Error in saving file!   \n"), 16, Then::Stop };
+}
+
+bool mayReplaceRenamed(const QString &typed, const QString &path, const QString &title)
+{
+    return path == typed || !QFileInfo::exists(path)
+        || dialogs::msgBox(path + QStringLiteral(" already exists.   \nDo you want to replace it?   "),
+               dialogs::Question, title)
+        == dialogs::Answer::Yes;
 }
 
 QString openFailureText(FileError error, const QString &title)

@@ -20,5 +20,9 @@ struct SaveFailure {
 
 SaveFailure saveFailureFor(FileError error);
 
+// The save dialog asked about replacing the name as typed; when the extension rule made another name
+// that already exists, the user is asked here. True when the save may go ahead.
+bool mayReplaceRenamed(const QString &typed, const QString &path, const QString &title);
+
 // The message of a file that could not be opened; nothing was changed.
 QString openFailureText(FileError error, const QString &title);

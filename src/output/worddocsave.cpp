@@ -15,6 +15,7 @@ namespace wp = wordprocessor;
 namespace {
 
 constexpr int kMyFormsTab = 5;
+const QString kDialogTitle = QStringLiteral("Save Form as an MS Word® Document");
 
 FileError fileErrorOf(int saveError)
 {
@@ -65,12 +66,13 @@ WordDocSave::Next WordDocSave::saveOnce()
     frmMain &form = m_word.form();
     dialogs::CommonDialog &dialog = dialogs::commonDialog();
     const std::optional<QString> chosen
-        = dialog.showSave({ QStringLiteral("Save Form as an MS Word® Document"),
-            QStringLiteral("Word Document (*.doc)|*.doc"), true });
+        = dialog.showSave({ kDialogTitle, QStringLiteral("Word Document (*.doc)|*.doc"), true });
     if (!chosen || chosen->isEmpty())
         return Next::Ending;
     form.DocumentPath = withDocExtension(*chosen);
     form.DocumentFileName = dialog.fileTitle();
+    if (!mayReplaceRenamed(*chosen, form.DocumentPath, kDialogTitle))
+        return Next::Dialog;
 
     m_word.showProgress(QStringLiteral("Saving Form as ") + form.DocumentFileName);
     m_word.setHourglass(true);

@@ -156,3 +156,31 @@ TEST_F(WordProcessorTest, SaveFailuresAreAnsweredByTheirNumber)
         expectRestored();
     }
 }
+
+TEST_F(WordProcessorTest, ExistingFileNamedByTheExtensionRuleIsReplacedOnlyOnYes)
+{
+    // The dialog asked about lease.rtf; lease.doc is the file that would be overwritten.
+    for (const dialogs::Answer answer : { dialogs::Answer::No, dialogs::Answer::Yes }) {
+        SCOPED_TRACE(int(answer));
+        FakeDialogs dialogs;
+        word.savedPaths.clear();
+        const QString docPath = folder.filePath(QStringLiteral("lease.doc"));
+        QFile existing(docPath);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        dialogs.pickFile(folder.filePath(QStringLiteral("lease.rtf")));
+        dialogs.answerNext(answer);
+        dialogs.cancelFile();
+        raise("SaveAsMSDoc");
+
+        ASSERT_GE(dialogs.boxes().size(), 1);
+        EXPECT_EQ(dialogs.boxes()[0].text,
+            docPath + QStringLiteral(" already exists.   \nDo you want to replace it?   "));
+        EXPECT_EQ(dialogs.boxes()[0].style, 36);
+        const bool yes = answer == dialogs::Answer::Yes;
+        EXPECT_EQ(word.savedPaths, yes ? QStringList { docPath } : QStringList());
+        EXPECT_EQ(dialogs.fileDialogs().size(), yes ? 1 : 2);
+        EXPECT_EQ(word.alive, 0);
+        expectRestored();
+    }
+}
