@@ -6,12 +6,12 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace office {
 
 namespace {
-
-// A first conversion in a fresh profile takes several seconds; large documents take longer still.
-constexpr int kConversionTimeoutMs = 180000;
 
 // A profile of our own: with the user's profile, a Writer the user has open takes the conversion
 // over and the headless run returns before the file exists.
@@ -39,20 +39,25 @@ bool canShowWriter()
     return !folder.entryList({ QStringLiteral("libvclplug_*") }, QDir::Files).isEmpty();
 }
 
-QString convert(const QString &source, const QString &format, const QString &outDir)
+QString convert(const QString &source, const QString &format, const QString &outDir, int timeoutMs)
 {
     const QString program = sofficePath();
     if (program.isEmpty())
         return {};
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    // soffice is a script whose launcher forks the office itself: killing the launcher alone would
+    // leave that process running, holding our profile, and every later conversion would fail. The
+    // run gets a process group of its own so that a timeout ends all of it.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(program,
         { QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nologo"),
             QStringLiteral("-env:UserInstallation=") + profileUrl(), QStringLiteral("--convert-to"), format,
             QStringLiteral("--outdir"), outDir, source });
     if (!process.waitForStarted())
         return {};
-    if (!process.waitForFinished(kConversionTimeoutMs)) {
+    if (!process.waitForFinished(timeoutMs)) {
+        ::kill(-pid_t(process.processId()), SIGKILL);
         process.kill();
         process.waitForFinished();
         return {};

@@ -6,6 +6,7 @@
 #include "wordprocessor.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace wp = wordprocessor;
@@ -159,4 +161,39 @@ TEST(DesktopWordProcessor, DocFileWrittenAndReadBackKeepsItsText)
     ASSERT_TRUE(rtf::read(clipboardRtf(), back).ok);
     EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("CONTRACT OF LEASE")));
     EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("The lessor leases the land.")));
+}
+
+TEST(OfficeConverter, TimedOutConversionLeavesNothingRunning)
+{
+    // soffice hands the work to a process of its own; this stand-in does the same and never ends.
+    QTemporaryDir folder;
+    const QString pidFile = folder.filePath(QStringLiteral("office.pid"));
+    QFile script(folder.filePath(QStringLiteral("soffice")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nsleep 300 &\necho $! > '" + pidFile.toUtf8() + "'\nwait\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toUtf8() + ':' + path);
+    const QString result = office::convert(
+        folder.filePath(QStringLiteral("lease.rtf")), QStringLiteral("doc"), folder.path(), 1000);
+    qputenv("PATH", path);
+
+    EXPECT_TRUE(result.isEmpty());
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    const QByteArray office = pid.readAll().trimmed();
+    ASSERT_FALSE(office.isEmpty());
+    // Gone, or at most a zombie waiting for init to reap it; a killed process still needs its turn
+    // on a processor to die.
+    const QString statPath = QStringLiteral("/proc/") + QString::fromLatin1(office) + QStringLiteral("/stat");
+    const auto running = [&statPath] {
+        QFile stat(statPath);
+        const QByteArray state = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+        return !state.isEmpty() && !state.contains(") Z ");
+    };
+    QDeadlineTimer patience(10000);
+    while (running() && !patience.hasExpired())
+        QThread::msleep(20);
+    EXPECT_FALSE(running());
 }
