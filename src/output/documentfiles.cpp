@@ -107,7 +107,9 @@ void DocumentFiles::mnuOpen_Click()
     if (!opened) {
         m_main.DocumentPath = previousPath;
         m_main.DocumentFileName = previousFileName;
+        return;
     }
+    m_myFormsPath = onMyFormsTab() ? m_main.DocumentPath : QString();
 }
 
 bool DocumentFiles::loadDirectly(const QString &path, const QString &title)
@@ -220,6 +222,8 @@ void DocumentFiles::mnuSaveAsRTFFile_Click()
         saved(from, path);
         if (myForm)
             m_main.DocumentPath.clear();
+        else
+            m_myFormsPath.clear();
         if (QAction *save = m_main.menuItem(QStringLiteral("mnuSave")))
             save->setEnabled(false);
         m_main.DocumentSaved = false;
@@ -237,7 +241,7 @@ void DocumentFiles::SavetoDisk()
         m_main.txtMyContent->setFocus();
         return;
     }
-    if (m_main.DocumentPath.isEmpty()) {
+    if (m_main.DocumentPath.isEmpty() || m_main.DocumentPath == m_myFormsPath) {
         mnuSaveAsRTFFile_Click();
         return;
     }

@@ -36,4 +36,7 @@ private:
     frmMain &m_main;
     int m_characters = 0;
     bool m_loading = false;
+    // The path of a file opened into the My Forms editor: DocumentPath names it, but the viewer
+    // holds another document, which a direct save must not write over it.
+    QString m_myFormsPath;
 };

@@ -278,6 +278,25 @@ TEST_F(DocumentFilesTest, AnotherDocumentInTheViewerForgetsThePath)
     EXPECT_FALSE(QFile::exists(file("deed.rtf")));
 }
 
+TEST_F(DocumentFilesTest, FileOpenedIntoMyFormsIsNotOverwrittenByTheViewer)
+{
+    write(file("mine.rtf"), rtfOf(QStringLiteral("My own form")));
+    const QByteArray before = read(file("mine.rtf"));
+    showTab(2);
+    window->txtContent->setText(QStringLiteral("A library form"));
+    showTab(5);
+    fake.pickFile(file("mine.rtf"));
+    raise("mnuOpen_Click");
+    settle();
+    ASSERT_EQ(window->DocumentPath, file("mine.rtf"));
+
+    showTab(2);
+    fake.cancelFile();
+    raise("SavetoDisk");
+    EXPECT_EQ(fake.fileDialogs().size(), 2) << "the direct save asks for a name";
+    EXPECT_EQ(read(file("mine.rtf")), before);
+}
+
 TEST_F(DocumentFilesTest, NewEmptiesTheViewerOrStartsAUserForm)
 {
     showTab(0);
