@@ -14,13 +14,15 @@ namespace office {
 namespace {
 
 // A profile of our own: with the user's profile, a Writer the user has open takes the conversion
-// over and the headless run returns before the file exists.
+// over and the headless run returns before the file exists. The URL is percent-encoded: the cache
+// folder is named after "Quillory PRO", and soffice given a raw space in it aborts its start-up and
+// hangs until the timeout.
 QString profileUrl()
 {
     const QString folder
         = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/office-profile");
     QDir().mkpath(folder);
-    return QUrl::fromLocalFile(folder).toString();
+    return QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
 }
 
 } // namespace

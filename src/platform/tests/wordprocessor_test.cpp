@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace wp = wordprocessor;
@@ -163,21 +164,34 @@ TEST(DesktopWordProcessor, DocFileWrittenAndReadBackKeepsItsText)
     EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("The lessor leases the land.")));
 }
 
-TEST(OfficeConverter, TimedOutConversionLeavesNothingRunning)
+namespace {
+
+// Runs a conversion with a stand-in soffice (a shell script of this body) first on the PATH.
+QString convertWithStandIn(const QTemporaryDir &folder, const QByteArray &body, int timeoutMs)
 {
-    // soffice hands the work to a process of its own; this stand-in does the same and never ends.
-    QTemporaryDir folder;
-    const QString pidFile = folder.filePath(QStringLiteral("office.pid"));
     QFile script(folder.filePath(QStringLiteral("soffice")));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nsleep 300 &\necho $! > '" + pidFile.toUtf8() + "'\nwait\n");
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write("#!/bin/sh\n" + body);
     script.close();
     script.setPermissions(script.permissions() | QFile::ExeOwner);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", folder.path().toUtf8() + ':' + path);
     const QString result = office::convert(
-        folder.filePath(QStringLiteral("lease.rtf")), QStringLiteral("doc"), folder.path(), 1000);
+        folder.filePath(QStringLiteral("lease.rtf")), QStringLiteral("doc"), folder.path(), timeoutMs);
     qputenv("PATH", path);
+    return result;
+}
+
+} // namespace
+
+TEST(OfficeConverter, TimedOutConversionLeavesNothingRunning)
+{
+    // soffice hands the work to a process of its own; this stand-in does the same and never ends.
+    QTemporaryDir folder;
+    const QString pidFile = folder.filePath(QStringLiteral("office.pid"));
+    const QString result
+        = convertWithStandIn(folder, "sleep 300 &\necho $! > '" + pidFile.toUtf8() + "'\nwait\n", 1000);
 
     EXPECT_TRUE(result.isEmpty());
     QFile pid(pidFile);
@@ -196,4 +210,29 @@ TEST(OfficeConverter, TimedOutConversionLeavesNothingRunning)
     while (running() && !patience.hasExpired())
         QThread::msleep(20);
     EXPECT_FALSE(running());
+}
+
+TEST(OfficeConverter, ProfileInAFolderWithASpaceIsPassedAsAnEncodedUrl)
+{
+    // The program's cache folder is named after "Quillory PRO"; soffice hangs on a raw space in
+    // -env:UserInstallation. The stand-in records the arguments it was given.
+    QTemporaryDir folder;
+    const QString argsFile = folder.filePath(QStringLiteral("args.txt"));
+    const QString cache = folder.filePath(QStringLiteral("Quillory PRO cache"));
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", cache.toUtf8());
+    convertWithStandIn(folder, "printf '%s\\n' \"$@\" > '" + argsFile.toUtf8() + "'\n", 10000);
+    qputenv("XDG_CACHE_HOME", oldCache);
+
+    QFile args(argsFile);
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    const QString prefix = QStringLiteral("-env:UserInstallation=");
+    QString url;
+    for (const QByteArray &line : args.readAll().split('\n'))
+        if (line.startsWith(prefix.toUtf8()))
+            url = QString::fromUtf8(line.mid(prefix.size()));
+    ASSERT_FALSE(url.isEmpty());
+    EXPECT_FALSE(url.contains(u' ')) << url.toStdString();
+    EXPECT_TRUE(QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode).toLocalFile().startsWith(cache))
+        << url.toStdString();
 }
