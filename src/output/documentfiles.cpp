@@ -209,10 +209,11 @@ void DocumentFiles::mnuSaveAsRTFFile_Click()
         if (!chosen || chosen->isEmpty())
             return;
         const QString path = withRtfExtension(*chosen);
-        m_main.DocumentPath = path;
-        m_main.DocumentFileName = dialog.fileTitle();
+        // A name the user declined must not become the target of a later direct save.
         if (!mayReplaceRenamed(*chosen, path, QStringLiteral("Save As")))
             continue;
+        m_main.DocumentPath = path;
+        m_main.DocumentFileName = dialog.fileTitle();
 
         const Outcome outcome = write(from, path, true);
         if (outcome == Outcome::ChooseAgain)

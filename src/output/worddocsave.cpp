@@ -69,10 +69,12 @@ WordDocSave::Next WordDocSave::saveOnce()
         = dialog.showSave({ kDialogTitle, QStringLiteral("Word Document (*.doc)|*.doc"), true });
     if (!chosen || chosen->isEmpty())
         return Next::Ending;
-    form.DocumentPath = withDocExtension(*chosen);
-    form.DocumentFileName = dialog.fileTitle();
-    if (!mayReplaceRenamed(*chosen, form.DocumentPath, kDialogTitle))
+    const QString path = withDocExtension(*chosen);
+    // A name the user declined must not become the target of a later direct save.
+    if (!mayReplaceRenamed(*chosen, path, kDialogTitle))
         return Next::Dialog;
+    form.DocumentPath = path;
+    form.DocumentFileName = dialog.fileTitle();
 
     m_word.showProgress(QStringLiteral("Saving Form as ") + form.DocumentFileName);
     m_word.setHourglass(true);

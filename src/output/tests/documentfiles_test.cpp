@@ -183,6 +183,11 @@ TEST_F(DocumentFilesTest, ExtensionRuleAsksBeforeReplacingTheChangedName)
         fake.boxes().at(0).text, file("brief.rtf") + " already exists.   \nDo you want to replace it?   ");
     EXPECT_EQ(fake.fileDialogs().size(), 2);
     EXPECT_EQ(read(file("brief.rtf")), "{\\rtf1 older}");
+    // The declined name does not become the target of the direct save either.
+    EXPECT_TRUE(window->DocumentPath.isEmpty());
+    fake.cancelFile();
+    raise("SavetoDisk");
+    EXPECT_EQ(read(file("brief.rtf")), "{\\rtf1 older}");
 }
 
 TEST_F(DocumentFilesTest, SaveFailuresAreAnsweredByKind)

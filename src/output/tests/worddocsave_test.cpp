@@ -168,6 +168,7 @@ TEST_F(WordProcessorTest, ExistingFileNamedByTheExtensionRuleIsReplacedOnlyOnYes
         QFile existing(docPath);
         ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
         existing.close();
+        window->DocumentPath = QStringLiteral("/earlier.rtf");
         dialogs.pickFile(folder.filePath(QStringLiteral("lease.rtf")));
         dialogs.answerNext(answer);
         dialogs.cancelFile();
@@ -180,6 +181,8 @@ TEST_F(WordProcessorTest, ExistingFileNamedByTheExtensionRuleIsReplacedOnlyOnYes
         const bool yes = answer == dialogs::Answer::Yes;
         EXPECT_EQ(word.savedPaths, yes ? QStringList { docPath } : QStringList());
         EXPECT_EQ(dialogs.fileDialogs().size(), yes ? 1 : 2);
+        // A declined name is not taken up as the document's path.
+        EXPECT_EQ(window->DocumentPath, yes ? docPath : QStringLiteral("/earlier.rtf"));
         EXPECT_EQ(word.alive, 0);
         expectRestored();
     }
