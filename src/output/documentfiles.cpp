@@ -109,7 +109,12 @@ void DocumentFiles::mnuOpen_Click()
         m_main.DocumentFileName = previousFileName;
         return;
     }
-    m_myFormsPath = onMyFormsTab() ? m_main.DocumentPath : QString();
+    documentPathChosen(onMyFormsTab());
+}
+
+void DocumentFiles::documentPathChosen(bool forMyForms)
+{
+    m_myFormsPath = forMyForms ? m_main.DocumentPath : QString();
 }
 
 bool DocumentFiles::loadDirectly(const QString &path, const QString &title)

@@ -19,6 +19,10 @@ public:
     void SavetoDisk();
     void mnuPrintSetup_Click();
 
+    // DocumentPath has just been set by another command: for the My Forms editor (tab 5) or for
+    // the viewer.
+    void documentPathChosen(bool forMyForms);
+
 private:
     enum class Outcome { Saved, ChooseAgain, Stop };
 
@@ -36,7 +40,7 @@ private:
     frmMain &m_main;
     int m_characters = 0;
     bool m_loading = false;
-    // The path of a file opened into the My Forms editor: DocumentPath names it, but the viewer
-    // holds another document, which a direct save must not write over it.
+    // The path of a file opened or chosen for the My Forms editor: DocumentPath names it, but the
+    // viewer holds another document, which a direct save must not write over it.
     QString m_myFormsPath;
 };

@@ -1,6 +1,7 @@
 #include "worddocsave.h"
 
 #include "dialogseam.h"
+#include "documentfiles.h"
 #include "frmmain.h"
 #include "richtextbox.h"
 #include "savefailure.h"
@@ -75,6 +76,9 @@ WordDocSave::Next WordDocSave::saveOnce()
         return Next::Dialog;
     form.DocumentPath = path;
     form.DocumentFileName = dialog.fileTitle();
+    // Should the save fail, the path stays: on tab 5 it is the user form's, not the viewer's.
+    if (auto *files = form.findChild<DocumentFiles *>(QString(), Qt::FindDirectChildrenOnly))
+        files->documentPathChosen(form.SSTab->currentIndex() == kMyFormsTab);
 
     m_word.showProgress(QStringLiteral("Saving Form as ") + form.DocumentFileName);
     m_word.setHourglass(true);

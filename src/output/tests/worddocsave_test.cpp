@@ -187,3 +187,25 @@ TEST_F(WordProcessorTest, ExistingFileNamedByTheExtensionRuleIsReplacedOnlyOnYes
         expectRestored();
     }
 }
+
+TEST_F(WordProcessorTest, FailedMyFormsSaveLeavesNoTargetForTheViewersDirectSave)
+{
+    // The name was chosen for the user form; the viewer's document must not land in it unasked.
+    const QString docPath = folder.filePath(QStringLiteral("mine.doc"));
+    QFile existing(docPath);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("older");
+    existing.close();
+    word.available = false;
+    showTab(5);
+    fake.pickFile(docPath);
+    raise("SaveAsMSDoc");
+    ASSERT_EQ(window->DocumentPath, docPath);
+
+    showTab(2);
+    fake.cancelFile();
+    raise("SavetoDisk");
+    EXPECT_EQ(fake.fileDialogs().size(), 2);
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "older");
+}
