@@ -2,6 +2,7 @@
 
 #include "dialogseam.h"
 #include "editortargets.h"
+#include "printlayout.h"
 #include "richtextbox.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -40,8 +41,7 @@ int PrintRTF(
     }
 
     // A copy laid out at the printer's resolution; the editor's own layout stays as it is.
-    const std::unique_ptr<QTextDocument> document(editor.document()->clone());
-    document->documentLayout()->setPaintDevice(&printer);
+    const std::unique_ptr<QTextDocument> document = printing::layoutCopy(*editor.document(), printer);
     document->setDocumentMargin(0);
     document->setPageSize(drawing.size());
     // The layout pages the text itself: a line that does not fit moves whole to the next page, so

@@ -4,12 +4,12 @@
 #include "fileerror.h"
 #include "officeconverter.h"
 #include "pagesettings.h"
+#include "printlayout.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
 #include "spellchecker.h"
 #include "spellingdialog.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -388,8 +388,7 @@ private:
     // Laid out on the printer's own page, so the margins of the page settings are the text's.
     void print(QPrinter *printer) const
     {
-        std::unique_ptr<QTextDocument> copy(m_document.clone());
-        copy->documentLayout()->setPaintDevice(printer);
+        const std::unique_ptr<QTextDocument> copy = printing::layoutCopy(m_document, *printer);
         copy->setDocumentMargin(0);
         copy->setPageSize(printer->pageRect(QPrinter::DevicePixel).size());
         copy->print(printer);
