@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <memory>
 
 int main(int argc, char **argv)
@@ -15,6 +16,10 @@ int main(int argc, char **argv)
     // The windows are laid out in twips for an 8-point dialog font; the desktop's larger default
     // would cut captions short on the fixed-size buttons.
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+    // Without a desktop that names an icon theme (a window manager alone, a remote X session) Qt
+    // looks only in hicolor, which has none of the toolbar pictures, and every button would show an
+    // unrelated style icon (a new folder for Copy); Adwaita, which the set-up installs, answers then.
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 
     std::unique_ptr<frmMain> mainWindow;
     const auto loadMainWindow = [&mainWindow]() -> QWidget * {
