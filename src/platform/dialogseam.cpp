@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -104,7 +105,14 @@ std::optional<FontChoice> execFontDialog(const FontChoice &initial, QWidget *par
     auto *fonts = new QFontDialog(&dialog);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons);
-    fonts->setCurrentFont(toQFont(initial));
+    // The dialog lists installed families only: a name the system substitutes (Times New Roman
+    // shown in Liberation Serif) would leave it on the first family of its list with that family's
+    // first style, and OK would write those over the text. It shows the family in use, and gives
+    // back the text's own name when the user keeps that family.
+    QFont preset = toQFont(initial);
+    const QString shownFamily = QFontInfo(preset).family();
+    preset.setFamily(shownFamily);
+    fonts->setCurrentFont(preset);
     layout->addWidget(fonts);
 
     QColor color = initial.color.isValid() ? initial.color : QColor(Qt::black);
@@ -132,7 +140,7 @@ std::optional<FontChoice> execFontDialog(const FontChoice &initial, QWidget *par
         return std::nullopt;
     const QFont font = fonts->currentFont();
     FontChoice result;
-    result.name = font.family();
+    result.name = font.family() == shownFamily && !initial.name.isEmpty() ? initial.name : font.family();
     result.size = font.pointSizeF();
     result.bold = font.bold();
     result.italic = font.italic();

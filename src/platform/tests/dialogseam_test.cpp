@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -187,20 +188,34 @@ TEST(QtDialogs, MessageBoxShowsTheIconButtonsAndTitleOfItsStyle)
 
 TEST(QtDialogs, FontDialogIsPresetAndReadsBackEveryValueWithTheColour)
 {
-    const dialogs::FontChoice preset { "Liberation Serif", 14, true, true, true, true, QColor(0, 0, 192) };
-    QFont shown;
-    whenShown<QDialog>([&](QDialog *dialog) {
-        auto *fonts = dialog->findChild<QFontDialog *>();
-        ASSERT_NE(fonts, nullptr);
-        shown = fonts->currentFont();
-        dialog->accept();
-    });
-    const std::optional<dialogs::FontChoice> chosen = dialogs::seam().chooseFont(preset);
-    EXPECT_EQ(shown.family(), "Liberation Serif");
-    EXPECT_TRUE(shown.bold() && shown.italic() && shown.strikeOut() && shown.underline());
-    ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(*chosen, preset);
+    // The forms name Times New Roman and Arial, which are not installed: fontconfig shows them in
+    // Liberation Serif and Sans. OK without a change must give back the name the text carries, not
+    // the substitute or whatever family the dialog's list starts with.
+    const dialogs::FontChoice presets[] = {
+        { "Liberation Serif", 14, true, true, true, true, QColor(0, 0, 192) },
+        { "Times New Roman", 12, false, false, false, false, QColor(0, 0, 0) },
+        { "Arial", 10, true, false, false, false, QColor(0, 0, 0) },
+    };
+    for (const dialogs::FontChoice &preset : presets) {
+        SCOPED_TRACE(preset.name.toStdString());
+        QFont shown;
+        whenShown<QDialog>([&](QDialog *dialog) {
+            auto *fonts = dialog->findChild<QFontDialog *>();
+            ASSERT_NE(fonts, nullptr);
+            shown = fonts->currentFont();
+            dialog->accept();
+        });
+        const std::optional<dialogs::FontChoice> chosen = dialogs::seam().chooseFont(preset);
+        EXPECT_EQ(shown.family(), QFontInfo(QFont(preset.name)).family());
+        EXPECT_EQ(shown.bold(), preset.bold);
+        EXPECT_EQ(shown.italic(), preset.italic);
+        EXPECT_EQ(shown.strikeOut(), preset.strikeThru);
+        EXPECT_EQ(shown.underline(), preset.underline);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(*chosen, preset);
+    }
 
+    const dialogs::FontChoice preset = presets[0];
     whenShown<QDialog>([](QDialog *dialog) { dialog->reject(); });
     EXPECT_EQ(dialogs::seam().chooseFont(preset), std::nullopt);
 }
