@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QIcon>
 #include <QString>
 #include <QStyle>
@@ -19,6 +20,16 @@ constexpr double kTabStripTwips = 360;
 MyButton *button(QWidget *parent, const char *name, const QString &caption, const QString &toolTip);
 QGroupBox *frame(QWidget *parent, const char *name, const QString &caption);
 QLabel *label(QWidget *parent, const char *name, const QString &caption);
+
+// A combo box whose text the user may type; what is typed never becomes a new entry by itself.
+template <typename Box = QComboBox> Box *editableCombo(QWidget *parent, const char *name)
+{
+    auto *box = new Box(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
 
 // A picture from the desktop's icon theme, or the style's own when the theme lacks it.
 QIcon picture(const char *themeName, QStyle::StandardPixmap fallback);

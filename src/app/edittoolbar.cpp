@@ -102,17 +102,11 @@ void EditToolBar::build(frmMain &form)
         form.*row.member = button;
     }
 
-    form.cboFonts = new SortedComboBox(frame);
-    form.cboFonts->setObjectName(QStringLiteral("cboFonts"));
-    form.cboFonts->setEditable(true);
-    form.cboFonts->setInsertPolicy(QComboBox::NoInsert);
+    form.cboFonts = controls::editableCombo<SortedComboBox>(frame, "cboFonts");
     form.cboFonts->setToolTip(QStringLiteral("Change Font"));
     twips::place(form.cboFonts, 570, kComboTop, 1785, kRowHeight);
 
-    form.cboFontSize = new QComboBox(frame);
-    form.cboFontSize->setObjectName(QStringLiteral("cboFontSize"));
-    form.cboFontSize->setEditable(true);
-    form.cboFontSize->setInsertPolicy(QComboBox::NoInsert);
+    form.cboFontSize = controls::editableCombo(frame, "cboFontSize");
     form.cboFontSize->setToolTip(QStringLiteral("Font Size"));
     twips::place(form.cboFontSize, 2370, kComboTop, 615, kRowHeight);
 }

@@ -165,10 +165,7 @@ void TabPages::buildSearch(frmMain &form)
 
     form.fmeSearch = controls::frame(page, "fmeSearch", QStringLiteral("Enter Word(s) / Phrase to Look For"));
     placeOnTab(form.fmeSearch, 120, 420, 5925, 1455);
-    form.cboQuery = new QComboBox(form.fmeSearch);
-    form.cboQuery->setObjectName(QStringLiteral("cboQuery"));
-    form.cboQuery->setEditable(true);
-    form.cboQuery->setInsertPolicy(QComboBox::NoInsert);
+    form.cboQuery = controls::editableCombo(form.fmeSearch, "cboQuery");
     twips::place(form.cboQuery, 180, 420, 5565, 375);
     const QString allWords = QStringLiteral("Find Forms with ALL the search words.");
     const QString anyWord = QStringLiteral("Find Forms with ANY or EITHER of the search words.");
@@ -276,10 +273,7 @@ void TabPages::buildMyForms(frmMain &form)
 
     form.Frame5 = controls::frame(page, "Frame5", QStringLiteral("My Form's Category:"));
     placeOnTab(form.Frame5, 3240, 1300, 3930, 860);
-    form.cboMySubCategory = new SortedComboBox(form.Frame5);
-    form.cboMySubCategory->setObjectName(QStringLiteral("cboMySubCategory"));
-    form.cboMySubCategory->setEditable(true);
-    form.cboMySubCategory->setInsertPolicy(QComboBox::NoInsert);
+    form.cboMySubCategory = controls::editableCombo<SortedComboBox>(form.Frame5, "cboMySubCategory");
     form.cboMySubCategory->setFont(editFont);
     twips::place(form.cboMySubCategory, 180, 300, 3555, 375);
 
