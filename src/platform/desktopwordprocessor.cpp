@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -391,7 +392,10 @@ private:
         const std::unique_ptr<QTextDocument> copy = printing::layoutCopy(m_document, *printer);
         copy->setDocumentMargin(0);
         copy->setPageSize(printer->pageRect(QPrinter::DevicePixel).size());
-        copy->print(printer);
+        QPainter painter;
+        if (!painter.begin(printer))
+            return;
+        printing::printPages(*copy, *printer, painter, QRectF(QPointF(0, 0), copy->pageSize()), true);
     }
 
     Need m_need;

@@ -36,6 +36,9 @@ public:
 
     bool paragraphHasContent() const { return m_open; }
     void breakPageBeforeNext() { m_pageBreakNext = true; }
+    // The cursor was moved to an empty block (a table cell, the line after a table): the next
+    // paragraph fills it rather than opening one of its own.
+    void continueInCurrentBlock();
 
 private:
     void openParagraph(const QTextCharFormat &charFormat);
