@@ -337,7 +337,7 @@ private:
             return false;
         auto *mime = new QMimeData;
         const QTextDocumentFragment fragment = m_cursor.selection();
-        const QByteArray rtf = rtf::writeFragment(fragment, m_document.defaultFont());
+        const QByteArray rtf = rtf::writeSelection(m_cursor);
         for (const char *type : kRtfMimeTypes)
             mime->setData(QString::fromLatin1(type), rtf);
         mime->setText(fragment.toPlainText());

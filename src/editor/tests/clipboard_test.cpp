@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace {
 
@@ -56,6 +58,26 @@ TEST_F(EditorTest, ClipboardCommandsWorkOnTheEditorOfTheTab)
             EXPECT_EQ(window->DocumentSaved, c.documentSaved);
         }
     }
+}
+
+// Copying from the start of the centred heading and pasting on an empty line gives a centred
+// heading again.
+TEST_F(EditorTest, CopiedPieceKeepsItsFirstParagraphFormat)
+{
+    showTab(2);
+    RichTextBox *editor = window->txtContent;
+    editor->setTextRTF("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\qc\\f0\\fs32\\b DEED OF SALE\\par"
+                       "\\pard\\b0 Know all men\\par\\pard\\par}");
+    select(editor, 0, 4);
+    raise("btnCopy_Click");
+    settle();
+    editor->setSelStart(int(editor->Text().size()));
+    raise("mnuPaste_Click");
+    settle();
+    const QTextBlock pasted = editor->document()->lastBlock();
+    ASSERT_EQ(pasted.text(), "DEED");
+    EXPECT_EQ(pasted.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(QTextCursor(pasted).charFormat().fontPointSize(), 16);
 }
 
 TEST_F(EditorTest, CopyWithNothingSelectedLeavesTheClipboardEmpty)

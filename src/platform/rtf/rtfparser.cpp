@@ -84,6 +84,9 @@ void Parser::run()
         case Token::GroupEnd:
             flushBytes();
             m_fallbackSkip = 0;
+            // A last paragraph without \par takes the formats in force where the document ends.
+            if (m_stack.size() == 2)
+                m_documentEnd = m_stack.back();
             popGroup();
             break;
         case Token::ControlWord:
@@ -125,7 +128,7 @@ void Parser::run()
             finishParagraph(m_tables.depth());
         m_tables.enter(0);
     }
-    const GroupState &top = state();
+    const GroupState &top = m_documentEnd ? *m_documentEnd : state();
     const std::optional<ListSpec> list = listSpec(top.para);
     m_builder.finish(blockFormat(top.para, list.has_value()), charFormat(top.chars), list ? &*list : nullptr);
 }

@@ -152,6 +152,7 @@ private:
     TableBuilder m_tables;
     CodePageDecoder m_decoder;
     std::vector<GroupState> m_stack;
+    std::optional<GroupState> m_documentEnd;
     int m_overflowDepth = 0;
     bool m_damaged = false;
     bool m_starPending = false;

@@ -647,4 +647,25 @@ QByteArray writeFragment(const QTextDocumentFragment &fragment, const QFont &def
     return DocumentWriter(document).write(false);
 }
 
+QByteArray writeSelection(const QTextCursor &selection)
+{
+    const QTextDocument *source = selection.document();
+    if (!source)
+        return writeFragment(QTextDocumentFragment());
+    QTextDocument document;
+    document.setDefaultFont(source->defaultFont());
+    document.setIndentWidth(source->indentWidth());
+    QTextCursor cursor(&document);
+    cursor.insertFragment(selection.selection());
+    // A fragment's first paragraph goes into the block it is inserted in and takes that block's
+    // format, which in a new document is a plain left-aligned one.
+    const QTextBlock first = source->findBlock(selection.selectionStart());
+    if (!selection.hasComplexSelection() && !first.textList() && !QTextCursor(first).currentTable()) {
+        cursor.setPosition(0);
+        cursor.setBlockFormat(first.blockFormat());
+        cursor.setBlockCharFormat(first.charFormat());
+    }
+    return DocumentWriter(document).write(false);
+}
+
 } // namespace rtf

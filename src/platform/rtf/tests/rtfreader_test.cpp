@@ -119,6 +119,15 @@ TEST(RtfReader, NotRtfLeavesTheDocumentAsItWas)
     }
 }
 
+// A copied heading ends without \par; its centring is set inside the document's group.
+TEST(RtfReader, LastParagraphWithoutParKeepsItsFormat)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\pard\\qc\\li720 heading}", document);
+    EXPECT_EQ(document.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_DOUBLE_EQ(document.begin().blockFormat().leftMargin(), 48);
+}
+
 TEST(RtfReader, DamagedInputIsReadWithAWarning)
 {
     QTextDocument document;
