@@ -106,7 +106,7 @@ void ClauseInsertion::insertAtHeading(ClauseTable table, const QString &number)
     m_form.HitPosition = placement.hitPosition;
     target->setSelStart(placement.selStart);
     target->setSelLength(placement.selLength);
-    target->setSelText(*clause);
+    target->setSelText(placement.ownParagraph ? QLatin1Char('\n') + *clause : *clause);
 }
 
 void ClauseInsertion::InsertJurat()

@@ -36,7 +36,7 @@ TEST_F(ClausesTest, MenuItemsInsertTheirClause)
         QString heading;
     } cases[] = {
         { "mnuJuratJoints", "Oath\n(jurat)\nEnd", "Oath\n" + jurat(2) + "\nEnd", "(JURAT)" },
-        { "mnuAckMixed", "Deed (JURAT)", "Deed (JURAT)" + jurat(8), "(ACKNOWLEDGMENT)" },
+        { "mnuAckMixed", "Deed (JURAT)", "Deed (JURAT)\n" + jurat(8), "(ACKNOWLEDGMENT)" },
         { "mnuCertification", "x\n(CERTIFICATION OF NON-FORUM SHOPPING)\ny", "x\n" + verification(4) + "\ny",
             "(CERTIFICATION OF NON-FORUM SHOPPING)" },
         { "mnuExplanation", "(EXPLANATION)", verification(6), "(EXPLANATION)" },
@@ -66,7 +66,7 @@ TEST_F(ClausesTest, ShortEditorsAreFilledAndTheTabPicksTheTarget)
     } cases[] = {
         { 0, "", " ", "  " + jurat(1), "  " },
         { 5, " ", "", "  ", "  " + jurat(1) },
-        { 5, "(JURAT)", "x", "(JURAT)", "x" + jurat(1) },
+        { 5, "(JURAT)", "x", "(JURAT)", "x\n" + jurat(1) },
     };
     for (const auto &c : cases) {
         showTab(c.tab);
@@ -149,14 +149,14 @@ TEST_F(ClausesTest, CancelAfterAnEarlierChoiceInsertsNothingAndKeepsTheSelection
         chooser.OKButton->click();
     });
     raise("cmdAddJurat_Click");
-    ASSERT_EQ(window->txtContent->Text(), "Affidavit" + jurat(1));
+    ASSERT_EQ(window->txtContent->Text(), "Affidavit\n" + jurat(1));
 
     answerChooser([](ChooserWindow &chooser) {
         EXPECT_TRUE(chooser.option(1)->isChecked());
         chooser.CancelButton->click();
     });
     raise("cmdAddJurat_Click");
-    EXPECT_EQ(window->txtContent->Text(), "Affidavit" + jurat(1));
+    EXPECT_EQ(window->txtContent->Text(), "Affidavit\n" + jurat(1));
     EXPECT_TRUE(clauses->choice.JuratChoice.isEmpty());
     EXPECT_NE(clauses->juratChooser(), nullptr);
 }
@@ -192,7 +192,7 @@ TEST_F(ClausesTest, PleadingChooserInsertsOnlyWhatWasChosen)
         { {}, "MOTION\n(NOTICE OF HEARING)" },
         { { 2 }, caption(2) + "MOTION\n(NOTICE OF HEARING)" },
         { { 3, 13 }, "MOTION\n" + verification(5) },
-        { { 9, 11 }, "MOTION\n(NOTICE OF HEARING)" + verification(3) },
+        { { 9, 11 }, "MOTION\n(NOTICE OF HEARING)\n" + verification(3) },
     };
     showTab(2);
     for (const auto &c : cases) {
