@@ -6,6 +6,7 @@
 #include "databasepassword.h"
 #include "dialogseam.h"
 #include "edittoolbar.h"
+#include "fontnames.h"
 #include "formsdatabase.h"
 #include "helpwindow.h"
 #include "lefttoolbar.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -272,7 +272,7 @@ void frmMain::fillFontBoxes()
         // Filling an empty box would select its first entry without the click the load step raises.
         const QSignalBlocker fontsBlocker(cboFonts);
         const QSignalBlocker sizesBlocker(cboFontSize);
-        for (const QString &family : QFontDatabase::families())
+        for (const QString &family : fontnames::familyList())
             cboFonts->AddItem(family);
         for (int size = 8; size <= 48; size += 2)
             cboFontSize->addItem(QString::number(size));

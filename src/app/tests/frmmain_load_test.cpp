@@ -1,5 +1,6 @@
 #include "frmmain_fixture.h"
 
+#include "fontnames.h"
 #include "formsdatabase.h"
 
 #include "mybutton.h"
@@ -8,7 +9,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, FontBoxesHoldEveryFontSortedAndSizesEightToFortyEight)
             "38", "40", "42", "44", "46", "48" }));
     EXPECT_EQ(form->cboFontSize->currentText(), QStringLiteral("12"));
 
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = fontnames::familyList();
     ASSERT_EQ(form->cboFonts->count(), families.size());
     for (int i = 1; i < form->cboFonts->count(); ++i)
         EXPECT_LE(QString::compare(

@@ -1,5 +1,7 @@
 #include "editor_fixture.h"
+#include "fontboxes.h"
 
+#include <QFontDatabase>
 #include <QTextCursor>
 
 namespace {
@@ -258,6 +260,35 @@ TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
     select(editor, 0, 10);
     raise("mnuFontDialog_Click");
     EXPECT_EQ(fake.fontDialogs().size(), 3);
+}
+
+// The font box offers the forms' own fonts by their names, each once and without foundry tags, and
+// a name typed into it (Enter goes to the box, which has the focus) is applied to the selection.
+TEST_F(EditorTest, FontBoxOffersStandardNamesAndTakesATypedOne)
+{
+    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Serif")))
+        GTEST_SKIP() << "Liberation Serif, the stand-in for Times New Roman, is not installed";
+    QStringList entries;
+    for (int i = 0; i < window->cboFonts->count(); ++i)
+        entries << window->cboFonts->itemText(i);
+    EXPECT_EQ(entries.count(QStringLiteral("Times New Roman")), 1);
+    EXPECT_EQ(entries.filter(QStringLiteral("[")), QStringList());
+    EXPECT_EQ(entries.removeDuplicates(), 0);
+
+    prepareBoth(2);
+    RichTextBox *editor = window->txtContent;
+    editor->setSelFontName(QStringLiteral("Courier New"));
+    editing::showInFontBox(*window->cboFonts, QStringLiteral("Courier New"));
+    window->cboFonts->setFocus();
+    QApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    ASSERT_TRUE(window->cboFonts->isAncestorOf(focus) || focus == window->cboFonts);
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, QStringLiteral("Times New Roman"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(editor->SelFontName(), QStringLiteral("Times New Roman"));
 }
 
 TEST_F(EditorTest, CancelledColourKeepsTheColour)
