@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -21,9 +22,13 @@ class LibraryContentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString path = QDir(testpaths::binaryDir()).filePath("bin/Forms.dat");
+        // A copy: the database holds its file exclusively, and the cases run side by side.
+        const QString built = QDir(testpaths::binaryDir()).filePath("bin/Forms.dat");
+        const QString path = m_dir.filePath("Forms.dat");
+        ASSERT_TRUE(QFile::copy(built, path)) << "cannot copy " << built.toStdString();
         ASSERT_TRUE(m_db.open(path, databasePassword())) << "cannot open " << path.toStdString();
     }
+    QTemporaryDir m_dir;
     FormsDatabase m_db;
 };
 
