@@ -236,6 +236,16 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
     default:
         break;
     }
+    // Tab stops count from the left margin, as Word and LibreOffice read \tx.
+    for (const QTextOption::Tab &tab : format.tabPositions()) {
+        if (tab.type == QTextOption::CenterTab)
+            out.controlWord("tqc");
+        else if (tab.type == QTextOption::RightTab)
+            out.controlWord("tqr");
+        else if (tab.type == QTextOption::DelimiterTab)
+            out.controlWord("tqdec");
+        out.controlWord("tx", unitsToTwips(tab.position));
+    }
     if (list) {
         out.controlWord("ls", listIndex(list));
         out.controlWord("ilvl", listLevels(list->format()) - 1);
