@@ -271,7 +271,11 @@ QStringList render(const QString &body, QTextDocument &document, int firstLine)
         if (content.startsWith(u"{tabs:")) {
             const qsizetype close = content.indexOf(u'}');
             std::optional<QList<QTextOption::Tab>> stops;
-            if (close < 0 || (close + 1 < content.size() && content[close + 1] != u' '))
+            // Word counts stops from the margin, Qt from the paragraph's indent: on an indented
+            // line the two would disagree.
+            if (style.leftMarginTwips != 0 || style.firstLineTwips != 0)
+                error = "\"{tabs: ...}\" needs a line without indent (no prefix, <, ^ or #)";
+            else if (close < 0 || (close + 1 < content.size() && content[close + 1] != u' '))
                 error = "\"{tabs: ...}\" must end with \"}\" and a space";
             else
                 stops = parseTabStops(content.sliced(6, close - 6), error);

@@ -105,7 +105,7 @@ TEST(FormMarkup, TabStopsApplyToTheirParagraphOnly)
         { "< {tabs: 1.75 3.5 r6.5} Name:\\t___\\tDate:\\t___", "Name:\t___\tDate:\t___", "2520 5040 r9360",
             Qt::AlignLeft },
         { "{tabs: .5 c3.25 d5} x", "x", "720 c4680 d7200", Qt::AlignJustify },
-        { "|| {tabs: 4.5} \\tSigned", "\tSigned", "6480", Qt::AlignLeft },
+        { "^ {tabs: c3.25} \\tCentred", "\tCentred", "c4680", Qt::AlignHCenter },
         { "< {tabs: 6.5}", "", "9360", Qt::AlignLeft },
         { "< {tabs} is text", "{tabs} is text", "", Qt::AlignLeft },
     };
@@ -195,6 +195,8 @@ TEST(FormMarkup, RefusesMalformedTabStopsAndSignatureBlocksNamingTheLine)
         { "< {tabs: } a", "names no tab stop" },
         { "< {tabs: 1 a", "must end with \"}\" and a space" },
         { "< {tabs: 1}a", "must end with \"}\" and a space" },
+        { "|| {tabs: 4.5} \\tSigned", "needs a line without indent" },
+        { "> {tabs: 1} a", "needs a line without indent" },
         { "%% A | B | C | D", "at most 3 labels" },
         { "%%", "label is empty" },
         { "%% A |  | C", "label is empty" },
