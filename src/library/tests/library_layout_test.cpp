@@ -166,6 +166,7 @@ QStringList layoutFaults(const QTextDocument &document)
             }
         }
     }
+    faults.removeDuplicates(); // a line is checked with the line above it and with the one below
     return faults;
 }
 
