@@ -187,11 +187,12 @@ TEST_F(LibraryContentTest, CounselsBlockNamesThePartyThePleadingIsFiledFor)
 
 TEST_F(LibraryContentTest, DeedsTheBirOrRegistryReceivesHaveTinBlanks)
 {
-    // Transfers (sale, exchange, dacion, donation, settlement of an estate) and mortgages: the BIR
-    // asks the parties' TINs for its certificate, the Registry of Deeds for registration.
+    // Transfers (sale, exchange, dacion, donation, partition, settlement of an estate) and
+    // mortgages: the BIR asks the parties' TINs for its certificate, the Registry of Deeds for
+    // registration.
     const QRegularExpression deed(
         R"(^(Deed of (Absolute )?Sale|Deed of Sale|Deed of Dacion|Deed of Exchange|)"
-        R"(Deed of Donation|Extrajudicial Settlement of Estate|Affidavit of Self-Adjudication|)"
+        R"(Deed of Donation|Deed of Partition|Extrajudicial Settlement of Estate|Affidavit of Self-Adjudication|)"
         R"(Real Estate Mortgage|Chattel Mortgage|Amendment of Real Estate Mortgage|)"
         R"(Kasulatan ng (Bilihang|Pagbibigay|Paghahati)))",
         QRegularExpression::CaseInsensitiveOption);
