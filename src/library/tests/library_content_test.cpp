@@ -84,8 +84,10 @@ TEST_F(LibraryContentTest, MotionsCarryANoticeOfHearingExactlyWhenLitigious)
         QRegularExpression::CaseInsensitiveOption);
     int motions = 0;
     for (const auto &[title, text] : formTexts(m_db)) {
-        if (!motion.match(title).hasMatch())
+        if (!motion.match(title).hasMatch()) {
+            EXPECT_FALSE(text.contains("(NOTICE OF HEARING)")) << title.toStdString() << ": not a motion";
             continue;
+        }
         ++motions;
         const bool litigious = std::none_of(nonLitigious.begin(), nonLitigious.end(),
             [&](const QString &kind) { return title.contains(kind, Qt::CaseInsensitive); });
