@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextListFormat>
@@ -45,7 +46,8 @@ private:
     void formatParagraph(QTextBlockFormat format, const ListSpec *list);
 
     QTextCursor &m_cursor;
-    QHash<quint64, QTextList *> m_lists;
+    // Qt deletes a list whose last paragraph goes (a merged table cell takes its empty ones along).
+    QHash<quint64, QPointer<QTextList>> m_lists;
     bool m_first = true;
     bool m_open = false;
     bool m_pageBreakNext = false;

@@ -6,6 +6,7 @@
 #include "rtfdocumentbuilder.h"
 #include "rtftablebuilder.h"
 #include "rtftokenizer.h"
+#include "tabstops.h"
 
 #include <QColor>
 #include <QHash>
@@ -72,6 +73,10 @@ struct ParaState {
     int tableDepth = 0; // \intbl, \itap: 0 outside tables, 1 in a table, 2 in a table in a cell ...
     int pnLevel = 0; // 0: not a \pn paragraph
     QTextListFormat::Style pnStyle = QTextListFormat::ListDisc;
+    // Stops in twips from the margin; kind and leader words come before the \tx they belong to.
+    QList<TabStop> tabs;
+    QTextOption::TabType pendingTabType = QTextOption::LeftTab;
+    TabLeader pendingLeader = TabLeader::None;
 };
 
 struct GroupState {
@@ -91,6 +96,7 @@ public:
     void run();
     bool damaged() const { return m_damaged; }
     const PageSettings &pageSettings() const { return m_page; }
+    int defaultTabTwips() const { return m_defaultTab; }
 
 private:
     struct Font {
@@ -122,6 +128,7 @@ private:
 
     void tableWord(Word word, const Token &token);
     void paragraphWord(Word word, int param, bool hasParam);
+    void tabWord(Word word, int param);
     void characterWord(Word word, int param, bool hasParam);
     void pictureWord(Word word, int param);
     void pnWord(Word word, int param);
@@ -183,6 +190,7 @@ private:
 
     Picture m_picture;
     PageSettings m_page;
+    int m_defaultTab = kDefaultTabTwips;
 };
 
 } // namespace rtf

@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextList>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,22 @@ TEST(RtfTables, CellsKeepWidthsBordersAndParagraphFormats)
     const QTextCursor right = document.find("right");
     EXPECT_EQ(right.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_TRUE(right.charFormat().fontItalic());
+}
+
+// Merging takes an empty list paragraph of the joined cell away, and with it its list; the list's
+// next paragraph starts a new one rather than joining the one that is gone.
+TEST(RtfTables, ListEmptiedByAMergeIsNotReused)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0}\\listid1}}"
+              "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+              "\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\pard\\intbl A\\cell\\pard\\intbl\\ls1 \\cell\\row"
+              "\\pard\\ls1 item\\par}",
+        document);
+    EXPECT_EQ(firstGrid(document), "A|<");
+    const QTextList *list = document.find("item").block().textList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count(), 1);
 }
 
 TEST(RtfTables, PastedTableGoesInAtTheCursor)
