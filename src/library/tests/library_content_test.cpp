@@ -217,6 +217,55 @@ TEST_F(LibraryContentTest, DeedsTheBirOrRegistryReceivesHaveTinBlanks)
     EXPECT_GE(deeds, 20);
 }
 
+// Where a paper is filed decides its closing clauses. A petition or claim that starts a case in
+// court, or an appeal to the NLRC, is verified and certifies against forum shopping; the civil
+// registrar's petitions under R.A. 9048 and R.A. 10172 are sworn petitions with a jurat; the
+// petition for extrajudicial foreclosure goes to the sheriff verified, but starts no case.
+TEST_F(LibraryContentTest, InitiatoryPleadingsAreVerifiedAndCertifyAgainstForumShopping)
+{
+    const QRegularExpression initiatory(R"(^(Ex Parte )?Petition\b|^Statement of Claim\b|^Memorandum of Appeal\b)");
+    int checked = 0;
+    for (const auto &[title, text] : formTexts(m_db)) {
+        if (!initiatory.match(title).hasMatch() || title.startsWith("Petition for Bail"))
+            continue;
+        ++checked;
+        SCOPED_TRACE(title.toStdString());
+        const bool registrar = title.contains("R.A. 9048") || title.contains("R.A. 10172");
+        const bool sheriff = title.contains("Extrajudicial Foreclosure");
+        EXPECT_EQ(text.contains("(VERIFICATION)"), !registrar);
+        EXPECT_EQ(text.contains("(CERTIFICATION OF NON-FORUM SHOPPING)"), !registrar && !sheriff);
+        EXPECT_EQ(text.contains("(JURAT)"), registrar);
+    }
+    EXPECT_GE(checked, 15);
+}
+
+// Barangay papers are made before the Punong Barangay, the Lupon or the Pangkat, not a notary: even
+// the repudiation of a settlement is sworn to before the Lupon Chairman (LGC Sec. 418). And every
+// notarial certificate shows the notary's commission, as the Notarial Rules require.
+TEST_F(LibraryContentTest, BarangayPapersHaveNoNotaryAndNotarialCertificatesShowTheCommission)
+{
+    QSet<QString> barangay, notarial;
+    for (Recordset rows = m_db.query(u"SELECT Title, Category, SubCategory FROM Forms"); !rows.eof();
+         rows.moveNext()) {
+        if (rows.text(u"SubCategory").contains("Barangay"))
+            barangay.insert(rows.text(u"Title"));
+        if (rows.text(u"Category") == "Acknowledgment / Jurat")
+            notarial.insert(rows.text(u"Title"));
+    }
+    EXPECT_GE(barangay.size(), 8);
+    EXPECT_GE(notarial.size(), 10);
+    for (const auto &[title, text] : formTexts(m_db)) {
+        if (barangay.contains(title)) {
+            EXPECT_FALSE(text.contains("(JURAT)") || text.contains("(ACKNOWLEDGMENT)"))
+                << title.toStdString() << ": a barangay paper carries a notarial clause";
+        }
+        if (notarial.contains(title)) {
+            EXPECT_TRUE(text.contains("Commission No.") && text.contains("Roll of Attorneys No."))
+                << title.toStdString() << ": the notary's commission details are missing";
+        }
+    }
+}
+
 TEST_F(LibraryContentTest, EveryClauseKeyExists)
 {
     for (const libraryrules::ClauseTable &clauses : libraryrules::clauseTables()) {
