@@ -266,6 +266,35 @@ TEST_F(LibraryContentTest, BarangayPapersHaveNoNotaryAndNotarialCertificatesShow
     }
 }
 
+// One opening formula per language, spelled one way: "KNOW ALL MEN BY THESE PRESENTS:" in English,
+// "ALAMIN NG LAHAT SA PAMAMAGITAN NITO:" in the Filipino instruments that are acknowledged; and a
+// form in Filipino keeps no English boilerplate a Filipino practice would not write.
+TEST_F(LibraryContentTest, OpeningFormulaAndBoilerplateFollowTheFormsLanguage)
+{
+    QSet<QString> filipino;
+    for (Recordset rows = m_db.query(u"SELECT Title, SubCategory FROM Forms"); !rows.eof(); rows.moveNext()) {
+        if (rows.text(u"SubCategory").endsWith("(Filipino)"))
+            filipino.insert(rows.text(u"Title"));
+    }
+    EXPECT_GE(filipino.size(), 15);
+    const QString english = "KNOW ALL MEN BY THESE PRESENTS:";
+    const QString tagalog = "ALAMIN NG LAHAT SA PAMAMAGITAN NITO:";
+    for (const auto &[title, text] : formTexts(m_db)) {
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_EQ(text.count("KNOW ALL"), text.count(english));
+        EXPECT_EQ(text.count("ALAMIN NG LAHAT"), text.count(tagalog));
+        if (!filipino.contains(title)) {
+            EXPECT_FALSE(text.contains(tagalog));
+            continue;
+        }
+        for (const char *boilerplate :
+            { "KNOW ALL", "IN WITNESS WHEREOF", "SIGNED IN THE PRESENCE OF", "depose and state", "Affiant" })
+            EXPECT_FALSE(text.contains(QLatin1String(boilerplate))) << boilerplate;
+        if (text.contains("(ACKNOWLEDGMENT)"))
+            EXPECT_TRUE(text.contains(tagalog));
+    }
+}
+
 TEST_F(LibraryContentTest, EveryClauseKeyExists)
 {
     for (const libraryrules::ClauseTable &clauses : libraryrules::clauseTables()) {
