@@ -136,6 +136,19 @@ TEST(RtfWriter, PageBreakFollowsTheParBeforeTheBlock)
     EXPECT_EQ(rtf.count("\\par"), 3 + rtf.count("\\pard"));
 }
 
+TEST(RtfWriter, WritesTheParagraphsTabStopsWithTheirKinds)
+{
+    QTextDocument document;
+    document.setPlainText("Name:\tJuan\t1.50");
+    QTextBlockFormat format;
+    format.setTabPositions({ { 84, QTextOption::LeftTab }, { 312, QTextOption::CenterTab },
+        { 400, QTextOption::DelimiterTab, QChar('.') }, { 624, QTextOption::RightTab } });
+    QTextCursor(document.firstBlock()).setBlockFormat(format);
+    const QByteArray rtf = rtf::write(document);
+    EXPECT_TRUE(rtf.contains("\\tx1260\\tqc\\tx4680\\tqdec\\tx6000\\tqr\\tx9360")) << rtf.constData();
+    EXPECT_FALSE(writePlain("a\tb").contains("\\tx"));
+}
+
 TEST(RtfWriter, KeepsPicturesAsPng)
 {
     QTextDocument document;
