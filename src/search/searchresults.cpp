@@ -9,6 +9,7 @@
 #include "queryparser.h"
 #include "richtextbox.h"
 #include "searchbox.h"
+#include "searchlookup.h"
 #include "searchsession.h"
 #include "sortedlists.h"
 
@@ -118,11 +119,10 @@ void SearchResults::listMatchingTitles()
     m_session.SearchQuery = parsed.remaining;
     m_session.SearchTermCount = parsed.SearchTermCount;
     m_session.SearchTerms = parsed.SearchTerms;
-    if (!parsed.statement)
+    if (!parsed.match)
         return;
-    Recordset rows = m_form.database().query(parsed.statement->sql, parsed.statement->parameters);
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        m_form.lstSearch->AddItem(rows.text(u"Title"));
+    for (const QString &title : SearchLookup(m_form.database()).titles(*parsed.match))
+        m_form.lstSearch->AddItem(title);
 }
 
 void SearchResults::layOutResults()
