@@ -74,6 +74,9 @@ SearchResults::SearchResults(frmMain &form, SearchBox &box, SearchSession &sessi
     listFont.setPointSizeF(listFont.pointSizeF());
     listFont.setWeight(listFont.weight());
     form.lstSearch->setFont(listFont);
+    // Every entry is one line of one font: the list lays out thousands of results without measuring
+    // each one.
+    form.lstSearch->setUniformItemSizes(true);
 
     HandlerRegistry &handlers = form.handlers();
     handlers.on(QStringLiteral("cmdSearch_Click"), [this] { cmdSearch_Click(); });
@@ -121,8 +124,7 @@ void SearchResults::listMatchingTitles()
     m_session.SearchTerms = parsed.SearchTerms;
     if (!parsed.match)
         return;
-    for (const QString &title : SearchLookup(m_form.database()).titles(*parsed.match))
-        m_form.lstSearch->AddItem(title);
+    m_form.lstSearch->AddItems(SearchLookup(m_form.database()).titles(*parsed.match));
 }
 
 void SearchResults::layOutResults()
