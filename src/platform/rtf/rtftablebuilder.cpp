@@ -173,6 +173,9 @@ void TableBuilder::prepareCell(Level &level)
 
 void TableBuilder::endCell(int depth)
 {
+    // A \cell inside a footnote finds no table of its own.
+    if (m_levels.empty())
+        return;
     Level &level = m_levels[size_t(std::clamp(depth, 1, int(m_levels.size())) - 1)];
     ++level.column;
     level.inCell = false;
