@@ -34,8 +34,9 @@ MyFormsPanel::MyFormsPanel(frmMain &form)
     connect(form.btnEdit, &MyButton::Click, this, &MyFormsPanel::btnEdit_Click);
     connect(form.txtMyContent, &RichTextBox::Click, this, &MyFormsPanel::txtMyContent_Click);
     form.txtMyTitle->installEventFilter(this);
-    // An editable box takes its keys in its line edit.
-    form.cboMySubCategory->lineEdit()->installEventFilter(this);
+    // An editable combo box takes the keys itself, as the focused widget, and hands them to its line
+    // edit directly, past any filter there.
+    form.cboMySubCategory->installEventFilter(this);
 }
 
 bool MyFormsPanel::eventFilter(QObject *watched, QEvent *event)
@@ -49,7 +50,7 @@ bool MyFormsPanel::eventFilter(QObject *watched, QEvent *event)
             | (held & Qt::AltModifier ? 4 : 0);
         if (watched == m_form.txtMyTitle)
             txtMyTitle_KeyDown(keyCode, shift);
-        else if (watched == m_form.cboMySubCategory->lineEdit())
+        else if (watched == m_form.cboMySubCategory)
             cboMySubCategory_KeyDown(keyCode, shift);
     }
     return QObject::eventFilter(watched, event);
