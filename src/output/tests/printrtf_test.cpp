@@ -142,7 +142,7 @@ TEST_F(PrintTest, PrintDocumentChecksAndConfirms)
         window->txtContent->setText(c.tab == 5 ? QString() : c.content);
         window->txtMyContent->setText(c.tab == 5 ? c.content : QString());
         fake.answerNext(c.answer);
-        raise("PrintDocument");
+        emit window->PrintDocument();
         QStringList shown;
         for (; seen < fake.boxes().size(); ++seen) {
             shown.append(fake.boxes().at(seen).text);
@@ -160,7 +160,7 @@ TEST_F(PrintTest, PrinterThatCannotOpenIsReported)
     dialogs::printer().setOutputFileName(folder.filePath(QStringLiteral("missing/printed.pdf")));
     window->txtContent->setText(QStringLiteral("Deed"));
     fake.answerNext(dialogs::Answer::Yes);
-    raise("PrintDocument");
+    emit window->PrintDocument();
     ASSERT_EQ(fake.boxes().size(), 2);
     EXPECT_EQ(fake.boxes().at(1).text,
         "The document could not be printed.   \nPlease check the printer and try again.   ");
