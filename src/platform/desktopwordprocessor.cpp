@@ -7,6 +7,7 @@
 #include "printlayout.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
+#include "safesave.h"
 #include "spellchecker.h"
 #include "spellingdialog.h"
 
@@ -21,7 +22,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -48,14 +48,14 @@ rtf::PageSettings defaultPage()
     return { 12240, 15840, 1440, 1440, 1440, 1440 };
 }
 
-int saveErrorOf(const QSaveFile &file, int errnoValue, const QString &path)
+int saveErrorOf(int errnoValue, const QString &path)
 {
     if (errnoValue == EROFS)
         return kDiskNotWritable;
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isWritable())
         return kPermissionDenied;
-    switch (fileErrorFromDevice(file.error(), errnoValue)) {
+    switch (fileErrorFromErrno(errnoValue)) {
     case FileError::InUse:
         return kFileInUse;
     case FileError::PermissionDenied:
@@ -224,16 +224,10 @@ public:
         if (converted.isEmpty() || !result.open(QIODevice::ReadOnly))
             return kSaveFailed;
         const QByteArray bytes = result.readAll();
-        // Written beside the target and renamed over it, so a failed save leaves the old file whole.
-        QSaveFile file(path);
-        errno = 0;
-        if (!file.open(QIODevice::WriteOnly))
-            return saveErrorOf(file, errno, path);
-        if (file.write(bytes) != bytes.size() || !file.commit()) {
-            const int saved = errno;
-            file.cancelWriting();
-            return saveErrorOf(file, saved, path);
-        }
+        if (result.error() != QFileDevice::NoError)
+            return kSaveFailed;
+        if (const int failed = writeFileSafely(path, bytes))
+            return saveErrorOf(failed, path);
         return kSaved;
     }
 

@@ -5,6 +5,7 @@
 #include "rtfreader.h"
 #include "rtfunits.h"
 #include "rtfwriter.h"
+#include "safesave.h"
 #include "textdecoding.h"
 #include "twips.h"
 
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -632,20 +632,8 @@ RichTextBox::FileError RichTextBox::SaveFile(const QString &path)
     if (info.exists() && openInOtherApplication(info))
         return FileError::InUse;
 
-    const QByteArray data = TextRTF();
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return fileErrorFromDevice(file.error(), errno);
-    errno = 0;
-    if (file.write(data) != data.size()) {
-        const FileError error = fileErrorFromDevice(file.error(), errno);
-        file.cancelWriting();
-        return error;
-    }
-    errno = 0;
-    if (!file.commit())
-        return fileErrorFromDevice(file.error(), errno);
+    if (const int failed = writeFileSafely(path, TextRTF()))
+        return fileErrorFromErrno(failed);
     return FileError::None;
 }
 

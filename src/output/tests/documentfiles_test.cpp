@@ -1,4 +1,5 @@
 #include "outputfixture.h"
+#include "smalldisk.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -249,6 +250,24 @@ TEST_F(DocumentFilesTest, DirectSaveWritesToTheKnownPathWithoutADialog)
     raise("SavetoDisk");
     EXPECT_EQ(lastBox(), "Permission denied!   \nRetry?   ");
     EXPECT_EQ(fake.fileDialogs().size(), 1);
+}
+
+TEST_F(DocumentFilesTest, SaveOntoAFullDiskSaysSoAndKeepsTheOldFile)
+{
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString existing = disk.filePath(QStringLiteral("existing.rtf"));
+    const QByteArray old = rtfOf(QString(20000, u'o'));
+    write(existing, old);
+    ASSERT_TRUE(disk.fill(4096));
+    window->txtContent->setText(QString(10000, u'n'));
+    fake.pickFile(existing);
+    raise("mnuSaveAsRTFFile_Click");
+    ASSERT_EQ(fake.boxes().size(), 1);
+    EXPECT_EQ(lastBox(), "Disk full!   \nPlease delete some files first to gain some disk space!   ");
+    EXPECT_EQ(fake.fileDialogs().size(), 2) << "back to the dialog";
+    EXPECT_TRUE(read(existing) == old);
 }
 
 TEST_F(DocumentFilesTest, MyFormsSavesAlwaysAskForAName)
