@@ -5,12 +5,14 @@
 #include "frmmain.h"
 #include "keystrokes.h"
 #include "richtextbox.h"
+#include "rtfreader.h"
 #include "savefailure.h"
 #include "wordprocessor.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTabWidget>
@@ -28,6 +30,17 @@ QString withRtfExtension(const QString &path)
     if (path.size() >= 4 && path.at(path.size() - 4) == u'.')
         return path.left(path.size() - 4) + QStringLiteral(".rtf");
     return path;
+}
+
+// A direct save writes rich text without asking, which is only right over a file that already holds
+// rich text (or a .rtf name with no file left under it): an opened .txt or .doc gets a name
+// through the dialog instead.
+bool holdsRichText(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
+    return file.open(QIODevice::ReadOnly) && rtf::looksLikeRtf(file.read(4096));
 }
 
 } // namespace
@@ -247,7 +260,8 @@ void DocumentFiles::SavetoDisk()
         m_main.txtMyContent->setFocus();
         return;
     }
-    if (m_main.DocumentPath.isEmpty() || m_main.DocumentPath == m_myFormsPath) {
+    if (m_main.DocumentPath.isEmpty() || m_main.DocumentPath == m_myFormsPath
+        || !holdsRichText(m_main.DocumentPath)) {
         mnuSaveAsRTFFile_Click();
         return;
     }

@@ -252,6 +252,35 @@ TEST_F(DocumentFilesTest, DirectSaveWritesToTheKnownPathWithoutADialog)
     EXPECT_EQ(fake.fileDialogs().size(), 1);
 }
 
+// Rich text goes over a file without asking only when that file holds rich text: an opened .txt
+// or .doc keeps its content and the save asks for a name as a first save does.
+TEST_F(DocumentFilesTest, DirectSaveAsksForANameOverFilesThatAreNotRichText)
+{
+    const struct {
+        const char *name;
+        QByteArray content;
+    } cases[] = {
+        { "notes.txt", "plain notes" },
+        { "lease.doc", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) },
+    };
+    showTab(2);
+    for (const auto &c : cases) {
+        write(file(c.name), c.content);
+        FakeDialogs answers;
+        window->txtContent->setText(QStringLiteral("Edited text"));
+        window->DocumentPath = file(c.name);
+        answers.pickFile(file(c.name));
+        raise("SavetoDisk");
+        EXPECT_EQ(answers.fileDialogs().size(), 1) << c.name;
+        EXPECT_EQ(read(file(c.name)), c.content) << c.name;
+        const QString asRtf = file(c.name)
+                                  .replace(QStringLiteral(".txt"), QStringLiteral(".rtf"))
+                                  .replace(QStringLiteral(".doc"), QStringLiteral(".rtf"));
+        EXPECT_TRUE(read(asRtf).startsWith("{\\rtf1")) << c.name;
+        EXPECT_EQ(window->DocumentPath, asRtf);
+    }
+}
+
 TEST_F(DocumentFilesTest, SaveOntoAFullDiskSaysSoAndKeepsTheOldFile)
 {
     SmallDisk disk(64);
