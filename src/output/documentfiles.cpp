@@ -160,13 +160,19 @@ bool DocumentFiles::importDoc(const QString &path, const QString &title)
     const bool copied = word && word->openDocument(path) && word->selectAll() && word->copy();
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     const QByteArray rtf = copied && clipboard ? clipboard->data(QStringLiteral("text/rtf")) : QByteArray();
+    const wordprocessor::Application::Failure failure
+        = word ? word->lastFailure() : wordprocessor::Application::Failure();
     if (word) {
         word->closeDocument();
         word->quit();
     }
     if (rtf.isEmpty()) {
-        dialogs::msgBox(QStringLiteral("An error occured while opening ") + title + QStringLiteral(".   "),
-            dialogs::Critical, QStringLiteral("Error"));
+        // A conversion the user stopped needs no message.
+        if (!failure.cancelled)
+            dialogs::msgBox(
+                withReport(QStringLiteral("An error occured while opening ") + title + QStringLiteral(".   "),
+                    failure.report),
+                dialogs::Critical, QStringLiteral("Error"));
         m_main.setWindowTitle(caption);
         return false;
     }

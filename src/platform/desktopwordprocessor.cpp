@@ -105,7 +105,7 @@ public:
         QTemporaryDir folder;
         if (!folder.isValid() || !QFileInfo(path).isFile())
             return false;
-        const QString converted = office::convert(path, QStringLiteral("rtf"), folder.path());
+        const QString converted = convert(path, QStringLiteral("rtf"), folder.path());
         QFile file(converted);
         if (converted.isEmpty() || !file.open(QIODevice::ReadOnly))
             return false;
@@ -219,7 +219,7 @@ public:
             return kSaveFailed;
         const QString source = writeRtf(folder.filePath(QStringLiteral("document.rtf")));
         const QString converted
-            = source.isEmpty() ? QString() : office::convert(source, QStringLiteral("doc"), folder.path());
+            = source.isEmpty() ? QString() : convert(source, QStringLiteral("doc"), folder.path());
         QFile result(converted);
         if (converted.isEmpty() || !result.open(QIODevice::ReadOnly))
             return kSaveFailed;
@@ -296,6 +296,8 @@ public:
 
     bool activate() override { return true; }
 
+    Failure lastFailure() const override { return m_failure; }
+
     bool closeDocument() override
     {
         if (!m_hasDocument)
@@ -322,6 +324,14 @@ private:
             dialogs::printer().setPageLayout(*m_programPage);
             m_programPage.reset();
         }
+    }
+
+    // The converted file, or empty; a failure is kept for the caller's message.
+    QString convert(const QString &source, const QString &format, const QString &outDir)
+    {
+        const office::Conversion conversion = office::convert(source, format, outDir);
+        m_failure = { conversion.report, conversion.cancelled };
+        return conversion.path;
     }
 
     bool toClipboard(bool removeSelection)
@@ -353,18 +363,20 @@ private:
 
     bool handOverToWriter()
     {
-        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/Quillory-XXXXXX.rtf"));
-        // Writer reads the file after we have returned; it stays behind in the temporary folder.
+        // Writer reads the file after we have returned; the folder goes when the program ends.
+        QTemporaryFile file(office::handOverFolder() + QStringLiteral("/Form-XXXXXX.rtf"));
         file.setAutoRemove(false);
         if (!file.open())
             return false;
         const QString path = file.fileName();
         file.close();
-        if (writeRtf(path).isEmpty() || !office::openInWriter(path)) {
+        office::Launch launch;
+        if (!writeRtf(path).isEmpty())
+            launch = office::openInWriter(path);
+        m_failure = { launch.report, false };
+        if (!launch.started)
             QFile::remove(path);
-            return false;
-        }
-        return true;
+        return launch.started;
     }
 
     void applyPage(QPrinter &printer) const
@@ -399,6 +411,7 @@ private:
     bool m_hasDocument = false;
     bool m_handedOver = false;
     bool m_checkWithSpelling = false;
+    Failure m_failure;
 };
 
 } // namespace

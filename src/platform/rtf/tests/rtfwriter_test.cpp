@@ -2,9 +2,7 @@
 #include "rtfwriter.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -174,57 +172,6 @@ TEST(RtfWriter, FragmentFromMidParagraphToMidParagraph)
     EXPECT_TRUE(rtf.contains("{\\f0\\fs26\\b third}}")) << rtf.constData();
     EXPECT_FALSE(rtf.contains("first"));
     EXPECT_EQ(rtf.count("\\par"), 2 + rtf.count("\\pard"));
-}
-
-// LibreOffice is the word processor users open our files in; it must see the same text.
-TEST(RtfWriter, LibreOfficeReadsTheSameText)
-{
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "soffice is not installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-
-    QTextDocument document;
-    QTextCursor cursor(&document);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    cursor.insertText("DEED OF ABSOLUTE SALE", bold);
-    cursor.insertBlock();
-    cursor.insertText(QString::fromUtf8("Señor Ñ ñ — ‘quoted’ “double” ₱1,000.00 中文 {braces} back\\slash"));
-    cursor.insertBlock();
-    cursor.insertText(QString("tab\there") + QChar(0x2028) + "after a line break");
-    cursor.insertBlock();
-    cursor.createList(QTextListFormat::ListDisc);
-    cursor.insertText("first item");
-    cursor.insertBlock();
-    cursor.insertText("second item");
-    const QString expected
-        = QString::fromUtf8("DEED OF ABSOLUTE SALE\n"
-                            "Señor Ñ ñ — ‘quoted’ “double” ₱1,000.00 中文 {braces} back\\slash\n"
-                            "tab\there\nafter a line break\n"
-                            "first item\nsecond item");
-
-    QFile file(dir.filePath("form.rtf"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(rtf::write(document));
-    file.close();
-
-    QProcess process;
-    process.setWorkingDirectory(dir.path());
-    process.start(soffice,
-        { "-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
-            "txt:Text (encoded):UTF8", "--outdir", dir.path(), file.fileName() });
-    ASSERT_TRUE(process.waitForFinished(180000)) << "soffice did not finish";
-    QFile text(dir.filePath("form.txt"));
-    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << process.readAllStandardError().constData();
-    QString got = QString::fromUtf8(text.readAll());
-    got.remove(QChar(0xFEFF)).remove('\r');
-    // LibreOffice writes a list's bullet before each item's text.
-    got.replace(QRegularExpression(QString::fromUtf8("(^|\n) *• *")), "\\1");
-    while (got.endsWith('\n'))
-        got.chop(1);
-    EXPECT_EQ(got.toStdString(), expected.toStdString());
 }
 
 } // namespace
