@@ -2,6 +2,7 @@
 
 #include "dialogseam.h"
 #include "fileerror.h"
+#include "grammarchecker.h"
 #include "officeconverter.h"
 #include "pagesettings.h"
 #include "printlayout.h"
@@ -289,7 +290,10 @@ public:
     {
         if (!m_hasDocument || !m_speller)
             return false;
-        SpellingDialog dialog(m_document, *m_speller, dialogs::parentWindow());
+        // Grammar is checked along with spelling only when asked for; link-grammar missing leaves
+        // the spelling check.
+        std::unique_ptr<GrammarChecker> grammar = m_checkWithSpelling ? GrammarChecker::load() : nullptr;
+        SpellingDialog dialog(m_document, *m_speller, grammar.get(), dialogs::parentWindow());
         dialog.run();
         return true;
     }

@@ -6,6 +6,7 @@
 #include "rtfunits.h"
 #include "rtfwriter.h"
 #include "safesave.h"
+#include "tabstops.h"
 #include "textdecoding.h"
 #include "twips.h"
 
@@ -134,6 +135,8 @@ RichTextBox::RichTextBox(QWidget *parent)
     const QFont defaultFont(kDefaultFontName, int(kDefaultFontSize));
     setFont(defaultFont);
     document()->setDefaultFont(defaultFont);
+    // Typed tabs and the forms' tabs fall on half-inch stops, as in the word processors.
+    rtf::setDefaultTabTwips(*document());
     setAcceptRichText(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::onTextChanged);
@@ -209,6 +212,7 @@ void RichTextBox::setText(const QString &text)
     replaceContent([&](QTextDocument &doc) {
         doc.setPlainText(text);
         rtf::setPageSettings(doc, {});
+        rtf::setDefaultTabTwips(doc);
     });
 }
 
@@ -224,6 +228,7 @@ void RichTextBox::setTextRTF(const QByteArray &data)
             return;
         doc.setPlainText(decodeTextLenient(data));
         rtf::setPageSettings(doc, {});
+        rtf::setDefaultTabTwips(doc);
     });
 }
 

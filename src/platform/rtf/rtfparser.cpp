@@ -370,9 +370,60 @@ void Parser::controlWord(const Token &token)
     case Word::RDblQuote:
         appendChar(u'\u201D');
         break;
+    case Word::DefTab:
+        if (param > 0)
+            m_defaultTab = std::min(param, kMaxTwips);
+        break;
     default:
         paragraphWord(word, param, token.hasParam);
+        tabWord(word, param);
         characterWord(word, param, token.hasParam);
+        break;
+    }
+}
+
+void Parser::tabWord(Word word, int param)
+{
+    ParaState &p = state().para;
+    switch (word) {
+    case Word::TabRight:
+        p.pendingTabType = QTextOption::RightTab;
+        break;
+    case Word::TabCenter:
+        p.pendingTabType = QTextOption::CenterTab;
+        break;
+    case Word::TabDecimal:
+        p.pendingTabType = QTextOption::DelimiterTab;
+        break;
+    case Word::LeaderDots:
+        p.pendingLeader = TabLeader::Dots;
+        break;
+    case Word::LeaderMiddleDots:
+        p.pendingLeader = TabLeader::MiddleDots;
+        break;
+    case Word::LeaderHyphens:
+        p.pendingLeader = TabLeader::Hyphens;
+        break;
+    case Word::LeaderUnderline:
+        p.pendingLeader = TabLeader::Underline;
+        break;
+    case Word::LeaderThickLine:
+        p.pendingLeader = TabLeader::ThickLine;
+        break;
+    case Word::LeaderEquals:
+        p.pendingLeader = TabLeader::Equals;
+        break;
+    case Word::TabPosition:
+        // A page holds few stops; past this many the rest are junk.
+        if (param > 0 && p.tabs.size() < 64)
+            p.tabs.append({ qreal(std::min(param, kMaxTwips)), p.pendingTabType, p.pendingLeader });
+        [[fallthrough]];
+    case Word::BarTab:
+        // The editor draws no bar tabs; their kind and leader words are used up all the same.
+        p.pendingTabType = QTextOption::LeftTab;
+        p.pendingLeader = TabLeader::None;
+        break;
+    default:
         break;
     }
 }

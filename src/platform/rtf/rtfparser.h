@@ -5,6 +5,7 @@
 #include "rtfcontrolwords.h"
 #include "rtfdocumentbuilder.h"
 #include "rtftokenizer.h"
+#include "tabstops.h"
 
 #include <QColor>
 #include <QHash>
@@ -70,6 +71,10 @@ struct ParaState {
     int listLevel = 0; // \ilvl
     int pnLevel = 0; // 0: not a \pn paragraph
     QTextListFormat::Style pnStyle = QTextListFormat::ListDisc;
+    // Stops in twips from the margin; kind and leader words come before the \tx they belong to.
+    QList<TabStop> tabs;
+    QTextOption::TabType pendingTabType = QTextOption::LeftTab;
+    TabLeader pendingLeader = TabLeader::None;
 };
 
 struct GroupState {
@@ -89,6 +94,7 @@ public:
     void run();
     bool damaged() const { return m_damaged; }
     const PageSettings &pageSettings() const { return m_page; }
+    int defaultTabTwips() const { return m_defaultTab; }
 
 private:
     struct Font {
@@ -120,6 +126,7 @@ private:
 
     void tableWord(Word word, const Token &token);
     void paragraphWord(Word word, int param, bool hasParam);
+    void tabWord(Word word, int param);
     void characterWord(Word word, int param, bool hasParam);
     void pictureWord(Word word, int param);
     void pnWord(Word word, int param);
@@ -177,6 +184,7 @@ private:
 
     Picture m_picture;
     PageSettings m_page;
+    int m_defaultTab = kDefaultTabTwips;
 };
 
 } // namespace rtf

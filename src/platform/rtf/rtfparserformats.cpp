@@ -36,6 +36,31 @@ QTextListFormat::Style styleForNumberFormat(int format, int level)
     }
 }
 
+// RTF measures tab stops from the margin; Qt from where the paragraph's first line starts.
+// Word's hanging indent is a tab stop of its own, so "1.<tab>" in a hanging paragraph reaches the
+// text of its later lines; a list item's number has no tab in the editor.
+QList<TabStop> layoutTabStops(const ParaState &p, int lineStart, bool inList)
+{
+    const bool hanging = p.firstIndent < 0 && !inList;
+    if (p.tabs.isEmpty() && !hanging)
+        return {};
+    QList<TabStop> stops;
+    const auto add = [&](TabStop stop) {
+        stop.position = twipsToUnits(int(stop.position) - lineStart);
+        if (stop.position <= 0)
+            return;
+        const auto at = std::lower_bound(stops.begin(), stops.end(), stop.position,
+            [](const TabStop &s, qreal position) { return s.position < position; });
+        if (at == stops.end() || at->position != stop.position)
+            stops.insert(at, stop);
+    };
+    for (const TabStop &stop : p.tabs)
+        add(stop);
+    if (hanging)
+        add({ qreal(p.leftIndent), QTextOption::LeftTab, TabLeader::None });
+    return stops;
+}
+
 QString nextImageName()
 {
     static std::atomic<quint64> counter { 0 };
@@ -256,11 +281,14 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
         f.setAlignment(p.alignment);
     qreal left = twipsToUnits(p.leftIndent);
     qreal first = twipsToUnits(p.firstIndent);
+    int lineStart = p.leftIndent + p.firstIndent;
     if (inList) {
         // The list's own indent already moves the item; the margin keeps only what lies beyond it.
         const ListSpec list = *listSpec(p);
-        left = std::max<qreal>(0, left - (list.level + 1) * m_cursor.document()->indentWidth());
+        const qreal listIndent = (list.level + 1) * m_cursor.document()->indentWidth();
+        left = std::max<qreal>(0, left - listIndent);
         first = 0;
+        lineStart = unitsToTwips(left + listIndent);
     }
     if (left != 0)
         f.setLeftMargin(left);
@@ -285,6 +313,7 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
     }
     if (p.pageBreakBefore)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    setTabStops(f, layoutTabStops(p, lineStart, inList));
     return f;
 }
 

@@ -1,6 +1,7 @@
 #include "rtfreader.h"
 
 #include "rtfparser.h"
+#include "tabstops.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -41,6 +42,7 @@ ReadResult read(QByteArrayView data, QTextDocument &document)
     parser.run();
     cursor.endEditBlock();
     setPageSettings(document, parser.pageSettings());
+    setDefaultTabTwips(document, parser.defaultTabTwips());
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
     return { true, parser.damaged() ? damagedWarning() : QString() };

@@ -3,6 +3,7 @@
 #include "pagesettings.h"
 #include "rtfbuffer.h"
 #include "rtfunits.h"
+#include "tabstops.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -176,6 +177,49 @@ CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
     return *m_charRuns.insert(formatIndex, entry);
 }
 
+const char *leaderWord(TabLeader leader)
+{
+    switch (leader) {
+    case TabLeader::Dots:
+        return "tldot";
+    case TabLeader::MiddleDots:
+        return "tlmdot";
+    case TabLeader::Hyphens:
+        return "tlhyph";
+    case TabLeader::Underline:
+        return "tlul";
+    case TabLeader::ThickLine:
+        return "tlth";
+    case TabLeader::Equals:
+        return "tleq";
+    default:
+        return nullptr;
+    }
+}
+
+// lineStart: where the first line starts, in twips from the margin (the editor counts stops from
+// there, RTF from the margin). hangingStop: the left indent of a hanging paragraph, a stop that
+// Word and our reader imply, so it is not written; -1 for none.
+void writeTabStops(RtfBuffer &out, const QTextBlockFormat &format, int lineStart, int hangingStop)
+{
+    for (const TabStop &stop : tabStops(format)) {
+        const int twips = lineStart + unitsToTwips(stop.position);
+        if (twips <= 0)
+            continue;
+        if (twips == hangingStop && stop.type == QTextOption::LeftTab && stop.leader == TabLeader::None)
+            continue;
+        if (const char *word = leaderWord(stop.leader))
+            out.controlWord(word);
+        if (stop.type == QTextOption::RightTab)
+            out.controlWord("tqr");
+        else if (stop.type == QTextOption::CenterTab)
+            out.controlWord("tqc");
+        else if (stop.type == QTextOption::DelimiterTab)
+            out.controlWord("tqdec");
+        out.controlWord("tx", twips);
+    }
+}
+
 Paragraph DocumentWriter::paragraph(const QTextBlock &block)
 {
     const int formatIndex = block.blockFormatIndex();
@@ -236,6 +280,8 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
     default:
         break;
     }
+    writeTabStops(out, format, unitsToTwips(left + format.textIndent()),
+        list || firstLine >= 0 ? -1 : unitsToTwips(left));
     if (list) {
         out.controlWord("ls", listIndex(list));
         out.controlWord("ilvl", listLevels(list->format()) - 1);
@@ -397,6 +443,7 @@ QByteArray DocumentWriter::header() const
 {
     RtfBuffer out(512);
     out.raw("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1", true);
+    out.controlWord("deftab", defaultTabTwips(m_document));
     out.newLine();
     out.openGroup();
     out.controlWord("fonttbl");
@@ -548,6 +595,7 @@ QByteArray writeFragment(const QTextDocumentFragment &fragment, const QFont &def
 {
     QTextDocument document;
     document.setDefaultFont(defaultFont);
+    setDefaultTabTwips(document);
     QTextCursor(&document).insertFragment(fragment);
     return DocumentWriter(document).write(false);
 }

@@ -1,4 +1,5 @@
 #include "officeconverter.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,12 +10,15 @@
 // profile's first start is slow and now and then crashes, so it happens once, here.
 TEST(LibreOfficeProfile, WarmedUpForTheRun)
 {
-    const QString target = qEnvironmentVariable("ZENDRELL_OFFICE_PROFILE_TEMPLATE");
-    if (target.isEmpty() || office::sofficePath().isEmpty())
-        GTEST_SKIP() << "no template asked for, or LibreOffice is not installed";
+    if (office::sofficePath().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const QString target = testpaths::officeProfileTemplate();
     QDir(target).removeRecursively();
     office::setProfileTemplate(QString());
-    QDir(office::profileFolder()).removeRecursively();
+    // Made beside the template, so that it can be moved into place.
+    const QString cache = QFileInfo(target).path() + QStringLiteral("/libreoffice-profile-warmup");
+    QDir(cache).removeRecursively();
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
 
     QTemporaryDir dir;
     QFile source(dir.filePath(QStringLiteral("warm.rtf")));
@@ -24,6 +28,6 @@ TEST(LibreOfficeProfile, WarmedUpForTheRun)
     const office::Conversion converted
         = office::convert(source.fileName(), QStringLiteral("doc"), dir.path());
     ASSERT_FALSE(converted.path.isEmpty()) << converted.report.toStdString();
-    QDir().mkpath(QFileInfo(target).path());
     ASSERT_TRUE(QDir().rename(office::profileFolder(), target));
+    QDir(cache).removeRecursively();
 }

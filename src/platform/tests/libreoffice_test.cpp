@@ -1,11 +1,14 @@
 #include "officeconverter.h"
 #include "pagesettings.h"
 #include "rtfreader.h"
+#include "rtfunits.h"
 #include "rtfwriter.h"
 #include "smalldisk.h"
+#include "tabstops.h"
 #include "testio.h"
 #include "wordprocessor.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -128,6 +131,36 @@ TEST_F(LibreOffice, ReadsTheSameTextAsOurWriterWrote)
     while (got.endsWith('\n'))
         got.chop(1);
     EXPECT_EQ(got.toStdString(), expected.toStdString());
+}
+
+// The .doc path: LibreOffice converts our file to .doc and back; the stops and the leaders it
+// knows survive (it turns hyphens into a thick line and drops "=" itself).
+TEST_F(LibreOffice, TabStopsSurviveADocRoundTrip)
+{
+    QTextDocument document;
+    rtf::setDefaultTabTwips(document);
+    QTextBlockFormat format;
+    const QList<rtf::TabStop> stops
+        = { { rtf::twipsToUnits(1440), QTextOption::LeftTab, rtf::TabLeader::Underline },
+              { rtf::twipsToUnits(4320), QTextOption::CenterTab, rtf::TabLeader::None },
+              { rtf::twipsToUnits(6480), QTextOption::DelimiterTab, rtf::TabLeader::None },
+              { rtf::twipsToUnits(8640), QTextOption::RightTab, rtf::TabLeader::Dots } };
+    rtf::setTabStops(format, stops);
+    QTextCursor cursor(&document);
+    cursor.setBlockFormat(format);
+    cursor.insertText("Name\tSigned\t1.50\tpage 3");
+    ASSERT_TRUE(writeFile(path("form.rtf"), rtf::write(document)));
+
+    const office::Conversion doc = office::convert(path("form.rtf"), QStringLiteral("doc"), m_dir.path());
+    ASSERT_FALSE(doc.path.isEmpty()) << doc.report.toStdString();
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("back"));
+    const office::Conversion back = office::convert(doc.path, QStringLiteral("rtf"), path("back"));
+    ASSERT_FALSE(back.path.isEmpty()) << back.report.toStdString();
+    QTextDocument read;
+    ASSERT_TRUE(rtf::read(readFile(back.path), read).ok);
+    EXPECT_EQ(read.begin().text(), "Name\tSigned\t1.50\tpage 3");
+    EXPECT_EQ(rtf::tabStops(read.begin().blockFormat()), stops);
+    EXPECT_EQ(rtf::defaultTabTwips(read), 720);
 }
 
 // LibreOffice Writer's own RTF, made at test time from an HTML document.

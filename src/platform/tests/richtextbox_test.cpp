@@ -231,6 +231,23 @@ TEST(RichTextBoxContent, RichTextRoundTripKeepsTextAndFormat)
     EXPECT_EQ(other.SelBold(), false);
 }
 
+// Typed tabs and the forms' tabs fall on half-inch stops whatever the box last held.
+TEST(RichTextBoxContent, TabsStopEveryHalfInchByDefault)
+{
+    RichTextBox box;
+    const auto tabTwips = [&] { return qRound(box.document()->defaultTextOption().tabStopDistance() * 15); };
+    EXPECT_EQ(tabTwips(), 720);
+    box.setTextRTF(QByteArrayLiteral("{\\rtf1\\deftab1440 wide}"));
+    EXPECT_EQ(tabTwips(), 1440);
+    box.setText(QStringLiteral("a\tb"));
+    EXPECT_EQ(tabTwips(), 720);
+    box.setTextRTF(QByteArrayLiteral("{\\rtf1\\deftab1440 wide}"));
+    box.setTextRTF(QByteArrayLiteral("not rich text"));
+    EXPECT_EQ(tabTwips(), 720);
+    box.setTextRTF(QByteArrayLiteral("{\\rtf1 no deftab}"));
+    EXPECT_EQ(tabTwips(), 720);
+}
+
 TEST(RichTextBoxContent, SelRtfInsertsAtTheSelection)
 {
     RichTextBox source;

@@ -7,11 +7,6 @@ using namespace queryrules;
 
 namespace {
 
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 QString spaces(int count)
 {
     return QString(count, QLatin1Char(' '));

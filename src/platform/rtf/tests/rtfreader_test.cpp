@@ -1,12 +1,15 @@
 #include "pagesettings.h"
 #include "rtfreader.h"
 #include "rtfunits.h"
+#include "tabstops.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
 
 #include <gtest/gtest.h>
@@ -226,6 +229,66 @@ TEST(RtfReader, ParagraphPropertiesAtTheParApplyToTheWholeParagraph)
     EXPECT_EQ(blockWith(d, "first").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(blockWith(d, "second").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(blockWith(d, "third").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+// Stops are kept from where the first line starts (Qt's measure), kinds and leaders included.
+TEST(RtfReader, TabStopsWithKindsAndLeaders)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1\\deftab360 \\pard\\tx2880\\tqr\\tldot\\tx8640 Name\\tab Page\\par"
+              "\\pard\\li720\\tqc\\tx4320\\tqdec\\tlul\\tx6480\\tb5000\\tx7200 moved\\par"
+              "\\pard\\li720\\fi-720 1.\\tab hanging\\par"
+              "\\pard\\tx600\\tx300\\tx600\\tlhyph\\tx900\\tleq\\tx1200\\tlth\\tx1500 unsorted\\par"
+              "\\pard plain\\par}",
+        d);
+    using rtf::TabLeader;
+    using rtf::TabStop;
+    const auto units = [](int twips) { return rtf::twipsToUnits(twips); };
+    EXPECT_EQ(rtf::defaultTabTwips(d), 360);
+    EXPECT_EQ(rtf::tabStops(blockWith(d, "Name").blockFormat()),
+        (QList<TabStop> { { units(2880), QTextOption::LeftTab, TabLeader::None },
+            { units(8640), QTextOption::RightTab, TabLeader::Dots } }));
+    // \tb is a bar, not a stop; its kind words do not carry over to the next stop.
+    EXPECT_EQ(rtf::tabStops(blockWith(d, "moved").blockFormat()),
+        (QList<TabStop> { { units(3600), QTextOption::CenterTab, TabLeader::None },
+            { units(5760), QTextOption::DelimiterTab, TabLeader::Underline },
+            { units(6480), QTextOption::LeftTab, TabLeader::None } }));
+    EXPECT_EQ(blockWith(d, "moved").blockFormat().tabPositions().at(1).delimiter, QChar(u'.'));
+    // The hanging indent is a stop of its own, where the later lines start.
+    EXPECT_EQ(rtf::tabStops(blockWith(d, "hanging").blockFormat()),
+        (QList<TabStop> { { units(720), QTextOption::LeftTab, TabLeader::None } }));
+    EXPECT_EQ(rtf::tabStops(blockWith(d, "unsorted").blockFormat()),
+        (QList<TabStop> { { units(300), QTextOption::LeftTab, TabLeader::None },
+            { units(600), QTextOption::LeftTab, TabLeader::None },
+            { units(900), QTextOption::LeftTab, TabLeader::Hyphens },
+            { units(1200), QTextOption::LeftTab, TabLeader::Equals },
+            { units(1500), QTextOption::LeftTab, TabLeader::ThickLine } }));
+    EXPECT_TRUE(blockWith(d, "plain").blockFormat().tabPositions().isEmpty());
+
+    QTextDocument noDeftab;
+    rtf::read("{\\rtf1 x}", noDeftab);
+    EXPECT_EQ(rtf::defaultTabTwips(noDeftab), rtf::kDefaultTabTwips);
+}
+
+// A tab in a signature line reaches the stop the file names, on screen as in Word.
+TEST(RtfReader, TabbedTextLandsOnItsStops)
+{
+    QTextDocument d;
+    d.setDocumentMargin(0);
+    rtf::read("{\\rtf1 \\pard\\li720\\tx4320\\tqr\\tx8640 Affiant\\tab Notary\\tab End\\par"
+              "\\pard a\\tab b\\par}",
+        d);
+    d.setTextWidth(rtf::twipsToUnits(10000));
+    d.size(); // lays the document out
+    const auto xOf = [&](const QString &word) {
+        const QTextCursor found = d.find(word);
+        const int at = found.selectionStart() - found.block().position();
+        return rtf::unitsToTwips(found.block().layout()->lineForTextPosition(at).cursorToX(at));
+    };
+    EXPECT_NEAR(xOf("Notary"), 4320, 15);
+    const int endWidth = rtf::unitsToTwips(QFontMetricsF(d.defaultFont()).horizontalAdvance("End"));
+    EXPECT_NEAR(xOf("End"), 8640 - endWidth, 30);
+    EXPECT_NEAR(xOf("b"), 720, 15);
 }
 
 TEST(RtfReader, PageBreakStartsTheNextParagraphOnANewPage)

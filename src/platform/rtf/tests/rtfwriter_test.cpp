@@ -1,6 +1,10 @@
 #include "pagesettings.h"
+#include "rtfreader.h"
+#include "rtfunits.h"
 #include "rtfwriter.h"
+#include "tabstops.h"
 
+#include <QDir>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -130,6 +134,19 @@ TEST(RtfWriter, PageBreakFollowsTheParBeforeTheBlock)
     EXPECT_EQ(rtf.count("\\par"), 3 + rtf.count("\\pard"));
 }
 
+TEST(RtfWriter, WritesTheParagraphsTabStopsWithTheirKinds)
+{
+    QTextDocument document;
+    document.setPlainText("Name:\tJuan\t1.50");
+    QTextBlockFormat format;
+    format.setTabPositions({ { 84, QTextOption::LeftTab }, { 312, QTextOption::CenterTab },
+        { 400, QTextOption::DelimiterTab, QChar('.') }, { 624, QTextOption::RightTab } });
+    QTextCursor(document.firstBlock()).setBlockFormat(format);
+    const QByteArray rtf = rtf::write(document);
+    EXPECT_TRUE(rtf.contains("\\tx1260\\tqc\\tx4680\\tqdec\\tx6000\\tqr\\tx9360")) << rtf.constData();
+    EXPECT_FALSE(writePlain("a\tb").contains("\\tx"));
+}
+
 TEST(RtfWriter, KeepsPicturesAsPng)
 {
     QTextDocument document;
@@ -172,6 +189,22 @@ TEST(RtfWriter, FragmentFromMidParagraphToMidParagraph)
     EXPECT_TRUE(rtf.contains("{\\f0\\fs26\\b third}}")) << rtf.constData();
     EXPECT_FALSE(rtf.contains("first"));
     EXPECT_EQ(rtf.count("\\par"), 2 + rtf.count("\\pard"));
+}
+
+// Kind and leader come before the \\tx they belong to; stops count from the margin.
+TEST(RtfWriter, TabStopsAndDefaultTab)
+{
+    QTextDocument document;
+    rtf::setDefaultTabTwips(document);
+    QTextBlockFormat format;
+    format.setLeftMargin(rtf::twipsToUnits(720));
+    rtf::setTabStops(format,
+        { { rtf::twipsToUnits(2160), QTextOption::LeftTab, rtf::TabLeader::None },
+            { rtf::twipsToUnits(7920), QTextOption::RightTab, rtf::TabLeader::Dots } });
+    QTextCursor(&document).setBlockFormat(format);
+    const QByteArray rtf = rtf::write(document);
+    EXPECT_TRUE(rtf.contains("\\deftab720")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\li720\\tx2880\\tldot\\tqr\\tx8640")) << rtf.constData();
 }
 
 } // namespace
