@@ -354,15 +354,12 @@ private:
         return true;
     }
 
-    // The document with its page settings as an RTF file; empty when it could not be written.
+    // The document with its page settings as an RTF file; empty when it could not be written whole
+    // (a temporary folder on a full disk would otherwise hand LibreOffice a cut document).
     QString writeRtf(const QString &path)
     {
         rtf::setPageSettings(m_document, m_page);
-        QFile file(path);
-        const QByteArray rtf = rtf::write(m_document);
-        if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size())
-            return {};
-        return path;
+        return writeFileSafely(path, rtf::write(m_document)) == 0 ? path : QString();
     }
 
     bool handOverToWriter()

@@ -117,7 +117,7 @@ bool openInOtherApplication(const QFileInfo &file)
 }
 
 // A file without any write bit is read-only for everyone, root included (as the read-only attribute
-// is on Windows); QSaveFile alone would replace it by renaming over it.
+// is on Windows); a save that renames over it would replace it all the same.
 bool hasNoWritePermission(const QFileInfo &file)
 {
     // WriteUser is left out: it reports access(), which is always true for root.
