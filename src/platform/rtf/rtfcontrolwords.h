@@ -28,14 +28,25 @@ enum class Word {
     ListId,
     LevelNfc,
     LevelNfcN,
+    LevelStartAt,
     ListOverrideTable,
     ListOverride,
     Ls,
     Ilvl,
+    StyleSheet,
+    ParagraphStyle,
+    CharacterStyle,
+    BasedOn,
     // destinations skipped whole
     SkippedDestination,
+    // destinations the editor cannot show, reported when left out
+    HeaderFooter,
+    Annotation,
+    ShapeInstruction,
     // destinations kept or handled
     Field,
+    FieldInstruction,
+    Footnote,
     FieldResult,
     Picture,
     ShapePicture,
@@ -53,6 +64,7 @@ enum class Word {
     PnLowerRoman,
     PnUpperLetter,
     PnLowerLetter,
+    PnStart,
     // pictures
     PngBlip,
     JpegBlip,

@@ -3,6 +3,7 @@
 #include "rtfparser.h"
 #include "tabstops.h"
 
+#include <QLoggingCategory>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -10,9 +11,22 @@ namespace rtf {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcReader, "zendrell.rtf.reader")
+
 QString damagedWarning()
 {
     return QStringLiteral("The document is damaged; part of it may be missing.");
+}
+
+ReadResult resultOf(const Parser &parser)
+{
+    ReadResult result { true, parser.damaged() ? damagedWarning() : QString(), parser.leftOut() };
+    if (!result.leftOut.isEmpty())
+        qCWarning(lcReader) << "left out parts the editor cannot keep:"
+                            << result.leftOut.join(QStringLiteral(", "));
+    if (parser.damaged())
+        qCWarning(lcReader) << "the document is damaged (truncated or unbalanced groups)";
+    return result;
 }
 
 } // namespace
@@ -45,7 +59,7 @@ ReadResult read(QByteArrayView data, QTextDocument &document)
     setDefaultTabTwips(document, parser.defaultTabTwips());
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
-    return { true, parser.damaged() ? damagedWarning() : QString() };
+    return resultOf(parser);
 }
 
 ReadResult insert(QByteArrayView data, QTextCursor &cursor)
@@ -57,7 +71,7 @@ ReadResult insert(QByteArrayView data, QTextCursor &cursor)
     Parser parser(data, cursor, true);
     parser.run();
     cursor.endEditBlock();
-    return { true, parser.damaged() ? damagedWarning() : QString() };
+    return resultOf(parser);
 }
 
 } // namespace rtf

@@ -1,5 +1,6 @@
 #include "rtfwriter.h"
 
+#include "listproperties.h"
 #include "pagesettings.h"
 #include "rtfbuffer.h"
 #include "rtfunits.h"
@@ -177,6 +178,17 @@ CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
     return *m_charRuns.insert(formatIndex, entry);
 }
 
+// Where a list paragraph's number stands relative to its text: as the bullet commands set it, as
+// the file had it, or Word's usual quarter inch.
+int listFirstIndent(const QTextBlockFormat &format)
+{
+    if (format.hasProperty(kBulletIndentProperty))
+        return -format.intProperty(kBulletIndentProperty);
+    if (format.hasProperty(kListFirstIndentProperty))
+        return format.intProperty(kListFirstIndentProperty);
+    return -kBulletHangTwips;
+}
+
 const char *leaderWord(TabLeader leader)
 {
     switch (leader) {
@@ -243,7 +255,7 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
     int firstLine = unitsToTwips(format.textIndent());
     if (list) {
         left += list->format().indent() * m_document.indentWidth();
-        firstLine -= kBulletHangTwips;
+        firstLine += listFirstIndent(format);
     }
     if (const int twips = unitsToTwips(left))
         out.controlWord("li", twips);
@@ -509,6 +521,10 @@ QString numberSuffix(const QTextListFormat &format)
 
 void writeListLevel(RtfBuffer &out, const QTextListFormat &format, int level, qreal indentWidth)
 {
+    // The list's own level starts where the list does; the levels above it are only its frame.
+    const int start = level + 1 == listLevels(format) && format.hasProperty(kListStartProperty)
+        ? format.intProperty(kListStartProperty)
+        : 1;
     const int nfc = levelNumberFormat(format.style());
     out.openGroup();
     out.controlWord("listlevel");
@@ -516,7 +532,7 @@ void writeListLevel(RtfBuffer &out, const QTextListFormat &format, int level, qr
     out.controlWord("levelnfcn", nfc);
     out.controlWord("leveljc", 0);
     out.controlWord("levelfollow", 0);
-    out.controlWord("levelstartat", 1);
+    out.controlWord("levelstartat", start);
     out.openGroup();
     out.controlWord("leveltext");
     // \leveltext starts with its own length; a byte below 9 stands for that level's number.

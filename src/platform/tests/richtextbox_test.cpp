@@ -325,6 +325,35 @@ TEST(RichTextBoxBullets, ListFromAFileKeepsItsIndentWhenTheBulletGoes)
     EXPECT_EQ(box.SelIndent(), 720);
 }
 
+// Undo and Redo restore RTF snapshots: a bullet paragraph must come back where it was.
+TEST(RichTextBoxBullets, IndentsSurviveSaveAndReload)
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("Item one\nItem two"));
+    select(box, 0, 3);
+    box.setSelIndent(350);
+    box.setSelBullet(true);
+    box.setBulletIndent(360);
+    const QByteArray saved = box.TextRTF();
+    EXPECT_TRUE(saved.contains("\\li710\\fi-360")) << saved.constData();
+    RichTextBox reloaded;
+    reloaded.setTextRTF(saved);
+    select(reloaded, 0, 3);
+    EXPECT_EQ(reloaded.SelBullet(), true);
+    EXPECT_EQ(reloaded.SelIndent(), 710);
+    EXPECT_EQ(reloaded.BulletIndent(), 360);
+    EXPECT_EQ(reloaded.TextRTF().toStdString(), saved.toStdString());
+
+    reloaded.setTextRTF(
+        "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23}\\listid1}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}\\pard\\ls1\\li350\\fi360 odd\\par}");
+    EXPECT_EQ(reloaded.SelIndent(), 350);
+    EXPECT_TRUE(reloaded.TextRTF().contains("\\li350\\fi360")) << reloaded.TextRTF().constData();
+    // Setting the indent again to what it shows keeps it there, left of the list's own indent.
+    reloaded.setSelIndent(350);
+    EXPECT_TRUE(reloaded.TextRTF().contains("\\li350\\fi360")) << reloaded.TextRTF().constData();
+}
+
 TEST_F(Editor, BulletsJoinOneListAcrossParagraphs)
 {
     select(box, 0, 20);

@@ -1,3 +1,4 @@
+#include "listproperties.h"
 #include "pagesettings.h"
 #include "rtfreader.h"
 #include "rtfunits.h"
@@ -334,6 +335,37 @@ const RoundTripCase kDocuments[] = {
 
 INSTANTIATE_TEST_SUITE_P(Documents, RtfRoundTrip, ::testing::ValuesIn(kDocuments),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Lists keep their first number, and their paragraphs the indents the file gave them, however odd
+// (Undo and Redo go through this too: the editor's snapshots are RTF).
+TEST(RtfListRoundTrip, StartNumbersAndIndentsComeBackAsWritten)
+{
+    const QByteArray original
+        = "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat4{\\leveltext\\'02\\'00.;}}"
+          "\\listid7}"
+          "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}\\listid8}}"
+          "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}{\\listoverride\\listid8\\ls2}}"
+          "\\pard\\ls1\\li720\\fi-360 fourth\\par\\pard\\ls1\\li720\\fi-360 fifth\\par"
+          "\\pard\\ls2\\li350\\fi360 odd bullet\\par"
+          "\\pard{\\pn\\pnlvlbody\\pndec\\pnstart3}\\li360\\fi-360 old style\\par}";
+    QTextDocument first;
+    ASSERT_TRUE(rtf::read(original, first).ok);
+    QTextList *numbers = first.find("fourth").block().textList();
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->format().intProperty(rtf::kListStartProperty), 4);
+    EXPECT_EQ(first.find("fifth").block().textList(), numbers);
+    ASSERT_TRUE(first.find("old style").block().textList());
+    EXPECT_EQ(first.find("old style").block().textList()->format().intProperty(rtf::kListStartProperty), 3);
+
+    const QByteArray written = rtf::write(first);
+    EXPECT_TRUE(written.contains("\\levelstartat4")) << written.constData();
+    EXPECT_TRUE(written.contains("\\levelstartat3")) << written.constData();
+    EXPECT_TRUE(written.contains("\\li720\\fi-360\\ls1")) << written.constData();
+    EXPECT_TRUE(written.contains("\\li350\\fi360\\ls2")) << written.constData();
+    QTextDocument second;
+    ASSERT_TRUE(rtf::read(written, second).ok);
+    EXPECT_EQ(rtf::write(second).toStdString(), written.toStdString());
+}
 
 TEST(RtfFragmentRoundTrip, SelectionFromMidParagraphReadsBackAsItsText)
 {
