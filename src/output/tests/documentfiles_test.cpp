@@ -296,7 +296,7 @@ TEST_F(DocumentFilesTest, DirectSaveAsksForANameOverFilesThatAreNotRichText)
         window->txtContent->setText(QStringLiteral("Edited text"));
         window->DocumentPath = file(c.name);
         answers.pickFile(file(c.name));
-        raise("SavetoDisk");
+        emit window->SavetoDisk();
         EXPECT_EQ(answers.fileDialogs().size(), 1) << c.name;
         EXPECT_EQ(read(file(c.name)), c.content) << c.name;
         const QString asRtf = file(c.name)
@@ -318,7 +318,7 @@ TEST_F(DocumentFilesTest, SaveOntoAFullDiskSaysSoAndKeepsTheOldFile)
     ASSERT_TRUE(disk.fill(4096));
     window->txtContent->setText(QString(10000, u'n'));
     fake.pickFile(existing);
-    raise("mnuSaveAsRTFFile_Click");
+    click(&MainMenus::mnuSaveAsRTFFile);
     ASSERT_EQ(fake.boxes().size(), 1);
     EXPECT_EQ(lastBox(), "Disk full!   \nPlease delete some files first to gain some disk space!   ");
     EXPECT_EQ(fake.fileDialogs().size(), 2) << "back to the dialog";

@@ -93,7 +93,7 @@ TEST_F(WordProcessorTest, EditInWordReportsAWordProcessorThatFailsToStart)
     FakeDialogs dialogs;
     word.failing << QStringLiteral("setVisible(true)");
     word.failure = { QStringLiteral("Failed to open display"), false };
-    raise("btnEditMSWord_Click");
+    click(&frmMain::btnEditMSWord);
 
     ASSERT_EQ(dialogs.boxes().size(), 1);
     EXPECT_EQ(dialogs.boxes()[0].text,

@@ -178,7 +178,7 @@ TEST_F(WordProcessorTest, StoppedOrFailedConversionIsAnsweredByWhatHappened)
         word.saveErrors = { wordprocessor::kSaveFailed };
         word.failure = { QStringLiteral("Error: source file could not be loaded"), c.cancelled };
         dialogs.pickFile(folder.filePath(QStringLiteral("lease.doc")));
-        raise("SaveAsMSDoc");
+        emit window->SaveAsMSDoc();
         QStringList shown;
         for (const auto &box : dialogs.boxes())
             shown << box.text;
