@@ -8,6 +8,7 @@
 #include "frmmain.h"
 #include "listprobes.h"
 #include "mybutton.h"
+#include "myformsrules.h"
 #include "myformssubsystem.h"
 #include "richtextbox.h"
 #include "sortedlists.h"
