@@ -4,6 +4,7 @@
 #include "windowplacement.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -124,6 +125,11 @@ void frmSplash::TimerN_Timer(int n)
     setWindowTitle(captionOf(n));
     timer(n + 1)->start();
     own->stop();
+}
+
+void frmSplash::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }
 
 void frmSplash::Timer13_Timer()
