@@ -145,8 +145,8 @@ TEST(StartUp, EscapeAndTheCloseBoxOnTheSplashDoNotEndTheStartUp)
     BeepCounter beeps;
     QWidget mainWindow;
     bool quitRequested = false;
-    const QMetaObject::Connection quit = QObject::connect(
-        qApp, &QGuiApplication::lastWindowClosed, [&] { quitRequested = true; });
+    const QMetaObject::Connection quit
+        = QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { quitRequested = true; });
     QPointer<frmSplash> splash = new frmSplash([&]() -> QWidget * { return &mainWindow; });
     splash->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
