@@ -42,8 +42,9 @@ int main(int argc, char **argv)
     // SIGTERM goes through the close-down as the close box does; before the main window is there,
     // and once it has closed, it ends the program.
     QObject::connect(TerminationSignal::install(), &TerminationSignal::received, &app, [&mainWindow] {
+        // exit(), not quit(): quit() would ask every window to close, and the splash never does.
         if (!mainWindow || mainWindow->close())
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
     });
 
     (new frmProgram(loadMainWindow))->Form_Load();

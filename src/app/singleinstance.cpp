@@ -7,8 +7,8 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QLoggingCategory>
-#include <QTimer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 
 #include <unistd.h>
@@ -60,12 +60,14 @@ bool SingleInstance::activateRunning(const QString &name)
 
 SingleInstance::Claim SingleInstance::claim(const QString &name, QObject *owner)
 {
-    const QString lockPath = name.contains(QLatin1Char('/')) ? name + QStringLiteral(".lock")
-                                                             : QDir::temp().filePath(name + QStringLiteral(".lock"));
+    const QString lockPath = name.contains(QLatin1Char('/'))
+        ? name + QStringLiteral(".lock")
+        : QDir::temp().filePath(name + QStringLiteral(".lock"));
     QLockFile lock(lockPath);
     // Held only for the hand-over or the claim; a lock left by a process that died is taken over.
     if (!lock.tryLock(kLockMs))
-        qCWarning(lcSingleInstance) << "the start-up lock" << lockPath << "could not be taken; going on without it";
+        qCWarning(lcSingleInstance) << "the start-up lock" << lockPath
+                                    << "could not be taken; going on without it";
     if (activateRunning(name))
         return { true, nullptr };
 

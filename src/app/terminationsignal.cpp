@@ -40,7 +40,9 @@ TerminationSignal::TerminationSignal()
         qCWarning(lcTermination) << "no pipe for SIGTERM; it will end the program without the close-down";
         return;
     }
-    ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
+    // Neither end may block: not the handler, and not the drain below.
+    for (const int end : pipeEnds)
+        ::fcntl(end, F_SETFL, O_NONBLOCK);
     m_notifier = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignal::onReadable);
 

@@ -85,7 +85,8 @@ namespace {
 // SIGTERM reaches the window as its close box does: unsaved work is asked about, and No keeps it.
 TEST_F(MainWindowTest, SigtermAsksAboutUnsavedWorkAsTheCloseBoxDoes)
 {
-    QObject::connect(TerminationSignal::install(), &TerminationSignal::received, form.get(), [this] { form->close(); });
+    QObject::connect(
+        TerminationSignal::install(), &TerminationSignal::received, form.get(), [this] { form->close(); });
     form->DocumentSaved = false;
     m_dialogs.answers = { dialogs::Answer::No };
     ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);

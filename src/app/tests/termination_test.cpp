@@ -2,7 +2,9 @@
 #include "formsdatabase.h"
 #include "testdatabase.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,14 +29,19 @@ TEST(Termination, SigtermEndsTheRealProgramThroughItsCloseDown)
     zendrell.setProcessEnvironment(environment);
     zendrell.start(program, {});
     ASSERT_TRUE(zendrell.waitForStarted(10000));
-    // Running and loaded once it holds the database.
+    // Running and loaded once it has the database open; an open of our own to find out would race
+    // the program's exclusive one.
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(zendrell.processId()));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            FormsDatabase probe;
-            return probe.open(database, kTestPassword).failure == DatabaseFailure::InUse;
+            for (const QFileInfo &fd : descriptors.entryInfoList(QDir::Files | QDir::System))
+                if (fd.symLinkTarget() == QFileInfo(database).canonicalFilePath())
+                    return true;
+            return false;
         },
         30000))
         << zendrell.readAllStandardError().toStdString();
+    QTest::qWait(500); // the rest of the load and the splash
 
     zendrell.terminate(); // SIGTERM
     ASSERT_TRUE(zendrell.waitForFinished(20000));
