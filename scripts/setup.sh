@@ -5,13 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config
-          qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+          qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           libsqlite3-dev fonts-liberation2 adwaita-icon-theme
-          libhunspell-dev hunspell-en-us xvfb xauth
+          libhunspell-dev hunspell-en-us myspell-tl liblink-grammar-dev xvfb xauth
           libreoffice-writer)
 if [[ "${1:-}" == "--with-test-tools" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-             imagemagick sqlite3)
+             imagemagick clang-tidy clang-format sqlite3)
 fi
 
 missing=()

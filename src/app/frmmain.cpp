@@ -164,7 +164,11 @@ void frmMain::Form_Load(const QString &appFolder)
 {
     NewMyFormMode = false;
     DocumentSaved = true;
-    resize(twips::toPixels(11340), twips::toPixels(8260));
+    // The designed 11340 twips left the tab control's right end cut off; the window starts at least
+    // as large as the smallest that shows every control, and never gets smaller.
+    const QSize minimum = MainLayout::minimumWindowSize(*this);
+    setMinimumSize(minimum);
+    resize(QSize(twips::toPixels(11340), twips::toPixels(8260)).expandedTo(minimum));
 
     // They open only as pop-up menus.
     for (QMenu *menu : { mnuPopUp, mnuDropSave, mnuDropPrint })
@@ -361,7 +365,7 @@ void frmMain::SSTab_Click()
         ActiveTabCaption = QStringLiteral("My Forms");
         MainLayout::setTop(fmeMyTitle, 420 - controls::kTabStripTwips);
         MainLayout::setLeft(fmeMyTitle, 3240);
-        MainLayout::setTop(fmeEditToolBar, 2220);
+        MainLayout::setTop(fmeEditToolBar, MainLayout::topBelowPageControls(*this, SSTab->widget(5), 2220));
         fmeEditToolBar->show();
         txtContent->hide();
         txtMyContent->show();

@@ -8,11 +8,18 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
 
 constexpr double kMinimumTabWidth = 10600;
+constexpr double kTabLeft = 1260;
+constexpr double kTabRightMargin = 30;
+constexpr double kTabTop = 50;
+constexpr double kTabBottomMargin = 30;
 // The Help button never rises above the six buttons over it.
 constexpr double kLowestHelpTop = 6180;
 
@@ -62,11 +69,11 @@ void MainLayout::formResize(frmMain &form)
     const double scaleHeight = form.ScaleHeight();
     const double statusHeight = height(form.StatusBar1);
 
-    double tabWidth = scaleWidth - left(form.SSTab) - 30;
+    double tabWidth = scaleWidth - left(form.SSTab) - kTabRightMargin;
     if (tabWidth < kMinimumTabWidth)
         tabWidth = kMinimumTabWidth;
     setWidth(form.SSTab, tabWidth);
-    setHeight(form.SSTab, scaleHeight - top(form.SSTab) - statusHeight - 30);
+    setHeight(form.SSTab, scaleHeight - top(form.SSTab) - statusHeight - kTabBottomMargin);
 
     setWidth(form.txtContent, scaleWidth - left(form.txtContent) - 180);
     setHeight(form.txtContent, scaleHeight - top(form.txtContent) - statusHeight - 150);
@@ -92,6 +99,43 @@ void MainLayout::fitViewer(frmMain &form, double viewerTop)
 {
     setTop(form.txtContent, viewerTop);
     setHeight(form.txtContent, form.ScaleHeight() - top(form.txtContent) - height(form.StatusBar1) - 175);
+}
+
+// The smallest window that still shows every control: the tab control at its minimum width beside
+// the left toolbar, tall enough for the Help button at the foot of the toolbar and for the lowest
+// control of every tab page.
+QSize MainLayout::minimumWindowSize(const frmMain &form)
+{
+    const double clientWidth = kTabLeft + kMinimumTabWidth + kTabRightMargin;
+
+    const double toolbarNeeds = kLowestHelpTop + height(form.btnHelp) + 150 + 15;
+    const int pageTop = form.SSTab->findChild<QTabBar *>()->sizeHint().height()
+        + 2 * form.SSTab->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, form.SSTab);
+    int pagesNeed = 0;
+    for (int tab = 0; tab < form.SSTab->count(); ++tab) {
+        for (const QWidget *child :
+            form.SSTab->widget(tab)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            pagesNeed = std::max(pagesNeed, child->geometry().bottom() + 1);
+    }
+    const double tabHeight = std::max(toolbarNeeds, double(twips::fromPixels(pageTop + pagesNeed + 4)));
+    const double scaleHeight = kTabTop + tabHeight + height(form.StatusBar1) + kTabBottomMargin;
+    const int menuHeight = form.menuBar()->isVisibleTo(&form) ? form.menuBar()->sizeHint().height() : 0;
+    return { twips::toPixels(clientWidth), twips::toPixels(scaleHeight) + menuHeight };
+}
+
+// The tab strip is drawn taller here than the design measured, so a page's controls stand a few
+// pixels lower than their design tops: a bar placed over a page at a design top goes below the
+// page's controls that begin above it instead of covering their edges.
+double MainLayout::topBelowPageControls(const frmMain &form, const QWidget *page, double designTop)
+{
+    const int designY = twips::toPixels(designTop);
+    int lowest = designY;
+    for (const QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QPoint topLeft = child->mapTo(form.client(), QPoint(0, 0));
+        if (child->isVisibleTo(page) && topLeft.y() < designY)
+            lowest = std::max(lowest, topLeft.y() + child->height());
+    }
+    return lowest == designY ? designTop : twips::fromPixels(lowest);
 }
 
 QPoint MainLayout::dropDownPoint(const MyButton *button)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 
 class frmMain;
 class MyButton;
@@ -15,6 +16,8 @@ public:
     static void fitViewer(frmMain &form, double top);
     // Where the drop-down menu of a left-toolbar button opens, in client coordinates.
     static QPoint dropDownPoint(const MyButton *button);
+    static QSize minimumWindowSize(const frmMain &form);
+    static double topBelowPageControls(const frmMain &form, const QWidget *page, double designTop);
 
     static double left(const QWidget *widget);
     static double top(const QWidget *widget);

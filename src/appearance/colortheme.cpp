@@ -36,12 +36,7 @@ void ColorTheme::mnuWindowsDefaultTheme_Click()
         item->setChecked(true);
     const themes::ThemeEntry &entry = themes::themeEntry(themes::kWindowsDefaultTheme);
     themepainter::paintMainWindow(m_form, entry.WindowColor, entry.ListColor);
-    const QColor face = themepainter::toQColor(themes::kSystemButtonFace);
-    const QColor blue(0, 0, 255);
-    for (HyperLabel *link : { m_form.HyperLabel1, m_form.HyperLabel2 }) {
-        if (link)
-            link->setColors(face, blue, blue);
-    }
+    themepainter::showLinksAsLinks(m_form);
     m_form.database().setTheme(themes::kWindowsDefaultTheme);
 }
 

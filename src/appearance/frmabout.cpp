@@ -57,6 +57,11 @@ void paintBlack(QWidget *widget)
     widget->setPalette(palette);
 }
 
+// The credits were designed on a timer of 1 ms that the desktop could only fire every 15.6 ms or so,
+// about 64 ticks a second; Qt fires a 1 ms timer a thousand times a second, so the tick keeps the
+// designed pace instead.
+constexpr int kTickMilliseconds = 16;
+
 } // namespace
 
 frmAbout::frmAbout(QWidget *parent)
@@ -110,6 +115,7 @@ frmAbout::frmAbout(QWidget *parent)
     lblNotice = creditLine(
         picCredits2, "lblNotice", authorsettings::ownershipNotice(), "Arial", 11.25, true, yellow);
     twips::place(lblNotice, 1155, 10740, 5085, 540);
+    fitNotice();
 
     // The line about the author takes its clicks without pausing; the others pause or resume.
     for (QWidget *item : { picCredits1, picCredits2, static_cast<QWidget *>(Image1),
@@ -119,8 +125,20 @@ frmAbout::frmAbout(QWidget *parent)
 
     tmrCredits = new QTimer(this);
     tmrCredits->setObjectName(QStringLiteral("tmrCredits"));
-    tmrCredits->setInterval(1);
+    tmrCredits->setInterval(kTickMilliseconds);
     connect(tmrCredits, &QTimer::timeout, this, &frmAbout::tmrCredits_Timer);
+}
+
+// The notice wraps to as many lines as its text needs (the designed height held two, and "All rights
+// reserved." needs a third); the credits picture grows with it.
+void frmAbout::fitNotice()
+{
+    const int needed = lblNotice->heightForWidth(lblNotice->width());
+    if (needed <= lblNotice->height())
+        return;
+    const int growth = needed - lblNotice->height();
+    lblNotice->resize(lblNotice->width(), needed);
+    picCredits2->resize(picCredits2->width(), picCredits2->height() + growth);
 }
 
 void frmAbout::Form_Load()

@@ -39,4 +39,5 @@ protected:
 private:
     void SetupCredits();
     void toggleScroll();
+    void fitNotice();
 };

@@ -2,6 +2,7 @@
 
 #include "frmmain.h"
 #include "hyperlabel.h"
+#include "mainstatusbar.h"
 #include "sortedlists.h"
 
 #include <QComboBox>
@@ -9,8 +10,10 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPalette>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace themepainter {
@@ -63,8 +66,41 @@ QList<QWidget *> listControls(const frmMain &form)
         form.txtMyTitle, form.cboMySubCategory };
 }
 
+namespace {
+
+// The colours a widget has now become its own, so that painting the window does not reach it.
+void pinColors(QWidget *widget)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    for (QPalette::ColorRole role :
+        { QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText })
+        palette.setColor(role, palette.color(role));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+void showLinksAsLinks(frmMain &form)
+{
+    const QColor face = toQColor(themes::kSystemButtonFace);
+    const QColor blue(0, 0, 255);
+    for (HyperLabel *link : { form.HyperLabel1, form.HyperLabel2 }) {
+        if (link)
+            link->setColors(face, blue, blue);
+    }
+}
+
 void keepOwnColors(frmMain &form)
 {
+    // The menu bar, the status bar and the tab captions are not the theme's: on a dark theme their
+    // black text would stand on the theme's colour.
+    pinColors(form.menuBar());
+    pinColors(form.StatusBar1);
+    pinColors(form.SSTab->findChild<QTabBar *>());
+    showLinksAsLinks(form);
+
     QList<QWidget *> surfaces { form.client() };
     for (int tab = 0; tab < form.SSTab->count(); ++tab)
         surfaces.append(form.SSTab->widget(tab));

@@ -19,9 +19,13 @@ QColor toQColor(themes::OleColor color);
 // The controls that take the list colour, in the order they are painted.
 QList<QWidget *> listControls(const frmMain &form);
 
-// Frames, labels and option buttons on the window's surfaces keep the colour they were built with
-// rather than take on the window colour through Qt's palette inheritance.
+// Frames, labels and option buttons on the window's surfaces, the menu bar, the status bar and the
+// tab captions keep the colours they were built with rather than take on the window colour through
+// Qt's palette inheritance; the two web links show as links from the start.
 void keepOwnColors(frmMain &form);
+
+// The two web links of the first tab in the desktop's face colour with blue text.
+void showLinksAsLinks(frmMain &form);
 
 void paintMainWindow(frmMain &form, themes::OleColor windowColor, themes::OleColor listColor);
 

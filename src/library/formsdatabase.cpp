@@ -1,7 +1,8 @@
 #include "formsdatabase.h"
 
-#include "librarylog.h"
+#include "databaselog.h"
 #include "passwordverifier.h"
+#include "schema.h"
 #include "schemamigration.h"
 #include "sqlstatement.h"
 
@@ -117,6 +118,11 @@ FormsDatabase::OpenResult FormsDatabase::open(const QString &path, const QString
         sqlite3_close_v2(db);
         return { failure };
     }
+    // The search reads the text of thousands of forms; mapped into memory, their pages cost no read
+    // call each. The file is held exclusively, so no other process can shrink it under the map.
+    execSql(db, "PRAGMA mmap_size = 268435456");
+    // Without the index the search still works, only slower; the failure is logged.
+    schema::ensureTrigramIndex(db);
     m_db = db;
     return {};
 }

@@ -9,9 +9,10 @@ class FormsDatabase;
 struct sqlite3;
 
 // Every write of table Forms. Each write also keeps the plain-text shadow of the form (table
-// FormText, searched in place of the raw RTF) in step, in the same transaction: both land or
-// neither does. A title is held by one row only: a write that would give a second row the title
-// of another, in any letter case, fails with TitleUsed. The row in hand is named by its rowid
+// FormText, searched in place of the raw RTF) and, through FormText's triggers, its trigram index
+// in step, in the same transaction: all land or none does. A title is held by one row only: a
+// write that would give a second row the title of another, in any letter case, fails with
+// TitleUsed. The row in hand is named by its rowid
 // (Recordset::rowid()); rowid 0 names no row, and a write on no row changes nothing.
 class FormsTable {
 public:

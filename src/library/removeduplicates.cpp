@@ -2,6 +2,8 @@
 
 void RemoveDuplicates(QStringList &list)
 {
-    removeDuplicateEntries([&list] { return int(list.size()); },
-        [&list](int index) { return list.at(index); }, [&list](int index) { list.removeAt(index); });
+    const QList<bool> repeated
+        = repeatedEntries(int(list.size()), [&list](int index) { return list.at(index); });
+    qsizetype index = 0;
+    list.removeIf([&](const QString &) { return repeated.at(index++); });
 }

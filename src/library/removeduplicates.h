@@ -1,23 +1,24 @@
 #pragma once
 
+#include <QList>
+#include <QSet>
 #include <QStringList>
 
-// Drops every later entry that equals an earlier one, comparing exactly (case, spaces and
-// punctuation count). The first occurrence keeps its place and the kept entries their order. The
-// count is read again before every test because removals shorten the list, which lets the same
-// steps run in place on a list control through count, textAt and removeAt.
-template <typename Count, typename TextAt, typename RemoveAt>
-void removeDuplicateEntries(Count count, TextAt textAt, RemoveAt removeAt)
+// Marks every entry that equals an earlier one, comparing exactly (case, spaces and punctuation
+// count): the first occurrence is kept. One pass with a set of the texts seen, so a list of many
+// thousand search results takes linear time, not a comparison of every pair.
+template <typename TextAt> QList<bool> repeatedEntries(int count, TextAt textAt)
 {
-    for (int i = 0; i < count(); ++i) {
-        int j = i + 1;
-        while (j < count()) {
-            if (textAt(j) == textAt(i))
-                removeAt(j);
-            else
-                ++j;
-        }
+    QList<bool> repeated(count, false);
+    QSet<QString> seen;
+    seen.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        const qsizetype before = seen.size();
+        seen.insert(textAt(row));
+        repeated[row] = seen.size() == before;
     }
+    return repeated;
 }
 
+// Drops every later entry that equals an earlier one; the kept entries keep their order.
 void RemoveDuplicates(QStringList &list);

@@ -1,6 +1,6 @@
 #include "schemamigration.h"
 
-#include "librarylog.h"
+#include "databaselog.h"
 #include "myformsrules.h"
 #include "schema.h"
 #include "sqlstatement.h"

@@ -30,6 +30,20 @@ QString withRtfExtension(const QString &path)
     return path;
 }
 
+// Told once, when the file is opened: what the editor cannot show is gone from the next save.
+void tellLeftOut(const QStringList &parts, const QString &title)
+{
+    if (parts.isEmpty())
+        return;
+    QString list = parts.first();
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        list += (i + 1 == parts.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + parts[i];
+    dialogs::msgBox(title + QStringLiteral(" has ") + list
+            + QStringLiteral(
+                " that cannot be shown here.   \nThey will not be kept when the document is saved.   "),
+        dialogs::Exclamation, kProductTitle);
+}
+
 } // namespace
 
 DocumentFiles::DocumentFiles(frmMain &main)
@@ -109,6 +123,7 @@ void DocumentFiles::mnuOpen_Click()
         m_main.DocumentFileName = previousFileName;
         return;
     }
+    tellLeftOut(editor()->LeftOut(), title);
     documentPathChosen(onMyFormsTab());
 }
 

@@ -50,9 +50,11 @@ void frmPageSetup::buildPaperFrame()
     optLong->setChecked(true);
 
     twips::place(controls::label(Frame4, "lblWidth", QStringLiteral("Width:")), 2520, 720, 600, 255);
-    txtWidth = numberBox(Frame4, "txtWidth", 3180, 690, vsWUp, "vsWUp", vsWDown, "vsWDown");
+    txtWidth = numberBox(
+        Frame4, "txtWidth", QStringLiteral("Paper width"), 3180, 690, vsWUp, "vsWUp", vsWDown, "vsWDown");
     twips::place(controls::label(Frame4, "lblHeight", QStringLiteral("Height:")), 2520, 1080, 600, 255);
-    txtHeight = numberBox(Frame4, "txtHeight", 3180, 1050, vsHUp, "vsHUp", vsHDown, "vsHDown");
+    txtHeight = numberBox(
+        Frame4, "txtHeight", QStringLiteral("Paper height"), 3180, 1050, vsHUp, "vsHUp", vsHDown, "vsHDown");
 }
 
 void frmPageSetup::buildMarginFrame()
@@ -60,24 +62,32 @@ void frmPageSetup::buildMarginFrame()
     Frame5 = controls::frame(this, "Frame5", QStringLiteral("Margins (in inches)"));
     twips::place(Frame5, 120, 1680, 4500, 1020);
     twips::place(controls::label(Frame5, "lblLeft", QStringLiteral("Left:")), 240, 330, 600, 255);
-    txtLeft = numberBox(Frame5, "txtLeft", 900, 300, vsLUp, "vsLUp", vsLDown, "vsLDown");
+    txtLeft = numberBox(
+        Frame5, "txtLeft", QStringLiteral("Left margin"), 900, 300, vsLUp, "vsLUp", vsLDown, "vsLDown");
     twips::place(controls::label(Frame5, "lblRight", QStringLiteral("Right:")), 2520, 330, 600, 255);
-    txtRight = numberBox(Frame5, "txtRight", 3180, 300, vsRUp, "vsRUp", vsRDown, "vsRDown");
+    txtRight = numberBox(
+        Frame5, "txtRight", QStringLiteral("Right margin"), 3180, 300, vsRUp, "vsRUp", vsRDown, "vsRDown");
     twips::place(controls::label(Frame5, "lblTop", QStringLiteral("Top:")), 240, 690, 600, 255);
-    txtTop = numberBox(Frame5, "txtTop", 900, 660, vsTUp, "vsTUp", vsTDown, "vsTDown");
+    txtTop = numberBox(
+        Frame5, "txtTop", QStringLiteral("Top margin"), 900, 660, vsTUp, "vsTUp", vsTDown, "vsTDown");
     twips::place(controls::label(Frame5, "lblBottom", QStringLiteral("Bottom:")), 2520, 690, 600, 255);
-    txtBottom = numberBox(Frame5, "txtBottom", 3180, 660, vsBUp, "vsBUp", vsBDown, "vsBDown");
+    txtBottom = numberBox(
+        Frame5, "txtBottom", QStringLiteral("Bottom margin"), 3180, 660, vsBUp, "vsBUp", vsBDown, "vsBDown");
 }
 
-QLineEdit *frmPageSetup::numberBox(QWidget *frame, const char *name, double left, double top,
-    QToolButton *&up, const char *upName, QToolButton *&down, const char *downName)
+// Each box and arrow has a name of its own for screen readers: the frames' captions alone would
+// announce six boxes alike.
+QLineEdit *frmPageSetup::numberBox(QWidget *frame, const char *name, const QString &spokenName, double left,
+    double top, QToolButton *&up, const char *upName, QToolButton *&down, const char *downName)
 {
     auto *box = new QLineEdit(frame);
     box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(spokenName);
     twips::place(box, left, top, 780, 300);
     const auto arrow = [&](const char *arrowName, Qt::ArrowType type, double arrowTop, double by) {
         auto *button = new QToolButton(frame);
         button->setObjectName(QString::fromLatin1(arrowName));
+        button->setAccessibleName((by > 0 ? tr("Increase %1") : tr("Decrease %1")).arg(spokenName.toLower()));
         button->setArrowType(type);
         twips::place(button, left + 795, arrowTop, 240, 150);
         connect(button, &QToolButton::clicked, this, [box, by] { step(box, by); });

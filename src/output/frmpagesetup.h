@@ -68,8 +68,8 @@ private:
     void buildPaperFrame();
     void buildMarginFrame();
     // A box with its up and down arrows at a place in twips of its frame.
-    QLineEdit *numberBox(QWidget *frame, const char *name, double left, double top, QToolButton *&up,
-        const char *upName, QToolButton *&down, const char *downName);
+    QLineEdit *numberBox(QWidget *frame, const char *name, const QString &spokenName, double left, double top,
+        QToolButton *&up, const char *upName, QToolButton *&down, const char *downName);
     QRadioButton *option(const char *name, double left, double top, HyperLabel *&label, const char *labelName,
         const QString &caption, PaperSize size);
     void applyPaperSize(PaperSize size);

@@ -57,6 +57,7 @@ QGroupBox *frmSave::choice(const char *frameName, double top, MyButton *&button,
     button = controls::button(frame, buttonName, caption, QString());
     twips::place(button, 120, 180, 3585, 375);
     label = controls::label(frame, labelName, text);
+    button->setAccessibleDescription(text);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     twips::place(label, 120, 630, 3585, 630);

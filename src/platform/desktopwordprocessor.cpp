@@ -7,6 +7,7 @@
 #include "printlayout.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
+#include "grammarchecker.h"
 #include "spellchecker.h"
 #include "spellingdialog.h"
 
@@ -295,7 +296,10 @@ public:
     {
         if (!m_hasDocument || !m_speller)
             return false;
-        SpellingDialog dialog(m_document, *m_speller, dialogs::parentWindow());
+        // Grammar is checked along with spelling only when asked for; link-grammar missing leaves
+        // the spelling check.
+        std::unique_ptr<GrammarChecker> grammar = m_checkWithSpelling ? GrammarChecker::load() : nullptr;
+        SpellingDialog dialog(m_document, *m_speller, grammar.get(), dialogs::parentWindow());
         dialog.run();
         return true;
     }

@@ -1,5 +1,6 @@
 #include "hyperlabel.h"
 
+#include "accessiblecontrols.h"
 #include "shelllinks.h"
 
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 HyperLabel::HyperLabel(QWidget *parent)
     : QLabel(parent)
 {
+    accessiblecontrols::install();
     setCursor(Qt::PointingHandCursor);
     // The caption is always shown as typed, never as markup or as a link of QLabel's own.
     setTextFormat(Qt::PlainText);

@@ -1,5 +1,8 @@
 #include "mybutton.h"
 
+#include "accessiblecontrols.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +20,7 @@ constexpr int kLargePicture = 32;
 MyButton::MyButton(QWidget *parent)
     : QWidget(parent)
 {
+    accessiblecontrols::install();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
 }
@@ -26,6 +30,8 @@ void MyButton::setCaption(const QString &caption)
     m_caption = caption;
     updateGeometry();
     update();
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void MyButton::setPicture(const QIcon &picture)
@@ -48,6 +54,11 @@ void MyButton::setValue(bool pressed)
         return;
     m_value = pressed;
     update();
+    QAccessible::State changed;
+    changed.pressed = true;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void MyButton::setToolTipTexts(const QString &title, const QString &text)

@@ -1,10 +1,12 @@
 #include "richtextbox.h"
 
 #include "editorinput.h"
+#include "listproperties.h"
 #include "pagesettings.h"
 #include "rtfreader.h"
 #include "rtfunits.h"
 #include "rtfwriter.h"
+#include "tabstops.h"
 #include "textdecoding.h"
 #include "twips.h"
 
@@ -31,8 +33,7 @@ constexpr double kMaxFontSize = 1638; // the largest size RTF's half-points in 1
 constexpr int kMaxIndentTwips = 31680; // 22 inches, the widest page the editor lays out
 // Forms are a few hundred kilobytes; a file past this is not a document and would stall the editor.
 constexpr qint64 kMaxLoadBytes = 64 * 1024 * 1024;
-// The bullet indent a bullet paragraph carries, so that removing the bullet gives its margin back.
-constexpr int kBulletIndentProperty = QTextFormat::UserProperty + 0x51;
+using rtf::kBulletIndentProperty;
 
 const char *const kRtfMimeTypes[] = { "text/rtf", "application/rtf" };
 
@@ -106,6 +107,8 @@ int bulletIndentOf(const QTextBlock &block)
     const QTextBlockFormat format = block.blockFormat();
     if (block.textList() && format.hasProperty(kBulletIndentProperty))
         return format.intProperty(kBulletIndentProperty);
+    if (block.textList() && format.hasProperty(rtf::kListFirstIndentProperty))
+        return std::max(0, -format.intProperty(rtf::kListFirstIndentProperty));
     return std::max(0, -rtf::unitsToTwips(format.textIndent()));
 }
 
@@ -134,6 +137,8 @@ RichTextBox::RichTextBox(QWidget *parent)
     const QFont defaultFont(kDefaultFontName, int(kDefaultFontSize));
     setFont(defaultFont);
     document()->setDefaultFont(defaultFont);
+    // Typed tabs and the forms' tabs fall on half-inch stops, as in the word processors.
+    rtf::setDefaultTabTwips(*document());
     setAcceptRichText(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::onTextChanged);
@@ -206,9 +211,11 @@ QString RichTextBox::Text() const
 
 void RichTextBox::setText(const QString &text)
 {
+    m_leftOut.clear();
     replaceContent([&](QTextDocument &doc) {
         doc.setPlainText(text);
         rtf::setPageSettings(doc, {});
+        rtf::setDefaultTabTwips(doc);
     });
 }
 
@@ -219,11 +226,18 @@ QByteArray RichTextBox::TextRTF() const
 
 void RichTextBox::setTextRTF(const QByteArray &data)
 {
+    m_leftOut.clear();
     replaceContent([&](QTextDocument &doc) {
-        if (rtf::looksLikeRtf(data) && rtf::read(data, doc).ok)
-            return;
+        if (rtf::looksLikeRtf(data)) {
+            rtf::ReadResult result = rtf::read(data, doc);
+            if (result.ok) {
+                m_leftOut = std::move(result.leftOut);
+                return;
+            }
+        }
         doc.setPlainText(decodeTextLenient(data));
         rtf::setPageSettings(doc, {});
+        rtf::setDefaultTabTwips(doc);
     });
 }
 
@@ -507,7 +521,8 @@ bool RichTextBox::setSelIndent(std::optional<int> indent)
     if (!indent || *indent < 0 || *indent > kMaxIndentTwips)
         return false;
     changeBlocks([&](QTextBlockFormat &f, const QTextBlock &block) {
-        f.setLeftMargin(rtf::twipsToUnits(std::max(0, *indent - listIndentTwips(block))));
+        // A list's margin may be negative: its own indent can reach past the paragraph's.
+        f.setLeftMargin(rtf::twipsToUnits(*indent - listIndentTwips(block)));
     });
     return true;
 }
@@ -545,6 +560,7 @@ bool RichTextBox::setSelBullet(std::optional<bool> on)
                 after.setLeftMargin(
                     rtf::twipsToUnits(std::max(0, left - before.intProperty(kBulletIndentProperty))));
                 after.clearProperty(kBulletIndentProperty);
+                after.clearProperty(rtf::kListFirstIndentProperty);
                 cursor.setPosition(block.position());
                 cursor.setBlockFormat(after);
             }

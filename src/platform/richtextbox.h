@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QStringList>
 #include <QTextEdit>
 #include <optional>
 
@@ -30,6 +31,9 @@ public:
     QByteArray TextRTF() const;
     // Data that is not RTF goes in as plain text.
     void setTextRTF(const QByteArray &rtf);
+    // The kinds of parts the last whole content set had that the editor cannot keep
+    // ("headers and footers", "comments" ...); empty for plain text.
+    QStringList LeftOut() const { return m_leftOut; }
 
     int SelStart() const;
     // Moves the caret and drops the selection; out-of-range values are clamped.
@@ -111,6 +115,7 @@ private:
     bool applyCharFormat(const std::optional<QTextCharFormat> &format);
     template <typename Modify> void changeBlocks(Modify modify);
 
+    QStringList m_leftOut;
     int m_quiet = 0;
     bool m_changedWhileQuiet = false;
     bool m_pressed = false;

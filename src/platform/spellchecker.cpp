@@ -1,14 +1,33 @@
 #include "spellchecker.h"
 
+#include "proofinglog.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QStringList>
 #include <hunspell.hxx>
+
+extern const char kPhilippineWords[];
 
 namespace {
 
 const QStringList kDictionaryFolders = { QStringLiteral("/usr/share/hunspell"),
     QStringLiteral("/usr/share/myspell/dicts"), QStringLiteral("/usr/share/myspell") };
+
+// One word a line; blank lines and lines starting with # are passed over.
+QStringList wordList(const QString &text)
+{
+    QStringList words;
+    for (const QString &line : text.split(u'\n')) {
+        const QString word = line.trimmed();
+        if (!word.isEmpty() && !word.startsWith(u'#'))
+            words << word;
+    }
+    return words;
+}
 
 bool isWordChar(QChar c)
 {
@@ -56,58 +75,144 @@ bool onlyBlanksBetween(const QString &text, int from, int to)
 
 } // namespace
 
-SpellChecker::SpellChecker(std::unique_ptr<Hunspell> hunspell)
-    : m_hunspell(std::move(hunspell))
+SpellChecker::SpellChecker(Dictionary dictionary)
 {
-    m_utf8
-        = QString::fromStdString(m_hunspell->get_dict_encoding()).compare(u"UTF-8", Qt::CaseInsensitive) == 0;
+    m_dictionaries.push_back(std::move(dictionary));
 }
 
 SpellChecker::~SpellChecker() = default;
 
-std::unique_ptr<SpellChecker> SpellChecker::fromFiles(const QString &affPath, const QString &dicPath)
+std::optional<SpellChecker::Dictionary> SpellChecker::openDictionary(
+    const QString &affPath, const QString &dicPath)
 {
     if (!QFileInfo(affPath).isFile() || !QFileInfo(dicPath).isFile())
-        return nullptr;
-    auto hunspell = std::make_unique<Hunspell>(
+        return std::nullopt;
+    Dictionary dictionary;
+    dictionary.hunspell = std::make_unique<Hunspell>(
         QFile::encodeName(affPath).constData(), QFile::encodeName(dicPath).constData());
-    return std::unique_ptr<SpellChecker>(new SpellChecker(std::move(hunspell)));
+    dictionary.utf8 = QString::fromStdString(dictionary.hunspell->get_dict_encoding())
+                          .compare(u"UTF-8", Qt::CaseInsensitive)
+        == 0;
+    return dictionary;
 }
 
-std::unique_ptr<SpellChecker> SpellChecker::load()
+std::unique_ptr<SpellChecker> SpellChecker::fromFiles(const QString &affPath, const QString &dicPath)
 {
+    auto dictionary = openDictionary(affPath, dicPath);
+    if (!dictionary)
+        return nullptr;
+    return std::unique_ptr<SpellChecker>(new SpellChecker(std::move(*dictionary)));
+}
+
+bool SpellChecker::addDictionary(const QString &affPath, const QString &dicPath)
+{
+    auto dictionary = openDictionary(affPath, dicPath);
+    if (!dictionary)
+        return false;
+    m_dictionaries.push_back(std::move(*dictionary));
+    return true;
+}
+
+QString SpellChecker::defaultPersonalWordsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/personal-words.txt");
+}
+
+std::unique_ptr<SpellChecker> SpellChecker::load(const QString &personalWordsPath)
+{
+    std::unique_ptr<SpellChecker> checker;
     for (const QString &language : { QLocale::system().name(), QStringLiteral("en_US") }) {
         for (const QString &folder : kDictionaryFolders) {
             const QString base = folder + u'/' + language;
-            if (auto checker = fromFiles(base + QStringLiteral(".aff"), base + QStringLiteral(".dic")))
-                return checker;
+            if (!checker)
+                checker = fromFiles(base + QStringLiteral(".aff"), base + QStringLiteral(".dic"));
         }
     }
-    return nullptr;
+    if (!checker)
+        return nullptr;
+    bool tagalog = false;
+    for (const QString &folder : kDictionaryFolders) {
+        const QString base = folder + QStringLiteral("/tl");
+        if (!tagalog)
+            tagalog = checker->addDictionary(base + QStringLiteral(".aff"), base + QStringLiteral(".dic"));
+    }
+    if (!tagalog)
+        qCWarning(lcSpelling) << "no Tagalog dictionary installed; checking against English only";
+    checker->addWords(wordList(QString::fromUtf8(kPhilippineWords)));
+
+    checker->m_personalWordsPath
+        = personalWordsPath.isEmpty() ? defaultPersonalWordsPath() : personalWordsPath;
+    QFile personal(checker->m_personalWordsPath);
+    if (personal.open(QIODevice::ReadOnly))
+        checker->addWords(wordList(QString::fromUtf8(personal.readAll())));
+    else if (personal.exists())
+        qCWarning(lcSpelling) << "cannot read the personal word list" << checker->m_personalWordsPath;
+    return checker;
 }
 
-std::string SpellChecker::encode(const QString &word) const
+void SpellChecker::addWords(const QStringList &words)
+{
+    Dictionary &main = m_dictionaries.front();
+    for (const QString &word : words)
+        main.hunspell->add(encode(main, word));
+}
+
+bool SpellChecker::addToPersonalWords(const QString &word)
+{
+    addWords({ word });
+    if (m_personalWordsPath.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(m_personalWordsPath).absolutePath());
+    QFile file(m_personalWordsPath);
+    const QByteArray line = word.toUtf8() + '\n';
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(line) != line.size()
+        || !file.flush()) {
+        qCWarning(lcSpelling) << "cannot add a word to the personal word list" << m_personalWordsPath
+                              << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+std::string SpellChecker::encode(const Dictionary &dictionary, const QString &word)
 {
     QString plain = word;
     plain.replace(u'\u2019', u'\'');
-    return m_utf8 ? plain.toStdString() : plain.toLatin1().toStdString();
+    return dictionary.utf8 ? plain.toStdString() : plain.toLatin1().toStdString();
 }
 
-QString SpellChecker::decode(const std::string &word) const
+QString SpellChecker::decode(const Dictionary &dictionary, const std::string &word)
 {
-    return m_utf8 ? QString::fromStdString(word) : QString::fromLatin1(word.data(), qsizetype(word.size()));
+    return dictionary.utf8 ? QString::fromStdString(word)
+                           : QString::fromLatin1(word.data(), qsizetype(word.size()));
 }
 
 bool SpellChecker::isCorrect(const QString &word) const
 {
-    return m_hunspell->spell(encode(word));
+    for (const Dictionary &dictionary : m_dictionaries) {
+        if (dictionary.hunspell->spell(encode(dictionary, word)))
+            return true;
+    }
+    return false;
+}
+
+bool SpellChecker::isEnglish(const QString &word) const
+{
+    const Dictionary &main = m_dictionaries.front();
+    return main.hunspell->spell(encode(main, word));
 }
 
 QStringList SpellChecker::suggestions(const QString &word) const
 {
     QStringList result;
-    for (const std::string &s : m_hunspell->suggest(encode(word)))
-        result << decode(s);
+    for (const Dictionary &dictionary : m_dictionaries) {
+        for (const std::string &s : dictionary.hunspell->suggest(encode(dictionary, word))) {
+            const QString suggestion = decode(dictionary, s);
+            if (!result.contains(suggestion))
+                result << suggestion;
+        }
+    }
     return result;
 }
 

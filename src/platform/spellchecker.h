@@ -5,33 +5,51 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Hunspell;
 
-// Spelling by Hunspell with its installed dictionaries, and the one grammar rule a form's typing
-// slips into most: a word written twice in a row.
+// Spelling by Hunspell: English and Tagalog together (a Philippine form mixes both), the program's
+// own list of Philippine legal words, Latin maxims and places, and the user's personal word list;
+// and the grammar rule a form's typing slips into most: a word written twice in a row.
 class SpellChecker {
 public:
-    enum class Kind { Misspelt, RepeatedWord };
+    enum class Kind { Misspelt, RepeatedWord, Grammar };
     struct Issue {
         Kind kind = Kind::Misspelt;
-        // The span in the text checked; a repeated word's span takes the blanks before it along.
+        // The span in the text checked; a repeated word's span takes the blanks before it along;
+        // a grammar issue spans its sentence.
         int start = 0;
         int length = 0;
         QString word;
+        // For a grammar issue: the words that do not fit the sentence.
+        QStringList unfitting;
     };
 
     ~SpellChecker();
     SpellChecker(const SpellChecker &) = delete;
     SpellChecker &operator=(const SpellChecker &) = delete;
 
-    // The dictionary of the user's language, else American English; nothing when neither is
-    // installed.
-    static std::unique_ptr<SpellChecker> load();
+    // The dictionary of the user's language, else American English, with Tagalog beside it where
+    // installed, the program's word list and the personal word list at personalWordsPath (the
+    // user's own when empty); nothing when no English dictionary is installed.
+    static std::unique_ptr<SpellChecker> load(const QString &personalWordsPath = QString());
     // From an .aff/.dic pair; nothing when either file is missing.
     static std::unique_ptr<SpellChecker> fromFiles(const QString &affPath, const QString &dicPath);
+    // Where the personal word list is kept between runs.
+    static QString defaultPersonalWordsPath();
+
+    // A further dictionary: a word is correct when any of them knows it.
+    bool addDictionary(const QString &affPath, const QString &dicPath);
+    // Words known for this run only.
+    void addWords(const QStringList &words);
+    // "Add to Dictionary": known from now on and kept in the personal word list; false (the word
+    // still known for this run) when the list cannot be written.
+    bool addToPersonalWords(const QString &word);
 
     bool isCorrect(const QString &word) const;
+    // A word of the main (English) dictionary or the program's list, for telling English apart.
+    bool isEnglish(const QString &word) const;
     QStringList suggestions(const QString &word) const;
 
     // The first issue that starts at or after from. Words in ignored (compared as written) are
@@ -39,10 +57,16 @@ public:
     std::optional<Issue> nextIssue(const QString &text, int from, const QSet<QString> &ignored = {}) const;
 
 private:
-    explicit SpellChecker(std::unique_ptr<Hunspell> hunspell);
-    std::string encode(const QString &word) const;
-    QString decode(const std::string &word) const;
+    struct Dictionary {
+        std::unique_ptr<Hunspell> hunspell;
+        bool utf8 = true;
+    };
+    explicit SpellChecker(Dictionary dictionary);
+    static std::optional<Dictionary> openDictionary(const QString &affPath, const QString &dicPath);
+    static std::string encode(const Dictionary &dictionary, const QString &word);
+    static QString decode(const Dictionary &dictionary, const std::string &word);
 
-    std::unique_ptr<Hunspell> m_hunspell;
-    bool m_utf8 = true;
+    std::vector<Dictionary> m_dictionaries;
+    QSet<QString> m_extraWords;
+    QString m_personalWordsPath;
 };

@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
-SpellingDialog::SpellingDialog(QTextDocument &document, const SpellChecker &checker, QWidget *parent)
+SpellingDialog::SpellingDialog(
+    QTextDocument &document, SpellChecker &checker, const GrammarChecker *grammar, QWidget *parent)
     : QDialog(parent)
     , m_document(document)
     , m_checker(checker)
+    , m_grammar(grammar)
 {
     setWindowTitle(tr("Spelling and Grammar"));
     auto *grid = new QGridLayout(this);
@@ -22,12 +25,23 @@ SpellingDialog::SpellingDialog(QTextDocument &document, const SpellChecker &chec
     m_word->setReadOnly(true);
     m_changeTo = new QLineEdit(this);
     m_suggestions = new QListWidget(this);
+    // The sentence around the issue, so that three "ng" can be told apart; the document itself
+    // below it, with the issue selected, as the word processor shows its page.
+    m_context = new QLabel(this);
+    m_context->setTextFormat(Qt::RichText);
+    m_context->setWordWrap(true);
+    m_view = new QTextEdit(this);
+    m_view->setReadOnly(true);
+    m_view->setDocument(&m_document);
+    m_view->setMinimumHeight(120);
     grid->addWidget(m_kind, 0, 0);
     grid->addWidget(m_word, 1, 0);
-    grid->addWidget(new QLabel(tr("Change to:"), this), 2, 0);
-    grid->addWidget(m_changeTo, 3, 0);
-    grid->addWidget(new QLabel(tr("Suggestions:"), this), 4, 0);
-    grid->addWidget(m_suggestions, 5, 0);
+    grid->addWidget(m_context, 2, 0);
+    grid->addWidget(m_view, 3, 0);
+    grid->addWidget(new QLabel(tr("Change to:"), this), 4, 0);
+    grid->addWidget(m_changeTo, 5, 0);
+    grid->addWidget(new QLabel(tr("Suggestions:"), this), 6, 0);
+    grid->addWidget(m_suggestions, 7, 0);
 
     auto *buttons = new QVBoxLayout;
     auto addButton = [&](const QString &caption, void (SpellingDialog::*command)()) {
@@ -39,13 +53,14 @@ SpellingDialog::SpellingDialog(QTextDocument &document, const SpellChecker &chec
     };
     addButton(tr("&Ignore Once"), &SpellingDialog::ignoreOnce);
     addButton(tr("I&gnore All"), &SpellingDialog::ignoreAll);
+    m_addButton = addButton(tr("&Add to Dictionary"), &SpellingDialog::addToDictionary);
     m_changeButton = addButton(tr("&Change"), &SpellingDialog::change);
     m_changeAllButton = addButton(tr("Change A&ll"), &SpellingDialog::changeAll);
     buttons->addStretch();
     auto *close = new QPushButton(tr("Close"), this);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(close);
-    grid->addLayout(buttons, 0, 1, 6, 1);
+    grid->addLayout(buttons, 0, 1, 8, 1);
 
     connect(m_suggestions, &QListWidget::currentTextChanged, m_changeTo, &QLineEdit::setText);
     connect(m_suggestions, &QListWidget::itemDoubleClicked, this, &SpellingDialog::change);
@@ -58,10 +73,25 @@ void SpellingDialog::run()
         exec();
 }
 
+// The nearer of the next spelling and the next grammar issue; a spelling issue inside a sentence
+// goes first, since correcting it may mend the sentence.
+std::optional<SpellChecker::Issue> SpellingDialog::nextIssue(int from) const
+{
+    const QString text = m_document.toRawText();
+    auto spelling = m_checker.nextIssue(text, from, m_ignored);
+    if (!m_grammar)
+        return spelling;
+    auto grammar = m_grammar->nextIssue(
+        text, from, [this](const QString &word) { return m_checker.isEnglish(word); }, m_ignored);
+    if (!grammar || (spelling && spelling->start < grammar->start + grammar->length))
+        return spelling;
+    return grammar;
+}
+
 void SpellingDialog::findNext(int from)
 {
     for (;;) {
-        m_issue = m_checker.nextIssue(m_document.toRawText(), from, m_ignored);
+        m_issue = nextIssue(from);
         if (!m_issue || m_issue->kind != SpellChecker::Kind::Misspelt || !m_changeAll.contains(m_issue->word))
             break;
         const QString replacement = m_changeAll.value(m_issue->word);
@@ -86,10 +116,25 @@ void SpellingDialog::replaceIssue(const QString &replacement)
 void SpellingDialog::showIssue()
 {
     const bool repeated = m_issue->kind == SpellChecker::Kind::RepeatedWord;
-    m_kind->setText(repeated ? tr("Repeated word:") : tr("Not in dictionary:"));
-    m_word->setText(m_issue->word);
+    const bool grammar = m_issue->kind == SpellChecker::Kind::Grammar;
+    m_kind->setText(grammar ? tr("Possible grammar error:")
+            : repeated      ? tr("Repeated word:")
+                            : tr("Not in dictionary:"));
+    m_word->setText(grammar ? m_issue->unfitting.join(QStringLiteral(", ")) : m_issue->word);
+    m_context->setText(contextText());
+
+    QTextCursor selection(&m_document);
+    selection.setPosition(m_issue->start);
+    selection.setPosition(m_issue->start + m_issue->length, QTextCursor::KeepAnchor);
+    m_view->setTextCursor(selection);
+    m_view->ensureCursorVisible();
+
     m_suggestions->clear();
-    if (repeated) {
+    m_addButton->setEnabled(m_issue->kind == SpellChecker::Kind::Misspelt);
+    if (grammar) {
+        m_changeButton->setText(tr("&Change"));
+        m_changeTo->setText(m_issue->word);
+    } else if (repeated) {
         m_changeTo->clear();
         m_changeButton->setText(tr("&Delete"));
     } else {
@@ -100,7 +145,40 @@ void SpellingDialog::showIssue()
         else
             m_changeTo->setText(m_issue->word);
     }
-    m_changeAllButton->setEnabled(!repeated);
+    m_changeAllButton->setEnabled(m_issue->kind == SpellChecker::Kind::Misspelt);
+}
+
+// The sentence holding the issue, the issue in bold; the document's text is escaped, never read as
+// markup.
+QString SpellingDialog::contextText() const
+{
+    if (!m_issue)
+        return QString();
+    const QString text = m_document.toRawText();
+    for (const GrammarChecker::Span &span : GrammarChecker::sentences(text)) {
+        const int end = span.start + span.length;
+        if (m_issue->start < span.start || m_issue->start >= std::max(end, span.start + 1))
+            continue;
+        const int issueEnd = std::min(m_issue->start + m_issue->length, end);
+        return text.mid(span.start, m_issue->start - span.start).toHtmlEscaped() + QStringLiteral("<b>")
+            + text.mid(m_issue->start, issueEnd - m_issue->start).toHtmlEscaped() + QStringLiteral("</b>")
+            + text.mid(issueEnd, end - issueEnd).toHtmlEscaped();
+    }
+    return m_issue->word.toHtmlEscaped();
+}
+
+std::pair<int, int> SpellingDialog::documentSelection() const
+{
+    const QTextCursor cursor = m_view->textCursor();
+    return { cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart() };
+}
+
+void SpellingDialog::addToDictionary()
+{
+    if (!m_issue || m_issue->kind != SpellChecker::Kind::Misspelt)
+        return;
+    m_checker.addToPersonalWords(m_issue->word);
+    findNext(m_issue->start + m_issue->length);
 }
 
 void SpellingDialog::ignoreOnce()

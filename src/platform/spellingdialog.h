@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grammarchecker.h"
 #include "spellchecker.h"
 
 #include <QDialog>
@@ -12,13 +13,16 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTextDocument;
+class QTextEdit;
 
-// The interactive spelling and grammar check: it steps through a document's issues and makes the
-// corrections the user chooses in the document itself.
+// The interactive spelling and grammar check: it steps through a document's issues, shows each in
+// its sentence and selected in the document, and makes the corrections the user chooses in the
+// document itself. Grammar is checked along when a grammar checker is given.
 class SpellingDialog : public QDialog {
     Q_OBJECT
 public:
-    SpellingDialog(QTextDocument &document, const SpellChecker &checker, QWidget *parent = nullptr);
+    SpellingDialog(QTextDocument &document, SpellChecker &checker, const GrammarChecker *grammar = nullptr,
+        QWidget *parent = nullptr);
 
     // Runs the check; returns at once when the document has no issue.
     void run();
@@ -30,9 +34,14 @@ public:
     void ignoreAll();
     void change();
     void changeAll();
+    void addToDictionary();
 
     bool hasIssue() const { return m_issue.has_value(); }
     QString issueWord() const { return m_issue ? m_issue->word : QString(); }
+    std::optional<SpellChecker::Issue> issue() const { return m_issue; }
+    // The issue's sentence as shown, and the span the document view has selected.
+    QString contextText() const;
+    std::pair<int, int> documentSelection() const;
     QLineEdit *changeTo() const { return m_changeTo; }
 
 private:
@@ -40,12 +49,18 @@ private:
     void replaceIssue(const QString &replacement);
     void showIssue();
 
+    std::optional<SpellChecker::Issue> nextIssue(int from) const;
+
     QTextDocument &m_document;
-    const SpellChecker &m_checker;
+    SpellChecker &m_checker;
+    const GrammarChecker *m_grammar = nullptr;
     std::optional<SpellChecker::Issue> m_issue;
     QSet<QString> m_ignored;
     QHash<QString, QString> m_changeAll;
     QLabel *m_kind = nullptr;
+    QLabel *m_context = nullptr;
+    QTextEdit *m_view = nullptr;
+    QPushButton *m_addButton = nullptr;
     QLineEdit *m_word = nullptr;
     QLineEdit *m_changeTo = nullptr;
     QListWidget *m_suggestions = nullptr;

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -57,7 +56,9 @@ SearchBox::SearchBox(frmMain &form)
     form.cboQuery->setCompleter(nullptr);
     // A pasted query is shown as typed, never read as markup.
     form.lblSearchGuide1->setTextFormat(Qt::PlainText);
-    form.cboQuery->lineEdit()->installEventFilter(this);
+    // An editable combo box takes the keys itself, as the focused widget, and hands them to its line
+    // edit directly, past any filter there: the keys are filtered where they arrive.
+    form.cboQuery->installEventFilter(this);
     form.tmrUpdateSearchGuide->setSingleShot(true);
 
     pairOptions(form.optAND, form.optAND1, &SearchBox::optAND_Click);

@@ -8,13 +8,13 @@ namespace testpaths {
 QString sourceDir()
 {
     const QString fromEnv = qEnvironmentVariable("ZENDRELL_SOURCE_DIR");
-    return fromEnv.isEmpty() ? QDir::currentPath() : fromEnv;
+    return fromEnv.isEmpty() ? QStringLiteral(ZENDRELL_TEST_SOURCE_DIR) : fromEnv;
 }
 
 QString binaryDir()
 {
     const QString fromEnv = qEnvironmentVariable("ZENDRELL_BINARY_DIR");
-    return fromEnv.isEmpty() ? QDir::currentPath() + "/build" : fromEnv;
+    return fromEnv.isEmpty() ? QStringLiteral(ZENDRELL_TEST_BINARY_DIR) : fromEnv;
 }
 
 QString rtfSamplesDir()

@@ -170,8 +170,11 @@ std::optional<FormSource> parseForm(const QString &file, const QByteArray &bytes
         if (!rtf::read(form.rtf, document).ok)
             return fail("the body is not RTF");
     } else if (format.isEmpty()) {
-        formmarkup::render(body, document);
+        const QStringList problems = formmarkup::render(body, document, int(separator) + 2);
+        if (!problems.isEmpty())
+            return fail(problems.join("; "));
         form.rtf = rtf::write(document);
+        form.markup = body;
     } else {
         return fail("unknown format \"" + format + "\" (only \"rtf\" is known)");
     }

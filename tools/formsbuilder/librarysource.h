@@ -14,6 +14,7 @@ struct FormSource {
     QString subCategory;
     QString title;
     QByteArray rtf;
+    QString markup; // the body when it is markup (data/README.md); empty for an RTF body
     QString text; // the text of the body, where its placeholders are checked
 };
 

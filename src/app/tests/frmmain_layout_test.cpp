@@ -56,8 +56,10 @@ TEST_F(MainWindowTest, EachTabSetsCaptionViewerToolbarAndUndoPair)
             EXPECT_NEAR(twipsOf(form->txtContent->height()), expectedHeight, 2 * kPixel);
         }
         EXPECT_EQ(form->fmeEditToolBar->isVisible(), tab.editToolBar);
+        // On My Forms the bar may stand a few pixels lower, below the frames over it.
         if (tab.editToolBar)
-            EXPECT_NEAR(twipsOf(form->fmeEditToolBar->y()), tab.editToolBarTop, kPixel);
+            EXPECT_NEAR(
+                twipsOf(form->fmeEditToolBar->y()), tab.editToolBarTop, tab.tab == 5 ? 6 * kPixel : kPixel);
         EXPECT_EQ(!form->btnMyUndo->isHidden(), tab.tab == 5);
         EXPECT_EQ(!form->btnMyRedo->isHidden(), tab.tab == 5);
         EXPECT_EQ(!form->btnUndo->isHidden(), tab.tab != 5);
@@ -141,4 +143,46 @@ TEST_F(MainWindowTest, TinyWindowKeepsLastSizesInsteadOfNegativeOnes)
     QCoreApplication::processEvents();
     EXPECT_EQ(form->txtContent->height(), viewerHeight);
     EXPECT_NEAR(twipsOf(form->SSTab->width()), 10600, kPixel);
+}
+
+// At its starting size and at its smallest the window shows every control: nothing of the tab
+// control, its pages or the left toolbar lies past the client area's edges.
+TEST_F(MainWindowTest, StartingAndSmallestSizesShowEveryControl)
+{
+    const QSize start = form->size();
+    for (const QSize &size : { start, QSize(600, 400) }) {
+        form->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_GE(form->width(), form->minimumWidth());
+        const QRect client = form->client()->rect();
+        const QRect tabs = form->SSTab->geometry();
+        EXPECT_LE(tabs.right(), client.right()) << "tab control cut off at " << form->width();
+        for (int tab = 0; tab < form->SSTab->count(); ++tab) {
+            form->SSTab->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            QWidget *page = form->SSTab->widget(tab);
+            for (QWidget *child : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const QRect shown = QRect(child->mapTo(form->client(), QPoint(0, 0)), child->size());
+                EXPECT_TRUE(client.contains(shown))
+                    << "tab " << tab << ": " << child->objectName().toStdString();
+            }
+        }
+        for (MyButton *button : form->picLeftToolbar->findChildren<MyButton *>()) {
+            const QRect shown = QRect(button->mapTo(form->client(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(client.contains(shown)) << button->objectName().toStdString();
+        }
+    }
+}
+
+// On My Forms the editing toolbar sits below the frames above it, covering none of their edges.
+TEST_F(MainWindowTest, MyFormsToolbarLeavesTheFramesAboveWhole)
+{
+    form->SSTab->setCurrentIndex(5);
+    QCoreApplication::processEvents();
+    const int toolbarTop = form->fmeEditToolBar->mapTo(form->client(), QPoint(0, 0)).y();
+    for (QWidget *frame : std::initializer_list<QWidget *> {
+             form->frmSubCategory, form->Frame6, form->Frame5, form->fmeImport }) {
+        const int bottom = frame->mapTo(form->client(), QPoint(0, frame->height())).y();
+        EXPECT_LE(bottom, toolbarTop) << frame->objectName().toStdString();
+    }
 }

@@ -39,8 +39,9 @@ TEST_F(AppearanceTest, BlackAndWhitePaintsOnlyTheWindowTabControlAndLists)
     EXPECT_EQ(back(window->lblQuillory), system.color(QPalette::Window));
     EXPECT_EQ(base(window->txtContent), system.color(QPalette::Base));
     EXPECT_EQ(base(window->txtMyContent), system.color(QPalette::Base));
-    EXPECT_FALSE(window->HyperLabel1->BackColor().isValid());
-    EXPECT_FALSE(window->HyperLabel2->BackColor().isValid());
+    // The web links look like links on every theme.
+    EXPECT_EQ(window->HyperLabel1->ForeColor(), QColor(0, 0, 255));
+    EXPECT_EQ(window->HyperLabel2->BackColor(), color(themes::kSystemButtonFace));
 }
 
 TEST_F(AppearanceTest, WindowsDefaultRepaintsRecoloursTheLinksAndStoresOne)

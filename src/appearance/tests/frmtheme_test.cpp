@@ -113,7 +113,7 @@ TEST_F(ThemeSelectorTest, AppliedThroughThePopUpMenuItKeepsTheLinksAndLastsAfter
     EXPECT_EQ(storedTheme(), 5);
     expectPainted(5);
     EXPECT_EQ(window->HyperLabel1->BackColor(), linkBack);
-    EXPECT_FALSE(window->HyperLabel2->ForeColor().isValid());
+    EXPECT_EQ(window->HyperLabel2->ForeColor(), QColor(0, 0, 255));
 
     load();
     EXPECT_EQ(window->ThemeNumber, 5);

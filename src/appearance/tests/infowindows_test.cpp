@@ -67,6 +67,18 @@ TEST(AboutWindow, CreditsScrollUpReenterFromBelowAndRestartAtEachOpening)
     EXPECT_TRUE(about.tmrCredits->isActive());
 }
 
+// One pixel a tick at the designed pace of about 64 ticks a second, and the whole ownership notice
+// ("All rights reserved." included) inside the scrolling credits.
+TEST(AboutWindow, CreditsMoveAtTheDesignedPaceAndShowTheWholeNotice)
+{
+    frmAbout about;
+    about.Form_Load();
+    EXPECT_GE(about.tmrCredits->interval(), 15);
+    EXPECT_LE(about.tmrCredits->interval(), 17);
+    EXPECT_GE(about.lblNotice->height(), about.lblNotice->heightForWidth(about.lblNotice->width()));
+    EXPECT_LE(about.lblNotice->geometry().bottom(), about.picCredits2->height());
+}
+
 TEST(AboutWindow, ClicksPauseAndResumeExceptOnTheAuthorLineAndTheLink)
 {
     RecordingOpener opener;

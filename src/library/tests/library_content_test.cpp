@@ -8,9 +8,14 @@
 #include "testpaths.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 // The library as the build delivers it beside the program.
 namespace {
@@ -21,9 +26,13 @@ class LibraryContentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString path = QDir(testpaths::binaryDir()).filePath("bin/Forms.dat");
+        // A copy: the database holds its file exclusively, and the cases run side by side.
+        const QString built = QDir(testpaths::binaryDir()).filePath("bin/Forms.dat");
+        const QString path = m_dir.filePath("Forms.dat");
+        ASSERT_TRUE(QFile::copy(built, path)) << "cannot copy " << built.toStdString();
         ASSERT_TRUE(m_db.open(path, databasePassword())) << "cannot open " << path.toStdString();
     }
+    QTemporaryDir m_dir;
     FormsDatabase m_db;
 };
 
@@ -55,6 +64,234 @@ TEST_F(LibraryContentTest, EveryFormReadsBackAndHoldsOnlyTheSixPlaceholders)
         ASSERT_TRUE(rtf::read(forms.text(u"Content").toUtf8(), document).ok);
         EXPECT_EQ(searchtext::fold(document.toPlainText()), forms.text(u"Text"));
         EXPECT_EQ(libraryrules::strayPlaceholders(document.toPlainText()), QStringList());
+    }
+}
+
+// Every form's title and plain text, as the viewer gets them.
+QList<std::pair<QString, QString>> formTexts(FormsDatabase &db)
+{
+    QList<std::pair<QString, QString>> forms;
+    for (Recordset rows = db.query(u"SELECT Title, Content FROM Forms"); !rows.eof(); rows.moveNext()) {
+        QTextDocument document;
+        rtf::read(rows.text(u"Content").toUtf8(), document);
+        forms.append({ rows.text(u"Title"), document.toPlainText() });
+    }
+    return forms;
+}
+
+TEST_F(LibraryContentTest, MotionsCarryANoticeOfHearingExactlyWhenLitigious)
+{
+    // Amended Rule 15, Sec. 4: motions the court acts on without hearing. Every other motion is
+    // litigious (Secs. 5-6) and gets the notice clause; so does the petition for bail.
+    const QStringList nonLitigious { "Extension of Time", "Postponement", "Writ of Execution",
+        "Alias Summons", "Alias Writ", "Writ of Possession", "Final Certificate of Sale", "Subpoena" };
+    const QRegularExpression motion(R"(^((Urgent|Ex Parte|Omnibus) )*(Motion|Mosyon)\b|^Petition for Bail\b)",
+        QRegularExpression::CaseInsensitiveOption);
+    int motions = 0;
+    for (const auto &[title, text] : formTexts(m_db)) {
+        if (!motion.match(title).hasMatch()) {
+            EXPECT_FALSE(text.contains("(NOTICE OF HEARING)")) << title.toStdString() << ": not a motion";
+            continue;
+        }
+        ++motions;
+        const bool litigious = std::none_of(nonLitigious.begin(), nonLitigious.end(),
+            [&](const QString &kind) { return title.contains(kind, Qt::CaseInsensitive); });
+        EXPECT_EQ(text.contains("(NOTICE OF HEARING)"), litigious)
+            << title.toStdString() << (litigious ? ": litigious, needs" : ": non-litigious, must not carry")
+            << " the notice of hearing";
+    }
+    EXPECT_GE(motions, 13);
+}
+
+// The party a pleading or motion is filed for: by its kind where the kind says, otherwise by its
+// opening "X, through counsel". Empty: the user names the party (the block leaves a blank).
+std::optional<QString> filedFor(const QString &title, const QString &text)
+{
+    struct Kind {
+        const char *titleStart;
+        const char *party;
+    };
+    static const Kind kinds[] = {
+        { "Answer", "Defendant" },
+        { "Complaint for", "Plaintiff" },
+        { "Reply to Answer", "Plaintiff" },
+        { "Pre-Trial Brief for the Plaintiff", "Plaintiff" },
+        { "Pre-Trial Brief for the Accused", "Accused" },
+        { "Petition for Bail", "Accused" },
+        { "Petition", "Petitioner" },
+        { "Ex Parte Petition", "Petitioner" },
+        { "Motion to Dismiss", "Defendant" },
+        { "Motion to Set Aside Order of Default", "Defendant" },
+        { "Motion for Extension of Time to File Answer", "Defendant" },
+        { "Motion for Bill of Particulars", "Defendant" },
+        { "Motion to Declare Defendant in Default", "Plaintiff" },
+        { "Motion for Leave to File Amended Complaint", "Plaintiff" },
+        { "Motion for Issuance of an Alias Summons", "Plaintiff" },
+        { "Motion to Quash", "Accused" },
+        { "Motion to Reduce Bail", "Accused" },
+        { "Motion to Fix Bail", "Accused" },
+        { "Motion for Leave to Travel Abroad", "Accused" },
+        { "Motion for Leave of Court to File Demurrer", "Accused" },
+        { "Notice of Appeal (Criminal", "Accused" },
+        { "Position Paper for the Complainant", "Complainant" },
+        { "Position Paper for the Respondent", "Respondent" },
+        { "Formal Offer", "" },
+        { "Motion for Reconsideration", "" },
+        { "Motion for Postponement", "" },
+        { "Manifestation", "" },
+        { "Compliance", "" },
+        { "Memorandum", "" },
+        { "Comment and Opposition", "" },
+    };
+    for (const Kind &kind : kinds) {
+        if (title.startsWith(QLatin1String(kind.titleStart), Qt::CaseInsensitive))
+            return QString::fromLatin1(kind.party);
+    }
+    static const QRegularExpression opening(
+        R"(([^.;:\n]{0,120}?),? through (the undersigned |his |her )?counsel)");
+    static const QRegularExpression party(
+        R"(\b(Plaintiff|Defendant|Petitioner|Respondent|Accused|Complainant)s?\b)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = opening.match(text);
+    if (!found.hasMatch())
+        return std::nullopt;
+    const QString who = found.captured(1);
+    if (who.contains('/'))
+        return QString(); // "The ______ (plaintiff / defendant)"
+    const QRegularExpressionMatch named = party.match(who);
+    if (!named.hasMatch())
+        return std::nullopt;
+    QString name = named.captured(1).toLower();
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+TEST_F(LibraryContentTest, CounselsBlockNamesThePartyThePleadingIsFiledFor)
+{
+    const QRegularExpression counsel(R"(Counsel for the ([A-Z][a-z]+|_+))");
+    int checked = 0;
+    for (const auto &[title, text] : formTexts(m_db)) {
+        const qsizetype copies = text.indexOf("Copy furnished");
+        const QString own = copies < 0 ? text : text.first(copies);
+        if (!own.contains(counsel))
+            continue;
+        const std::optional<QString> party = filedFor(title, text);
+        if (!party)
+            continue;
+        ++checked;
+        const QString expected = party->isEmpty() ? "a blank" : *party;
+        for (const QRegularExpressionMatch &block : counsel.globalMatch(own)) {
+            const QString named = block.captured(1).startsWith('_') ? "a blank" : block.captured(1);
+            EXPECT_EQ(named, expected) << title.toStdString() << ": " << block.captured(0).toStdString();
+        }
+        if (party->isEmpty() || copies < 0)
+            continue;
+        for (const QRegularExpressionMatch &block : counsel.globalMatch(text.sliced(copies)))
+            EXPECT_NE(block.captured(1), *party) << title.toStdString() << ": copy furnished to its own side";
+    }
+    EXPECT_GE(checked, 40);
+}
+
+TEST_F(LibraryContentTest, DeedsTheBirOrRegistryReceivesHaveTinBlanks)
+{
+    // Transfers (sale, exchange, dacion, donation, partition, settlement of an estate) and
+    // mortgages: the BIR asks the parties' TINs for its certificate, the Registry of Deeds for
+    // registration.
+    const QRegularExpression deed(
+        R"(^(Deed of (Absolute )?Sale|Deed of Sale|Deed of Dacion|Deed of Exchange|)"
+        R"(Deed of Donation|Deed of Partition|Extrajudicial Settlement of Estate|Affidavit of Self-Adjudication|)"
+        R"(Real Estate Mortgage|Chattel Mortgage|Amendment of Real Estate Mortgage|)"
+        R"(Kasulatan ng (Bilihang|Pagbibigay|Paghahati)))",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression tin(R"((\bTINs?\b|\bTaxpayer Identification (No\.|Number))[^_\n]{0,40}_{6,})");
+    int deeds = 0;
+    for (const auto &[title, text] : formTexts(m_db)) {
+        if (!deed.match(title).hasMatch())
+            continue;
+        ++deeds;
+        qsizetype blanks = 0;
+        for (auto it = tin.globalMatch(text); it.hasNext(); it.next())
+            ++blanks;
+        EXPECT_GE(blanks, 2) << title.toStdString() << ": a TIN blank for each side";
+    }
+    EXPECT_GE(deeds, 20);
+}
+
+// Where a paper is filed decides its closing clauses. A petition or claim that starts a case in
+// court, or an appeal to the NLRC, is verified and certifies against forum shopping; the civil
+// registrar's petitions under R.A. 9048 and R.A. 10172 are sworn petitions with a jurat; the
+// petition for extrajudicial foreclosure goes to the sheriff verified, but starts no case.
+TEST_F(LibraryContentTest, InitiatoryPleadingsAreVerifiedAndCertifyAgainstForumShopping)
+{
+    const QRegularExpression initiatory(R"(^(Ex Parte )?Petition\b|^Statement of Claim\b|^Memorandum of Appeal\b)");
+    int checked = 0;
+    for (const auto &[title, text] : formTexts(m_db)) {
+        if (!initiatory.match(title).hasMatch() || title.startsWith("Petition for Bail"))
+            continue;
+        ++checked;
+        SCOPED_TRACE(title.toStdString());
+        const bool registrar = title.contains("R.A. 9048") || title.contains("R.A. 10172");
+        const bool sheriff = title.contains("Extrajudicial Foreclosure");
+        EXPECT_EQ(text.contains("(VERIFICATION)"), !registrar);
+        EXPECT_EQ(text.contains("(CERTIFICATION OF NON-FORUM SHOPPING)"), !registrar && !sheriff);
+        EXPECT_EQ(text.contains("(JURAT)"), registrar);
+    }
+    EXPECT_GE(checked, 15);
+}
+
+// Barangay papers are made before the Punong Barangay, the Lupon or the Pangkat, not a notary: even
+// the repudiation of a settlement is sworn to before the Lupon Chairman (LGC Sec. 418). And every
+// notarial certificate shows the notary's commission, as the Notarial Rules require.
+TEST_F(LibraryContentTest, BarangayPapersHaveNoNotaryAndNotarialCertificatesShowTheCommission)
+{
+    QSet<QString> barangay, notarial;
+    for (Recordset rows = m_db.query(u"SELECT Title, Category, SubCategory FROM Forms"); !rows.eof();
+         rows.moveNext()) {
+        if (rows.text(u"SubCategory").contains("Barangay"))
+            barangay.insert(rows.text(u"Title"));
+        if (rows.text(u"Category") == "Acknowledgment / Jurat")
+            notarial.insert(rows.text(u"Title"));
+    }
+    EXPECT_GE(barangay.size(), 8);
+    EXPECT_GE(notarial.size(), 10);
+    for (const auto &[title, text] : formTexts(m_db)) {
+        if (barangay.contains(title)) {
+            EXPECT_FALSE(text.contains("(JURAT)") || text.contains("(ACKNOWLEDGMENT)"))
+                << title.toStdString() << ": a barangay paper carries a notarial clause";
+        }
+        if (notarial.contains(title)) {
+            EXPECT_TRUE(text.contains("Commission No.") && text.contains("Roll of Attorneys No."))
+                << title.toStdString() << ": the notary's commission details are missing";
+        }
+    }
+}
+
+// One opening formula per language, spelled one way: "KNOW ALL MEN BY THESE PRESENTS:" in English,
+// "ALAMIN NG LAHAT SA PAMAMAGITAN NITO:" in the Filipino instruments that are acknowledged; and a
+// form in Filipino keeps no English boilerplate a Filipino practice would not write.
+TEST_F(LibraryContentTest, OpeningFormulaAndBoilerplateFollowTheFormsLanguage)
+{
+    QSet<QString> filipino;
+    for (Recordset rows = m_db.query(u"SELECT Title, SubCategory FROM Forms"); !rows.eof(); rows.moveNext()) {
+        if (rows.text(u"SubCategory").endsWith("(Filipino)"))
+            filipino.insert(rows.text(u"Title"));
+    }
+    EXPECT_GE(filipino.size(), 15);
+    const QString english = "KNOW ALL MEN BY THESE PRESENTS:";
+    const QString tagalog = "ALAMIN NG LAHAT SA PAMAMAGITAN NITO:";
+    for (const auto &[title, text] : formTexts(m_db)) {
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_EQ(text.count("KNOW ALL"), text.count(english));
+        EXPECT_EQ(text.count("ALAMIN NG LAHAT"), text.count(tagalog));
+        if (!filipino.contains(title)) {
+            EXPECT_FALSE(text.contains(tagalog));
+            continue;
+        }
+        for (const char *boilerplate :
+            { "KNOW ALL", "IN WITNESS WHEREOF", "SIGNED IN THE PRESENCE OF", "depose and state", "Affiant" })
+            EXPECT_FALSE(text.contains(QLatin1String(boilerplate))) << boilerplate;
+        if (text.contains("(ACKNOWLEDGMENT)"))
+            EXPECT_TRUE(text.contains(tagalog));
     }
 }
 

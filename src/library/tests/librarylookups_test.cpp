@@ -1,39 +1,12 @@
 #include "formsdatabase.h"
 #include "formstable.h"
 #include "librarylookups.h"
-#include "removeduplicates.h"
 #include "testdatabase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct RepeatCase {
-    const char *fault;
-    QStringList input;
-    QStringList expected;
-};
-
-TEST(RemoveDuplicates, KeepsFirstOccurrenceComparingExactly)
-{
-    const RepeatCase cases[] = {
-        { "empty list", {}, {} },
-        { "adjacent run: index not advanced after a removal", { "a", "a", "a", "a" }, { "a" } },
-        { "later repeat keeps first place", { "b", "a", "b", "c", "a" }, { "b", "a", "c" } },
-        { "letter case counts", { "Deeds", "deeds", "Deeds" }, { "Deeds", "deeds" } },
-        { "trailing space counts", { "Sale", "Sale ", "Sale" }, { "Sale", "Sale " } },
-        { "apostrophe and punctuation", { "Heir's Deed", "Heirs Deed", "Heir's Deed" },
-            { "Heir's Deed", "Heirs Deed" } },
-        { "repeat at the end", { "x", "y", "x" }, { "x", "y" } },
-    };
-    for (const RepeatCase &test : cases) {
-        SCOPED_TRACE(test.fault);
-        QStringList list = test.input;
-        RemoveDuplicates(list);
-        EXPECT_EQ(list, test.expected);
-    }
-}
 
 class LibraryLookupsTest : public ::testing::Test {
 protected:

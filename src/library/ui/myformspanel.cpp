@@ -41,8 +41,9 @@ MyFormsPanel::MyFormsPanel(frmMain &form)
     connect(form.txtMyContent, &RichTextBox::Click, this,
         [&form] { form.handlers().raise(QStringLiteral("txtMyContent_Click")); });
     form.txtMyTitle->installEventFilter(this);
-    // An editable box takes its keys in its line edit.
-    form.cboMySubCategory->lineEdit()->installEventFilter(this);
+    // An editable combo box takes the keys itself, as the focused widget, and hands them to its line
+    // edit directly, past any filter there.
+    form.cboMySubCategory->installEventFilter(this);
 }
 
 bool MyFormsPanel::eventFilter(QObject *watched, QEvent *event)
@@ -56,7 +57,7 @@ bool MyFormsPanel::eventFilter(QObject *watched, QEvent *event)
             | (held & Qt::AltModifier ? 4 : 0);
         if (watched == m_form.txtMyTitle)
             txtMyTitle_KeyDown(keyCode, shift);
-        else if (watched == m_form.cboMySubCategory->lineEdit())
+        else if (watched == m_form.cboMySubCategory)
             cboMySubCategory_KeyDown(keyCode, shift);
     }
     return QObject::eventFilter(watched, event);

@@ -75,6 +75,32 @@ TEST_F(DocumentFilesTest, OpenLoadsIntoTheEditorOfTheTab)
     EXPECT_TRUE(fake.boxes().isEmpty());
 }
 
+// Parts the editor cannot show are named once, when the file is opened, and not again on saving.
+TEST_F(DocumentFilesTest, OpenTellsOnceWhatWillNotBeKept)
+{
+    write(file("memo.rtf"),
+        "{\\rtf1{\\header Firm letterhead}{\\footer Page}Body{\\*\\annotation check}"
+        "{\\footnote See note.}\\par}");
+    write(file("plain.rtf"), "{\\rtf1 Body{\\footnote kept in brackets}\\par}");
+    showTab(2);
+    fake.pickFile(file("memo.rtf"));
+    raise("mnuOpen_Click");
+    settle();
+    ASSERT_EQ(fake.boxes().size(), 1);
+    EXPECT_EQ(fake.boxes().last().text,
+        "memo.rtf has headers and footers and comments that cannot be shown here.   \n"
+        "They will not be kept when the document is saved.   ");
+    EXPECT_EQ(fake.boxes().last().style, 48);
+    EXPECT_EQ(fake.boxes().last().title, "Quillory PRO");
+    EXPECT_EQ(window->txtContent->Text().trimmed(), "Body[See note.]");
+
+    fake.pickFile(file("plain.rtf"));
+    raise("mnuOpen_Click");
+    settle();
+    EXPECT_EQ(fake.boxes().size(), 1);
+    EXPECT_EQ(window->txtContent->Text().trimmed(), "Body[kept in brackets]");
+}
+
 TEST_F(DocumentFilesTest, FailedOpenSaysWhyAndKeepsDocumentAndPath)
 {
     write(file("binary.rtf"), QByteArray("\x00\x01\x02\xff\xfe PK\x03\x04", 12));

@@ -5,6 +5,7 @@
 #include "mybutton.h"
 #include "pagesetupcommands.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -160,3 +161,18 @@ TEST_F(PageSetupTest, CloseBoxDiscardsTheSettingsButNotTheMenuCheck)
 }
 
 } // namespace
+
+// A screen reader tells the six number boxes and their arrows apart by name.
+TEST_F(PageSetupTest, EveryBoxAndArrowHasANameOfItsOwn)
+{
+    frmPageSetup &setup = page();
+    QStringList names;
+    for (QWidget *control :
+        std::initializer_list<QWidget *> { setup.txtWidth, setup.txtHeight, setup.txtLeft, setup.txtRight,
+            setup.txtTop, setup.txtBottom, setup.vsWUp, setup.vsWDown, setup.vsBUp, setup.vsBDown })
+        names << QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    EXPECT_EQ(names,
+        (QStringList { "Paper width", "Paper height", "Left margin", "Right margin", "Top margin",
+            "Bottom margin", "Increase paper width", "Decrease paper width", "Increase bottom margin",
+            "Decrease bottom margin" }));
+}

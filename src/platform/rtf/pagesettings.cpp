@@ -14,8 +14,8 @@ PageSettings pageSettings(const QTextDocument &document)
     const QVariantList values = document.property(kProperty).toList();
     if (values.size() != 6)
         return {};
-    return {values[0].toInt(), values[1].toInt(), values[2].toInt(),
-            values[3].toInt(), values[4].toInt(), values[5].toInt()};
+    return { values[0].toInt(), values[1].toInt(), values[2].toInt(), values[3].toInt(), values[4].toInt(),
+        values[5].toInt() };
 }
 
 void setPageSettings(QTextDocument &document, const PageSettings &s)
@@ -24,8 +24,9 @@ void setPageSettings(QTextDocument &document, const PageSettings &s)
         document.setProperty(kProperty, QVariant());
         return;
     }
-    document.setProperty(kProperty, QVariantList{s.paperWidth, s.paperHeight, s.marginLeft,
-                                                 s.marginRight, s.marginTop, s.marginBottom});
+    document.setProperty(kProperty,
+        QVariantList {
+            s.paperWidth, s.paperHeight, s.marginLeft, s.marginRight, s.marginTop, s.marginBottom });
 }
 
 } // namespace rtf

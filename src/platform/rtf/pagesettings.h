@@ -13,7 +13,11 @@ struct PageSettings {
     int marginTop = 0;
     int marginBottom = 0;
 
-    bool isEmpty() const { return paperWidth == 0 && paperHeight == 0 && marginLeft == 0 && marginRight == 0 && marginTop == 0 && marginBottom == 0; }
+    bool isEmpty() const
+    {
+        return paperWidth == 0 && paperHeight == 0 && marginLeft == 0 && marginRight == 0 && marginTop == 0
+            && marginBottom == 0;
+    }
     bool operator==(const PageSettings &) const = default;
 };
 

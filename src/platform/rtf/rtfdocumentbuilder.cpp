@@ -1,5 +1,7 @@
 #include "rtfdocumentbuilder.h"
 
+#include "listproperties.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -61,13 +63,19 @@ void DocumentBuilder::formatParagraph(QTextBlockFormat format, const ListSpec *l
     if (!list)
         return;
     QTextList *textList = m_lists.value(list->key);
-    if (textList && textList->format().style() == list->style && textList->count() < kMaxListItems) {
+    if (textList && textList->format().style() == list->style && textList->count() < kMaxListItems
+        && textList->format().intProperty(kListStartProperty) == (list->start == 1 ? 0 : list->start)) {
         textList->add(m_cursor.block());
         return;
     }
     QTextListFormat listFormat;
     listFormat.setStyle(list->style);
     listFormat.setIndent(list->level + 1);
+    if (list->start != 1)
+        listFormat.setProperty(kListStartProperty, list->start);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    listFormat.setStart(list->start);
+#endif
     m_lists.insert(list->key, m_cursor.createList(listFormat));
 }
 

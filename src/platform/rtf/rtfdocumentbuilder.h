@@ -17,6 +17,7 @@ struct ListSpec {
     quint64 key = 0;
     QTextListFormat::Style style = QTextListFormat::ListDisc;
     int level = 0;
+    int start = 1; // the number of the first item
 };
 
 // Fills a document through a cursor, one paragraph at a time. A paragraph's block is opened by its

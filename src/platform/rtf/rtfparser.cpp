@@ -22,8 +22,15 @@ bool isDestinationWord(Word word)
     case Word::ColorTable:
     case Word::ListTable:
     case Word::ListOverrideTable:
+    case Word::StyleSheet:
+    case Word::CharacterStyle:
     case Word::Field:
     case Word::FieldResult:
+    case Word::FieldInstruction:
+    case Word::Footnote:
+    case Word::HeaderFooter:
+    case Word::Annotation:
+    case Word::ShapeInstruction:
     case Word::Picture:
     case Word::ShapePicture:
     case Word::NonShapePicture:
@@ -143,6 +150,10 @@ void Parser::popGroup()
         return;
     const GroupState closed = m_stack.back();
     m_stack.pop_back();
+    while (!m_fields.empty() && m_stack.size() < m_fields.back().depth)
+        endField();
+    if (m_noteDepth != 0 && m_stack.size() < m_noteDepth)
+        endNote();
     const Destination outer = state().destination;
     switch (closed.destination) {
     case Destination::FontTable:
@@ -153,11 +164,19 @@ void Parser::popGroup()
         if (outer != Destination::Picture)
             finishPicture();
         break;
+    case Destination::StyleSheet:
+        if (m_stack.size() < m_styleEntry.depth || outer != Destination::StyleSheet)
+            finishStyleEntry();
+        // Text before the first paragraph that names a style is in Normal.
+        if (outer == Destination::Normal)
+            applyStyle(m_paragraphStyles, 0, true);
+        break;
     case Destination::Pn:
         // The numbering a \pn group describes belongs to the paragraph around it.
         if (outer != Destination::Pn) {
             state().para.pnLevel = closed.para.pnLevel;
             state().para.pnStyle = closed.para.pnStyle;
+            state().para.pnStart = closed.para.pnStart;
         }
         break;
     default:
@@ -221,12 +240,32 @@ void Parser::controlWord(const Token &token)
     case Word::Upr:
         s.destination = Destination::DropText;
         return;
-    case Word::Ud:
+    case Word::HeaderFooter:
+    case Word::Annotation:
+    case Word::ShapeInstruction:
+        s.destination = Destination::Skip;
+        m_leftOut |= word == Word::HeaderFooter ? HeadersFooters
+            : word == Word::Annotation          ? Comments
+                                                : Drawings;
+        return;
     case Word::Field:
+        if (s.destination == Destination::Normal && m_fields.size() < 32)
+            m_fields.push_back({ m_stack.size(), m_contentCount, {} });
+        [[fallthrough]];
+    case Word::Ud:
     case Word::FieldResult:
     case Word::ShapePicture:
         if (s.destination == Destination::DropText)
             s.destination = Destination::Normal;
+        return;
+    case Word::FieldInstruction:
+        s.destination = m_fields.empty() ? Destination::Skip : Destination::FieldInstruction;
+        return;
+    case Word::Footnote:
+        if (s.destination == Destination::Normal && m_noteDepth == 0)
+            beginNote();
+        else
+            s.destination = Destination::Skip;
         return;
     case Word::Picture:
         s.destination = Destination::Picture;
@@ -249,6 +288,9 @@ void Parser::controlWord(const Token &token)
         return;
     case Word::ListOverrideTable:
         s.destination = Destination::ListOverrideTable;
+        return;
+    case Word::StyleSheet:
+        s.destination = Destination::StyleSheet;
         return;
     case Word::UnicodeSkip:
         s.unicodeSkip = std::clamp(param, 0, 16);
@@ -278,6 +320,13 @@ void Parser::controlWord(const Token &token)
     case Destination::ListTable:
     case Destination::ListOverrideTable:
         tableWord(word, token);
+        return;
+    case Destination::StyleSheet:
+        styleSheetWord(word, token);
+        return;
+    case Destination::FieldInstruction:
+        if (word == Word::Tab || word == Word::Line)
+            appendChar(u' ');
         return;
     case Destination::Picture:
         pictureWord(word, param);
@@ -370,9 +419,69 @@ void Parser::controlWord(const Token &token)
     case Word::RDblQuote:
         appendChar(u'\u201D');
         break;
+    case Word::Deff:
+        m_defaultFont = param;
+        break;
+    case Word::ParagraphStyle:
+        applyStyle(m_paragraphStyles, param, true);
+        break;
+    case Word::CharacterStyle:
+        applyStyle(m_characterStyles, param, true);
+        break;
+    case Word::DefTab:
+        if (param > 0)
+            m_defaultTab = std::min(param, kMaxTwips);
+        break;
     default:
         paragraphWord(word, param, token.hasParam);
+        tabWord(word, param);
         characterWord(word, param, token.hasParam);
+        break;
+    }
+}
+
+void Parser::tabWord(Word word, int param)
+{
+    ParaState &p = state().para;
+    switch (word) {
+    case Word::TabRight:
+        p.pendingTabType = QTextOption::RightTab;
+        break;
+    case Word::TabCenter:
+        p.pendingTabType = QTextOption::CenterTab;
+        break;
+    case Word::TabDecimal:
+        p.pendingTabType = QTextOption::DelimiterTab;
+        break;
+    case Word::LeaderDots:
+        p.pendingLeader = TabLeader::Dots;
+        break;
+    case Word::LeaderMiddleDots:
+        p.pendingLeader = TabLeader::MiddleDots;
+        break;
+    case Word::LeaderHyphens:
+        p.pendingLeader = TabLeader::Hyphens;
+        break;
+    case Word::LeaderUnderline:
+        p.pendingLeader = TabLeader::Underline;
+        break;
+    case Word::LeaderThickLine:
+        p.pendingLeader = TabLeader::ThickLine;
+        break;
+    case Word::LeaderEquals:
+        p.pendingLeader = TabLeader::Equals;
+        break;
+    case Word::TabPosition:
+        // A page holds few stops; past this many the rest are junk.
+        if (param > 0 && p.tabs.size() < 64)
+            p.tabs.append({ qreal(std::min(param, kMaxTwips)), p.pendingTabType, p.pendingLeader });
+        [[fallthrough]];
+    case Word::BarTab:
+        // The editor draws no bar tabs; their kind and leader words are used up all the same.
+        p.pendingTabType = QTextOption::LeftTab;
+        p.pendingLeader = TabLeader::None;
+        break;
+    default:
         break;
     }
 }
@@ -382,7 +491,9 @@ void Parser::paragraphWord(Word word, int param, bool hasParam)
     ParaState &p = state().para;
     switch (word) {
     case Word::Pard:
+        // A paragraph that names no style is in Normal (style 0).
         p = ParaState();
+        applyStyle(m_paragraphStyles, 0, false);
         break;
     case Word::Ql:
         p.alignment = Qt::AlignLeft;
@@ -509,12 +620,18 @@ void Parser::text(QByteArrayView bytes)
     case Destination::Normal:
         if (s.chars.hidden)
             return;
-        beforeContent();
-        if (!m_pendingBytes.isEmpty() && m_pendingCodePage != s.codePage)
-            flushBytes();
-        m_pendingCodePage = s.codePage;
-        m_pendingBytes.append(bytes);
-        break;
+        {
+            if (m_noteDepth != 0 && !noteText(bytes))
+                return;
+            beforeContent();
+            m_contentCount += bytes.size();
+            const int codePage = codePageOf(s);
+            if (!m_pendingBytes.isEmpty() && m_pendingCodePage != codePage)
+                flushBytes();
+            m_pendingCodePage = codePage;
+            m_pendingBytes.append(bytes);
+            break;
+        }
     case Destination::FontTable:
         for (const char c : bytes) {
             if (c == ';')
@@ -528,6 +645,14 @@ void Parser::text(QByteArrayView bytes)
             if (c == ';')
                 finishColorEntry();
         }
+        break;
+    case Destination::StyleSheet:
+        if (bytes.contains(';'))
+            finishStyleEntry();
+        break;
+    case Destination::FieldInstruction:
+        if (m_fields.back().instruction.size() < 1024)
+            m_decoder.decode(codePageOf(s), bytes, m_fields.back().instruction);
         break;
     case Destination::Picture:
         m_picture.hex.append(bytes);
@@ -560,9 +685,21 @@ void Parser::appendChar(char16_t c)
         m_fontEntry.name.append(QChar(c));
         return;
     }
+    if (s.destination == Destination::FieldInstruction && m_fields.back().instruction.size() < 1024) {
+        m_fields.back().instruction.append(QChar(c));
+        return;
+    }
     if (s.destination != Destination::Normal || s.chars.hidden)
         return;
+    if (m_noteDepth != 0) {
+        if (m_noteFresh && c == u' ')
+            return;
+        m_noteFresh = false;
+        if (std::exchange(m_noteSpace, false))
+            appendChar(u' ');
+    }
     beforeContent();
+    ++m_contentCount;
     flushBytes();
     if (!(s.chars == m_runState))
         emitRun();
@@ -617,6 +754,10 @@ void Parser::emitRun()
 
 void Parser::endParagraph()
 {
+    if (m_noteDepth != 0) {
+        m_noteSpace = !m_noteFresh;
+        return;
+    }
     flushRun();
     m_cellPending = false;
     const GroupState &s = state();
@@ -629,6 +770,8 @@ void Parser::endParagraph()
 
 void Parser::breakPage()
 {
+    if (m_noteDepth != 0)
+        return;
     flushRun();
     if (m_builder.paragraphHasContent())
         endParagraph();

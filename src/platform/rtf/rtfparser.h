@@ -5,10 +5,12 @@
 #include "rtfcontrolwords.h"
 #include "rtfdocumentbuilder.h"
 #include "rtftokenizer.h"
+#include "tabstops.h"
 
 #include <QColor>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QTextCharFormat>
 
 #include <algorithm>
@@ -36,6 +38,8 @@ enum class Destination {
     ColorTable,
     ListTable,
     ListOverrideTable,
+    StyleSheet,
+    FieldInstruction,
     Picture,
     Pn
 };
@@ -70,6 +74,11 @@ struct ParaState {
     int listLevel = 0; // \ilvl
     int pnLevel = 0; // 0: not a \pn paragraph
     QTextListFormat::Style pnStyle = QTextListFormat::ListDisc;
+    int pnStart = 1;
+    // Stops in twips from the margin; kind and leader words come before the \tx they belong to.
+    QList<TabStop> tabs;
+    QTextOption::TabType pendingTabType = QTextOption::LeftTab;
+    TabLeader pendingLeader = TabLeader::None;
 };
 
 struct GroupState {
@@ -89,6 +98,9 @@ public:
     void run();
     bool damaged() const { return m_damaged; }
     const PageSettings &pageSettings() const { return m_page; }
+    int defaultTabTwips() const { return m_defaultTab; }
+    // Parts of the document the editor could not keep (headers and footers, comments ...).
+    QStringList leftOut() const;
 
 private:
     struct Font {
@@ -102,6 +114,28 @@ private:
         QString name;
         QByteArray bytes; // not yet decoded, as the code page may still follow
     };
+    // A style sheet entry keeps its formatting words, replayed where the style is used.
+    struct StyleWord {
+        Word word;
+        int param;
+        bool hasParam;
+    };
+    struct Style {
+        int basedOn = -1;
+        std::vector<StyleWord> words;
+    };
+    struct StyleEntry {
+        int index = 0; // style 0 (Normal) when the entry names none
+        bool character = false;
+        size_t depth = 0;
+        Style style;
+    };
+    struct Field {
+        size_t depth = 0;
+        qsizetype contentMark = 0; // what the document held when the field began
+        QString instruction;
+    };
+    enum LeftOut : unsigned { HeadersFooters = 1, Comments = 2, Drawings = 4, Pictures = 8 };
     struct Picture {
         int kind = 0; // 1 PNG, 2 JPEG, 0 anything else
         int width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;
@@ -120,6 +154,16 @@ private:
 
     void tableWord(Word word, const Token &token);
     void paragraphWord(Word word, int param, bool hasParam);
+    void tabWord(Word word, int param);
+    void styleSheetWord(Word word, const Token &token);
+    void finishStyleEntry();
+    void applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth = 0);
+    int codePageOf(const GroupState &s) const;
+    void endField();
+    void beginNote();
+    void endNote();
+    bool noteText(QByteArrayView &bytes);
+    void appendBracket(char16_t c);
     void characterWord(Word word, int param, bool hasParam);
     void pictureWord(Word word, int param);
     void pnWord(Word word, int param);
@@ -168,15 +212,33 @@ private:
     int m_red = -1, m_green = -1, m_blue = -1;
 
     // \listtable: the number format of each level of each list id; \listoverridetable: \ls to list id.
-    QHash<int, std::vector<int>> m_listLevels;
+    struct ListLevel {
+        int numberFormat = 0; // \levelnfc
+        int start = 1;
+    };
+    QHash<int, std::vector<ListLevel>> m_listLevels;
     int m_currentListId = -1;
-    std::vector<int> m_pendingLevels;
+    std::vector<ListLevel> m_pendingLevels;
     int m_overrideListId = 0;
     QHash<int, int> m_overrides;
     quint64 m_pnSequence = 0;
 
+    unsigned m_leftOut = 0;
+    qsizetype m_contentCount = 0;
+    std::vector<Field> m_fields;
+    // A footnote's text stands in brackets in place of its mark, its paragraphs run together.
+    size_t m_noteDepth = 0;
+    bool m_noteFresh = false;
+    bool m_noteSpace = false;
+
+    int m_defaultFont = -1; // \deff
+    QHash<int, Style> m_paragraphStyles;
+    QHash<int, Style> m_characterStyles;
+    StyleEntry m_styleEntry;
+
     Picture m_picture;
     PageSettings m_page;
+    int m_defaultTab = kDefaultTabTwips;
 };
 
 } // namespace rtf

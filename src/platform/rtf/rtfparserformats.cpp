@@ -1,5 +1,6 @@
 #include "rtfparser.h"
 
+#include "listproperties.h"
 #include "rtfunits.h"
 
 #include <QImage>
@@ -34,6 +35,31 @@ QTextListFormat::Style styleForNumberFormat(int format, int level)
     default:
         return QTextListFormat::ListDecimal;
     }
+}
+
+// RTF measures tab stops from the margin; Qt from where the paragraph's first line starts.
+// Word's hanging indent is a tab stop of its own, so "1.<tab>" in a hanging paragraph reaches the
+// text of its later lines; a list item's number has no tab in the editor.
+QList<TabStop> layoutTabStops(const ParaState &p, int lineStart, bool inList)
+{
+    const bool hanging = p.firstIndent < 0 && !inList;
+    if (p.tabs.isEmpty() && !hanging)
+        return {};
+    QList<TabStop> stops;
+    const auto add = [&](TabStop stop) {
+        stop.position = twipsToUnits(int(stop.position) - lineStart);
+        if (stop.position <= 0)
+            return;
+        const auto at = std::lower_bound(stops.begin(), stops.end(), stop.position,
+            [](const TabStop &s, qreal position) { return s.position < position; });
+        if (at == stops.end() || at->position != stop.position)
+            stops.insert(at, stop);
+    };
+    for (const TabStop &stop : p.tabs)
+        add(stop);
+    if (hanging)
+        add({ qreal(p.leftIndent), QTextOption::LeftTab, TabLeader::None });
+    return stops;
 }
 
 QString nextImageName()
@@ -75,9 +101,11 @@ void Parser::tableWord(Word word, const Token &token)
             m_currentListId = -1;
         } else if (word == Word::ListLevel) {
             if (m_pendingLevels.size() < kMaxListLevels)
-                m_pendingLevels.push_back(0);
+                m_pendingLevels.push_back({});
         } else if ((word == Word::LevelNfc || word == Word::LevelNfcN) && !m_pendingLevels.empty()) {
-            m_pendingLevels.back() = param;
+            m_pendingLevels.back().numberFormat = param;
+        } else if (word == Word::LevelStartAt && !m_pendingLevels.empty()) {
+            m_pendingLevels.back().start = std::clamp(param, 0, 32767);
         } else if (word == Word::ListId) {
             m_currentListId = param;
         } else {
@@ -95,6 +123,136 @@ void Parser::tableWord(Word word, const Token &token)
     default:
         break;
     }
+}
+
+void Parser::styleSheetWord(Word word, const Token &token)
+{
+    StyleEntry &entry = m_styleEntry;
+    if (entry.depth == 0)
+        entry.depth = m_stack.size();
+    switch (word) {
+    case Word::ParagraphStyle:
+    case Word::CharacterStyle:
+        entry.index = token.param;
+        entry.character = word == Word::CharacterStyle;
+        break;
+    case Word::BasedOn:
+        entry.style.basedOn = token.param;
+        break;
+    case Word::Unknown:
+    case Word::Pard:
+    case Word::Plain:
+        break;
+    default:
+        if (entry.style.words.size() < 64)
+            entry.style.words.push_back({ word, token.param, token.hasParam });
+        break;
+    }
+}
+
+void Parser::finishStyleEntry()
+{
+    if (m_styleEntry.depth != 0) {
+        QHash<int, Style> &styles = m_styleEntry.character ? m_characterStyles : m_paragraphStyles;
+        if (styles.size() < 4096)
+            styles.insert(m_styleEntry.index, std::move(m_styleEntry.style));
+    }
+    m_styleEntry = StyleEntry();
+}
+
+// A style's formatting is its base style's with its own words on top.
+void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth)
+{
+    const auto it = styles.constFind(index);
+    if (it == styles.cend() || depth > 8)
+        return;
+    if (it->basedOn >= 0 && it->basedOn != index)
+        applyStyle(styles, it->basedOn, withCharacters, depth + 1);
+    for (const StyleWord &w : it->words) {
+        paragraphWord(w.word, w.param, w.hasParam);
+        tabWord(w.word, w.param);
+        if (withCharacters)
+            characterWord(w.word, w.param, w.hasParam);
+    }
+}
+
+int Parser::codePageOf(const GroupState &s) const
+{
+    if (s.chars.font < 0 && m_defaultFont >= 0) {
+        const auto it = m_fonts.constFind(m_defaultFont);
+        if (it != m_fonts.cend() && it->codePage)
+            return it->codePage;
+    }
+    return s.codePage;
+}
+
+// A MACROBUTTON field shows its display text, the rest of its instruction, where Word shows it.
+void Parser::endField()
+{
+    const Field field = std::move(m_fields.back());
+    m_fields.pop_back();
+    if (m_contentCount != field.contentMark)
+        return;
+    const QStringList words = field.instruction.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 3 || words[0].compare(QLatin1String("MACROBUTTON"), Qt::CaseInsensitive) != 0)
+        return;
+    const QString display = words.mid(2).join(u' ');
+    for (const QChar c : display)
+        appendChar(c.unicode());
+}
+
+void Parser::beginNote()
+{
+    appendBracket(u'[');
+    m_noteDepth = m_stack.size();
+    m_noteFresh = true;
+    m_noteSpace = false;
+}
+
+void Parser::endNote()
+{
+    m_noteDepth = 0;
+    m_noteFresh = m_noteSpace = false;
+    appendBracket(u']');
+}
+
+// Drops the leading spaces of a note's text and puts back a paragraph break as a space; false
+// when nothing is left.
+bool Parser::noteText(QByteArrayView &bytes)
+{
+    if (m_noteFresh) {
+        while (!bytes.isEmpty() && bytes.front() == ' ')
+            bytes = bytes.sliced(1);
+        if (bytes.isEmpty())
+            return false;
+        m_noteFresh = false;
+    }
+    if (std::exchange(m_noteSpace, false))
+        appendChar(u' ');
+    return true;
+}
+
+// The brackets around a note are in the text's own position, not in its mark's superscript.
+void Parser::appendBracket(char16_t c)
+{
+    CharState &chars = state().chars;
+    const qint8 vertical = std::exchange(chars.vertical, 0);
+    appendChar(c);
+    chars.vertical = vertical;
+}
+
+QStringList Parser::leftOut() const
+{
+    QStringList parts;
+    if (m_leftOut & HeadersFooters)
+        parts << QStringLiteral("headers and footers");
+    if (m_leftOut & Comments)
+        parts << QStringLiteral("comments");
+    if (m_leftOut & Drawings)
+        parts << QStringLiteral("drawings");
+    if (m_leftOut & Pictures)
+        parts << QStringLiteral("pictures");
+    return parts;
 }
 
 void Parser::pictureWord(Word word, int param)
@@ -158,6 +316,9 @@ void Parser::pnWord(Word word, int param)
     case Word::PnLowerLetter:
         p.pnStyle = QTextListFormat::ListLowerAlpha;
         break;
+    case Word::PnStart:
+        p.pnStart = std::clamp(param, 0, 32767);
+        break;
     default:
         break;
     }
@@ -188,12 +349,14 @@ void Parser::finishPicture()
     Picture picture = std::move(m_picture);
     m_picture = Picture();
     const Destination outer = state().destination;
-    if (picture.kind == 0 || outer != Destination::Normal || state().chars.hidden)
+    if (outer != Destination::Normal || state().chars.hidden)
         return;
     const QByteArray data = picture.binary.isEmpty() ? QByteArray::fromHex(picture.hex) : picture.binary;
     QImage image;
-    if (!image.loadFromData(data, picture.kind == 1 ? "PNG" : "JPEG"))
+    if (picture.kind == 0 || !image.loadFromData(data, picture.kind == 1 ? "PNG" : "JPEG")) {
+        m_leftOut |= Pictures;
         return;
+    }
     QTextDocument *document = m_cursor.document();
     const QString name = nextImageName();
     document->addResource(QTextDocument::ImageResource, QUrl(name), image);
@@ -207,6 +370,7 @@ void Parser::finishPicture()
 
     beforeContent();
     flushRun();
+    ++m_contentCount;
     m_builder.insertImage(format);
 }
 
@@ -215,8 +379,8 @@ QTextCharFormat Parser::charFormat(const CharState &c)
     if (m_cacheValid && c == m_cachedState)
         return m_cachedFormat;
     QTextCharFormat f;
-    if (c.font >= 0) {
-        const auto it = m_fonts.constFind(c.font);
+    if (const int font = c.font >= 0 ? c.font : m_defaultFont; font >= 0) {
+        const auto it = m_fonts.constFind(font);
         if (it != m_fonts.cend() && !it->name.isEmpty())
             f.setFontFamilies({ it->name });
     }
@@ -256,11 +420,16 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
         f.setAlignment(p.alignment);
     qreal left = twipsToUnits(p.leftIndent);
     qreal first = twipsToUnits(p.firstIndent);
+    int lineStart = p.leftIndent + p.firstIndent;
     if (inList) {
         // The list's own indent already moves the item; the margin keeps only what lies beyond it.
         const ListSpec list = *listSpec(p);
-        left = std::max<qreal>(0, left - (list.level + 1) * m_cursor.document()->indentWidth());
+        // The margin may be negative: a list at \li350 starts left of the list's own indent.
+        const qreal listIndent = (list.level + 1) * m_cursor.document()->indentWidth();
+        left -= listIndent;
         first = 0;
+        lineStart = p.leftIndent;
+        f.setProperty(kListFirstIndentProperty, p.firstIndent);
     }
     if (left != 0)
         f.setLeftMargin(left);
@@ -285,6 +454,7 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
     }
     if (p.pageBreakBefore)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    setTabStops(f, layoutTabStops(p, lineStart, inList));
     return f;
 }
 
@@ -296,8 +466,10 @@ std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
         const auto over = m_overrides.constFind(p.listOverride);
         const auto levels = over == m_overrides.cend() ? m_listLevels.cend() : m_listLevels.constFind(*over);
         int format = 23;
-        if (levels != m_listLevels.cend() && size_t(list.level) < levels->size())
-            format = levels->at(list.level);
+        if (levels != m_listLevels.cend() && size_t(list.level) < levels->size()) {
+            format = levels->at(list.level).numberFormat;
+            list.start = levels->at(list.level).start;
+        }
         if (format == 255) // "no number": Word shows a plain paragraph
             return std::nullopt;
         list.style = styleForNumberFormat(format, list.level);
@@ -307,6 +479,7 @@ std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
     if (p.pnLevel > 0) {
         list.level = p.pnLevel - 1;
         list.style = p.pnStyle;
+        list.start = p.pnStart;
         list.key = (quint64(2) << 60) | (m_pnSequence << 8) | quint64(list.level);
         return list;
     }

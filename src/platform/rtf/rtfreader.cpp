@@ -1,7 +1,9 @@
 #include "rtfreader.h"
 
 #include "rtfparser.h"
+#include "tabstops.h"
 
+#include <QLoggingCategory>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -9,9 +11,22 @@ namespace rtf {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcReader, "zendrell.rtf.reader")
+
 QString damagedWarning()
 {
     return QStringLiteral("The document is damaged; part of it may be missing.");
+}
+
+ReadResult resultOf(const Parser &parser)
+{
+    ReadResult result { true, parser.damaged() ? damagedWarning() : QString(), parser.leftOut() };
+    if (!result.leftOut.isEmpty())
+        qCWarning(lcReader) << "left out parts the editor cannot keep:"
+                            << result.leftOut.join(QStringLiteral(", "));
+    if (parser.damaged())
+        qCWarning(lcReader) << "the document is damaged (truncated or unbalanced groups)";
+    return result;
 }
 
 } // namespace
@@ -41,9 +56,10 @@ ReadResult read(QByteArrayView data, QTextDocument &document)
     parser.run();
     cursor.endEditBlock();
     setPageSettings(document, parser.pageSettings());
+    setDefaultTabTwips(document, parser.defaultTabTwips());
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
-    return { true, parser.damaged() ? damagedWarning() : QString() };
+    return resultOf(parser);
 }
 
 ReadResult insert(QByteArrayView data, QTextCursor &cursor)
@@ -55,7 +71,7 @@ ReadResult insert(QByteArrayView data, QTextCursor &cursor)
     Parser parser(data, cursor, true);
     parser.run();
     cursor.endEditBlock();
-    return { true, parser.damaged() ? damagedWarning() : QString() };
+    return resultOf(parser);
 }
 
 } // namespace rtf

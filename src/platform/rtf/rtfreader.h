@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QTextCursor;
 class QTextDocument;
@@ -14,6 +15,9 @@ bool looksLikeRtf(QByteArrayView data);
 struct ReadResult {
     bool ok = false; // false: the data is not RTF at all; the document is left as it was
     QString warning; // set when the input was damaged (truncated, unbalanced) but read anyway
+    // The kinds of parts the editor cannot keep that the data had ("headers and footers",
+    // "comments", "drawings", "pictures"); each is logged as a warning.
+    QStringList leftOut;
 };
 
 // Replaces the document's content with the RTF in data (also its page settings). Its undo history

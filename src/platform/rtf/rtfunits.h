@@ -8,7 +8,13 @@ namespace rtf {
 
 constexpr int kTwipsPerUnit = 15;
 
-constexpr qreal twipsToUnits(int twips) { return qreal(twips) / kTwipsPerUnit; }
-constexpr int unitsToTwips(qreal units) { return int(units * kTwipsPerUnit + (units >= 0 ? 0.5 : -0.5)); }
+constexpr qreal twipsToUnits(int twips)
+{
+    return qreal(twips) / kTwipsPerUnit;
+}
+constexpr int unitsToTwips(qreal units)
+{
+    return int(units * kTwipsPerUnit + (units >= 0 ? 0.5 : -0.5));
+}
 
 } // namespace rtf

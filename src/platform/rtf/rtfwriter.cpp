@@ -1,8 +1,10 @@
 #include "rtfwriter.h"
 
+#include "listproperties.h"
 #include "pagesettings.h"
 #include "rtfbuffer.h"
 #include "rtfunits.h"
+#include "tabstops.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -176,6 +178,60 @@ CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
     return *m_charRuns.insert(formatIndex, entry);
 }
 
+// Where a list paragraph's number stands relative to its text: as the bullet commands set it, as
+// the file had it, or Word's usual quarter inch.
+int listFirstIndent(const QTextBlockFormat &format)
+{
+    if (format.hasProperty(kBulletIndentProperty))
+        return -format.intProperty(kBulletIndentProperty);
+    if (format.hasProperty(kListFirstIndentProperty))
+        return format.intProperty(kListFirstIndentProperty);
+    return -kBulletHangTwips;
+}
+
+const char *leaderWord(TabLeader leader)
+{
+    switch (leader) {
+    case TabLeader::Dots:
+        return "tldot";
+    case TabLeader::MiddleDots:
+        return "tlmdot";
+    case TabLeader::Hyphens:
+        return "tlhyph";
+    case TabLeader::Underline:
+        return "tlul";
+    case TabLeader::ThickLine:
+        return "tlth";
+    case TabLeader::Equals:
+        return "tleq";
+    default:
+        return nullptr;
+    }
+}
+
+// lineStart: where the first line starts, in twips from the margin (the editor counts stops from
+// there, RTF from the margin). hangingStop: the left indent of a hanging paragraph, a stop that
+// Word and our reader imply, so it is not written; -1 for none.
+void writeTabStops(RtfBuffer &out, const QTextBlockFormat &format, int lineStart, int hangingStop)
+{
+    for (const TabStop &stop : tabStops(format)) {
+        const int twips = lineStart + unitsToTwips(stop.position);
+        if (twips <= 0)
+            continue;
+        if (twips == hangingStop && stop.type == QTextOption::LeftTab && stop.leader == TabLeader::None)
+            continue;
+        if (const char *word = leaderWord(stop.leader))
+            out.controlWord(word);
+        if (stop.type == QTextOption::RightTab)
+            out.controlWord("tqr");
+        else if (stop.type == QTextOption::CenterTab)
+            out.controlWord("tqc");
+        else if (stop.type == QTextOption::DelimiterTab)
+            out.controlWord("tqdec");
+        out.controlWord("tx", twips);
+    }
+}
+
 Paragraph DocumentWriter::paragraph(const QTextBlock &block)
 {
     const int formatIndex = block.blockFormatIndex();
@@ -199,7 +255,7 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
     int firstLine = unitsToTwips(format.textIndent());
     if (list) {
         left += list->format().indent() * m_document.indentWidth();
-        firstLine -= kBulletHangTwips;
+        firstLine += listFirstIndent(format);
     }
     if (const int twips = unitsToTwips(left))
         out.controlWord("li", twips);
@@ -236,6 +292,8 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
     default:
         break;
     }
+    writeTabStops(out, format, unitsToTwips(left + format.textIndent()),
+        list || firstLine >= 0 ? -1 : unitsToTwips(left));
     if (list) {
         out.controlWord("ls", listIndex(list));
         out.controlWord("ilvl", listLevels(list->format()) - 1);
@@ -397,6 +455,7 @@ QByteArray DocumentWriter::header() const
 {
     RtfBuffer out(512);
     out.raw("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1", true);
+    out.controlWord("deftab", defaultTabTwips(m_document));
     out.newLine();
     out.openGroup();
     out.controlWord("fonttbl");
@@ -462,6 +521,10 @@ QString numberSuffix(const QTextListFormat &format)
 
 void writeListLevel(RtfBuffer &out, const QTextListFormat &format, int level, qreal indentWidth)
 {
+    // The list's own level starts where the list does; the levels above it are only its frame.
+    const int start = level + 1 == listLevels(format) && format.hasProperty(kListStartProperty)
+        ? format.intProperty(kListStartProperty)
+        : 1;
     const int nfc = levelNumberFormat(format.style());
     out.openGroup();
     out.controlWord("listlevel");
@@ -469,7 +532,7 @@ void writeListLevel(RtfBuffer &out, const QTextListFormat &format, int level, qr
     out.controlWord("levelnfcn", nfc);
     out.controlWord("leveljc", 0);
     out.controlWord("levelfollow", 0);
-    out.controlWord("levelstartat", 1);
+    out.controlWord("levelstartat", start);
     out.openGroup();
     out.controlWord("leveltext");
     // \leveltext starts with its own length; a byte below 9 stands for that level's number.
@@ -548,6 +611,7 @@ QByteArray writeFragment(const QTextDocumentFragment &fragment, const QFont &def
 {
     QTextDocument document;
     document.setDefaultFont(defaultFont);
+    setDefaultTabTwips(document);
     QTextCursor(&document).insertFragment(fragment);
     return DocumentWriter(document).write(false);
 }

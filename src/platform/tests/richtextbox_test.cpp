@@ -231,6 +231,23 @@ TEST(RichTextBoxContent, RichTextRoundTripKeepsTextAndFormat)
     EXPECT_EQ(other.SelBold(), false);
 }
 
+// Typed tabs and the forms' tabs fall on half-inch stops whatever the box last held.
+TEST(RichTextBoxContent, TabsStopEveryHalfInchByDefault)
+{
+    RichTextBox box;
+    const auto tabTwips = [&] { return qRound(box.document()->defaultTextOption().tabStopDistance() * 15); };
+    EXPECT_EQ(tabTwips(), 720);
+    box.setTextRTF(QByteArrayLiteral("{\\rtf1\\deftab1440 wide}"));
+    EXPECT_EQ(tabTwips(), 1440);
+    box.setText(QStringLiteral("a\tb"));
+    EXPECT_EQ(tabTwips(), 720);
+    box.setTextRTF(QByteArrayLiteral("{\\rtf1\\deftab1440 wide}"));
+    box.setTextRTF(QByteArrayLiteral("not rich text"));
+    EXPECT_EQ(tabTwips(), 720);
+    box.setTextRTF(QByteArrayLiteral("{\\rtf1 no deftab}"));
+    EXPECT_EQ(tabTwips(), 720);
+}
+
 TEST(RichTextBoxContent, SelRtfInsertsAtTheSelection)
 {
     RichTextBox source;
@@ -306,6 +323,35 @@ TEST(RichTextBoxBullets, ListFromAFileKeepsItsIndentWhenTheBulletGoes)
     box.setBulletIndent(0);
     EXPECT_EQ(box.SelBullet(), false);
     EXPECT_EQ(box.SelIndent(), 720);
+}
+
+// Undo and Redo restore RTF snapshots: a bullet paragraph must come back where it was.
+TEST(RichTextBoxBullets, IndentsSurviveSaveAndReload)
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("Item one\nItem two"));
+    select(box, 0, 3);
+    box.setSelIndent(350);
+    box.setSelBullet(true);
+    box.setBulletIndent(360);
+    const QByteArray saved = box.TextRTF();
+    EXPECT_TRUE(saved.contains("\\li710\\fi-360")) << saved.constData();
+    RichTextBox reloaded;
+    reloaded.setTextRTF(saved);
+    select(reloaded, 0, 3);
+    EXPECT_EQ(reloaded.SelBullet(), true);
+    EXPECT_EQ(reloaded.SelIndent(), 710);
+    EXPECT_EQ(reloaded.BulletIndent(), 360);
+    EXPECT_EQ(reloaded.TextRTF().toStdString(), saved.toStdString());
+
+    reloaded.setTextRTF(
+        "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23}\\listid1}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}\\pard\\ls1\\li350\\fi360 odd\\par}");
+    EXPECT_EQ(reloaded.SelIndent(), 350);
+    EXPECT_TRUE(reloaded.TextRTF().contains("\\li350\\fi360")) << reloaded.TextRTF().constData();
+    // Setting the indent again to what it shows keeps it there, left of the list's own indent.
+    reloaded.setSelIndent(350);
+    EXPECT_TRUE(reloaded.TextRTF().contains("\\li350\\fi360")) << reloaded.TextRTF().constData();
 }
 
 TEST_F(Editor, BulletsJoinOneListAcrossParagraphs)

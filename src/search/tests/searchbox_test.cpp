@@ -7,6 +7,8 @@ namespace {
 
 const QList<FormRecord> kLibrary { { "Sales", "Deeds", "Deed of Sale", rtfOf("A deed of sale."), 0 } };
 
+// Every key goes to the widget that has the focus, as the keyboard sends it: the editable combo box
+// takes the keys itself and hands them on to its line edit directly.
 TEST_F(SearchTest, TypedOperatorWordsGoAsTheyAreFinishedOutsidePhraseMode)
 {
     struct Case {
@@ -22,6 +24,11 @@ TEST_F(SearchTest, TypedOperatorWordsGoAsTheyAreFinishedOutsidePhraseMode)
         { &frmMain::optPHRASE, "or deed and ", "or deed and ",
             "Find Forms that have the PHRASE:", "\"OR DEED AND \"" },
         { &frmMain::optAND, " deed", "deed", "Find Forms that have ALL the words:", "DEED" },
+        { &frmMain::optAND, " ", "", "Find Forms that have ALL the words:", "" },
+        { &frmMain::optOR, "deed or sale", "deed sale",
+            "Find Forms that have ANY of the words:", "DEED or SALE" },
+        { &frmMain::optAND, "deed NOT sale", "deed sale",
+            "Find Forms that have ALL the words:", "DEED + SALE" },
     };
     start(kLibrary);
     for (const Case &c : cases) {
@@ -49,15 +56,15 @@ TEST_F(SearchTest, KeyFilterCancelsPunctuationAndTheClipboardChordButNotAMenuPas
     EXPECT_FALSE(form->fmeSearchMode->isHidden());
 
     QApplication::clipboard()->setText("\"deed of\" -sale");
-    QTest::keyClick(box(), Qt::Key_V, Qt::ControlModifier);
+    pressKey(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(query(), "");
-    QTest::keyClick(box(), Qt::Key_Insert, Qt::ShiftModifier);
+    pressKey(Qt::Key_Insert, Qt::ShiftModifier);
     settle();
     EXPECT_EQ(query(), "\"deed of\" -sale");
 
     // Delete refreshes the guide although it types no character.
     box()->setCursorPosition(0);
-    QTest::keyClick(box(), Qt::Key_Delete);
+    pressKey(Qt::Key_Delete);
     settle();
     EXPECT_EQ(form->lblSearchGuide1->text(), "DEED + OF\" + -SALE");
 }
@@ -84,7 +91,7 @@ TEST_F(SearchTest, EnterSearchesOnceWithoutTypingALineBreak)
 {
     start(kLibrary);
     type("deed");
-    QTest::keyClick(box(), Qt::Key_Return);
+    pressKey(Qt::Key_Return);
     EXPECT_EQ(query(), "deed");
     EXPECT_EQ(entries(form->cboQuery), QStringList { "deed" });
     EXPECT_EQ(entries(form->lstSearch), QStringList { "Deed of Sale" });

@@ -11,6 +11,7 @@
 #include "testdatabase.h"
 #include "windowtest.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -44,16 +45,20 @@ protected:
         form = loadWindow(attachSearch);
         ASSERT_TRUE(showActive(*form));
         form->SSTab->setCurrentIndex(1);
+        // Showing the search tab puts the focus into the box, where the user's keys go.
+        ASSERT_EQ(QApplication::focusWidget(), form->cboQuery);
     }
 
+    // Where the caret and the selection of the box are.
     QLineEdit *box() const { return form->cboQuery->lineEdit(); }
     QString query() const { return form->cboQuery->currentText(); }
 
-    // Typed key by key, with the guide's refresh and any End key sent let through after each.
+    // Typed key by key into the focused widget, with the guide's refresh and any End key sent let
+    // through after each.
     void type(const QString &text)
     {
         for (QChar character : text) {
-            QTest::keyClick(box(), character.toLatin1());
+            typeKey(character.toLatin1());
             settle();
         }
     }

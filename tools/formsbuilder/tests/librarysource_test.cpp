@@ -31,6 +31,8 @@ TEST(ParseForm, RefusesBadFormsNamingTheFile)
         { "Category: Sales\nSubCategory: Deeds\nTitle: X\n---\n^ (Acknowledgment)\n",
             "placeholder (Acknowledgment)" },
         { "Category: Sales\nSubCategory: Deeds\nTitle: X\n---\n\xC3\x28", "not UTF-8" },
+        { "Category: Sales\nSubCategory: Deeds\nTitle: X\n---\n# DEED\n\n%% A | B | C | D\n",
+            "line 7: a signature block has at most 3 labels" },
     };
     for (const Case &c : cases) {
         QStringList errors;

@@ -5,11 +5,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 QStringList entries(const QListWidget *list)
 {
     QStringList result;

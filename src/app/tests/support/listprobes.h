@@ -1,13 +1,9 @@
 #pragma once
 
 #include <QStringList>
-#include <ostream>
 
 class QComboBox;
 class QListWidget;
-
-// Failure messages show a QString as its text.
-void PrintTo(const QString &text, std::ostream *out);
 
 // The texts of a list's or a combo box's entries, in their order.
 QStringList entries(const QListWidget *list);

@@ -4,6 +4,7 @@
 #include "frmmain.h"
 #include "testdatabase.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -65,4 +66,18 @@ void WindowTest::settle()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+}
+
+void WindowTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "no widget has the focus";
+    QTest::keyClick(focused, key, modifiers);
+}
+
+void WindowTest::typeKey(char character)
+{
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "no widget has the focus";
+    QTest::keyClick(focused, character);
 }

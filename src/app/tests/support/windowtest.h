@@ -32,6 +32,9 @@ protected:
     static ::testing::AssertionResult showExposed(QWidget &window);
     // Lets queued keystrokes and calls run.
     static void settle();
+    // A key as the keyboard sends it: to the widget that has the focus, whichever that is by then.
+    static void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    static void typeKey(char character);
 
     QTemporaryDir folder;
 };

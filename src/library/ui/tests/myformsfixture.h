@@ -129,12 +129,8 @@ protected:
         return layouts.value(key, key);
     }
 
-    QWidget *focused() const
-    {
-        QWidget *widget = QApplication::focusWidget();
-        // The editable combo box takes the focus in its line edit.
-        return widget == form->cboMySubCategory->lineEdit() ? form->cboMySubCategory : widget;
-    }
+    // An editable combo box has the focus itself; its line edit only shows the caret.
+    QWidget *focused() const { return QApplication::focusWidget(); }
 
     FakeDialogs dialogs;
     std::unique_ptr<frmMain> form;

@@ -72,17 +72,31 @@ TEST_F(MyFormsTest, EditingOpensTheBoxesByTheRuleOfThePanel)
     }
 }
 
+// Typed as the keyboard sends the keys, to whichever widget has the focus by then: the editable
+// category box takes them itself, not in its line edit.
 TEST_F(MyFormsTest, EnterMovesFromTitleToCategoryToEditor)
 {
     start(sampleForms());
+    form->btnNew->click();
     form->txtMyTitle->setFocus();
-    QTest::keyClick(form->txtMyTitle, Qt::Key_Return);
+    const auto type = [](const char *text) {
+        for (const char *key = text; *key; ++key)
+            typeKey(*key);
+    };
+    type("Kbd Title");
+    pressKey(Qt::Key_Return);
     EXPECT_EQ(focused(), form->cboMySubCategory);
-    QTest::keyClick(form->cboMySubCategory->lineEdit(), Qt::Key_Enter);
+    type("Kbd Cat");
+    pressKey(Qt::Key_Enter);
     EXPECT_EQ(focused(), form->txtMyContent);
+    type("typed");
+    EXPECT_EQ(form->txtMyTitle->text(), "Kbd Title");
+    EXPECT_EQ(form->cboMySubCategory->currentText(), "Kbd Cat");
+    EXPECT_EQ(form->txtMyContent->Text(), "typed");
+
     form->txtMyTitle->setFocus();
-    QTest::keyClick(form->txtMyTitle, Qt::Key_Tab);
-    QTest::keyClick(form->txtMyTitle, Qt::Key_A);
+    pressKey(Qt::Key_Tab);
+    pressKey(Qt::Key_A);
     EXPECT_NE(focused(), form->txtMyContent);
 }
 

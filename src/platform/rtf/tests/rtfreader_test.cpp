@@ -1,12 +1,15 @@
 #include "pagesettings.h"
 #include "rtfreader.h"
 #include "rtfunits.h"
+#include "tabstops.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
 
 #include <gtest/gtest.h>
@@ -71,6 +74,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText,
             "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset238 Arial CE;}}\\f1 \\'8a\\f0 \\'8a}",
             QString::fromUtf8("Š\u0160") },
         TextCase { "DoubleByteCodePage", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0}", QString::fromUtf8("あ") },
+        TextCase { "DefaultFontCharset",
+            "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 MS "
+            "Mincho;}}\\'82\\'cd\\'82\\'b6{\\f0 "
+            "\\'e9}{\\plain \\'82\\'cd}}",
+            QString::fromUtf8("はじéは") },
+        TextCase { "CharsetsPickTheirCodePages",
+            "{\\rtf1\\ansi{\\fonttbl{\\f1\\fcharset134 SimSun;}{\\f2\\fcharset129 Gulim;}{\\f3\\fcharset136 "
+            "MingLiU;}{\\f4\\fcharset204 Arial;}{\\f5\\fcharset161 Arial;}{\\f6\\fcharset162 "
+            "Arial;}{\\f7\\fcharset177 "
+            "Arial;}{\\f8\\fcharset178 Arial;}{\\f9\\fcharset186 Arial;}{\\f10\\fcharset222 "
+            "Tahoma;}{\\f11\\fcharset163 "
+            "Arial;}}\\f1\\'d6\\'d0\\f2\\'c7\\'d1\\f3\\'a4\\'a4\\f4\\'c4\\f5\\'c1\\f6\\'f0\\f7\\'e0\\f8\\'"
+            "c7\\f9\\'e0\\f10\\'a1"
+            "\\f11\\'c3\\f1\\u8364?}",
+            QString::fromUtf8("中한中ДΑğאاąกĂ€") },
         TextCase { "UnicodeSkipsOneFallback", "{\\rtf1 \\u241?o\\u-3913 x}",
             QString::fromUtf8("ño") + QChar(0xF0B7) },
         TextCase { "UnicodeSkipCountFromUc", "{\\rtf1\\uc2 \\u8364\\'80\\'80x}", QString::fromUtf8("€x") },
@@ -88,8 +106,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText,
             "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}{\\stylesheet{\\s1 "
             "Heading;}}{\\info{\\title T}{\\author A}}Body}",
             "Body" },
-        TextCase { "HeaderFooterFootnoteSkipped", "{\\rtf1{\\header H}{\\footer F}Body{\\footnote note}.}",
-            "Body." },
+        TextCase { "HeaderFooterSkippedFootnoteInBrackets",
+            "{\\rtf1{\\header H}{\\footer F}Body{\\footnote note}.}", "Body[note]." },
+        TextCase { "WordFootnoteParagraphsRunTogether",
+            "{\\rtf1 Word{\\cs16\\super \\chftn {\\footnote \\pard\\plain {\\cs16\\super \\chftn }  First "
+            "\\'e9.\\par Second {\\field{\\*\\fldinst PAGE}{\\fldrslt 2}}.\\par}} end\\par}",
+            QString::fromUtf8("Word[First é. Second 2.] end") },
+        TextCase { "NoteInsideANoteSkipped", "{\\rtf1 a{\\footnote b{\\footnote c}d}e}", "a[bd]e" },
+        TextCase { "MacroButtonShowsItsDisplayText",
+            "{\\rtf1 Name: {\\field{\\*\\fldinst {MACROBUTTON  NoMacro [Type\\tab name] }}{\\fldrslt }}.}",
+            "Name: [Type name]." },
+        TextCase { "MacroButtonWithAResultShowsTheResult",
+            "{\\rtf1 {\\field{\\*\\fldinst MACROBUTTON NoMacro [x]}{\\fldrslt Juan}}}", "Juan" },
+        TextCase { "OtherFieldWithoutResultShowsNothing", "{\\rtf1 a{\\field{\\*\\fldinst PAGE}}b}", "ab" },
         TextCase { "FieldShowsResult",
             "{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt {\\ul site}}}.}",
             "see site." },
@@ -121,6 +150,28 @@ TEST(RtfReader, NotRtfLeavesTheDocumentAsItWas)
         EXPECT_FALSE(rtf::insert(data, cursor).ok);
         EXPECT_EQ(document.toPlainText(), "keep me");
     }
+}
+
+// What the editor cannot show is named, so that the program can tell the user once.
+TEST(RtfReader, ReportsThePartsItLeavesOut)
+{
+    const auto leftOut = [](const QByteArray &data) {
+        QTextDocument d;
+        return rtf::read(data, d).leftOut.join(u'|').toStdString();
+    };
+    EXPECT_EQ(
+        leftOut("{\\rtf1 {\\*\\generator x;}{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}{\\footnote n}{\\v h}}"),
+        "");
+    EXPECT_EQ(leftOut("{\\rtf1{\\headerl H}{\\footerf F}body}"), "headers and footers");
+    EXPECT_EQ(leftOut("{\\rtf1 a{\\*\\annotation note}{\\shp{\\*\\shpinst box}}"
+                      "{\\pict\\wmetafile8 0102}{\\header H}}"),
+        "headers and footers|comments|drawings|pictures");
+    // A picture whose PNG stands beside its metafile loses nothing; a broken one does.
+    EXPECT_EQ(leftOut("{\\rtf1 {\\*\\shppict{\\pict\\pngblip 00}}{\\nonshppict{\\pict\\wmetafile8 01}}}"),
+        "pictures");
+    QTextDocument d;
+    QTextCursor cursor(&d);
+    EXPECT_EQ(rtf::insert("{\\rtf1 {\\footer F}x}", cursor).leftOut, QStringList { "headers and footers" });
 }
 
 TEST(RtfReader, DamagedInputIsReadWithAWarning)
@@ -226,6 +277,106 @@ TEST(RtfReader, ParagraphPropertiesAtTheParApplyToTheWholeParagraph)
     EXPECT_EQ(blockWith(d, "first").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(blockWith(d, "second").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(blockWith(d, "third").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+// A style's formatting (through its base style) applies where the style is named, and Normal where
+// none is; the default font fills in for text without a font of its own.
+TEST(RtfReader, DefaultFontAndStyleSheet)
+{
+    QTextDocument d;
+    rtf::read(
+        "{\\rtf1\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Courier New;}{\\f2 Arial;}}"
+        "{\\stylesheet{\\f1\\fs20\\sa120 Normal;}{\\s1\\sbasedon0\\snext0\\b\\fs32\\qc\\tx2880 heading 1;}"
+        "{\\s2\\sbasedon1\\i\\li720 heading 2;}{\\s3\\sbasedon3\\f2 loop;}"
+        "{\\*\\cs10\\additive\\ul\\cf1 Emphasis;}}"
+        "first\\par\\pard\\plain\\s1 Title\\par\\pard\\plain\\s2 Sub {\\cs10 marked}\\par"
+        "\\pard\\plain body\\par\\pard\\plain\\s1\\f2\\fs24\\ql own\\par\\pard\\s3\\plain\\s3 loop\\par"
+        "\\pard\\plain\\s99 unknown\\par}",
+        d);
+    const auto describe = [&](const QString &word) {
+        const QTextCharFormat c = charFormatAt(d, word);
+        const QTextBlockFormat b = blockWith(d, word).blockFormat();
+        return QStringLiteral("%1 %2%3%4%5 %6 li%7 sa%8 tabs%9")
+            .arg(c.fontFamilies().toStringList().value(0))
+            .arg(c.hasProperty(QTextFormat::FontPointSize) ? QString::number(c.fontPointSize()) : "default")
+            .arg(c.fontWeight() >= QFont::Bold ? " bold" : "")
+            .arg(c.fontItalic() ? " italic" : "")
+            .arg(c.fontUnderline() ? " underline" : "")
+            .arg(b.alignment() & Qt::AlignHCenter ? "centre" : "left")
+            .arg(rtf::unitsToTwips(b.leftMargin()))
+            .arg(rtf::unitsToTwips(b.bottomMargin()))
+            .arg(b.tabPositions().size())
+            .toStdString();
+    };
+    EXPECT_EQ(describe("first"), "Courier New 10 left li0 sa120 tabs0");
+    EXPECT_EQ(describe("Title"), "Courier New 16 bold centre li0 sa120 tabs1");
+    EXPECT_EQ(describe("Sub"), "Courier New 16 bold italic centre li720 sa120 tabs1");
+    EXPECT_EQ(describe("marked"), "Courier New 16 bold italic underline centre li720 sa120 tabs1");
+    // \\plain is the document's defaults (\\deff, the document's size), not Normal's.
+    EXPECT_EQ(describe("body"), "Times New Roman default left li0 sa120 tabs0");
+    EXPECT_EQ(describe("own"), "Arial 12 bold left li0 sa120 tabs1");
+    EXPECT_EQ(describe("loop"), "Arial default left li0 sa120 tabs0");
+    EXPECT_EQ(describe("unknown"), "Times New Roman default left li0 sa120 tabs0");
+}
+
+// Stops are kept from where the first line starts (Qt's measure), kinds and leaders included.
+TEST(RtfReader, TabStopsWithKindsAndLeaders)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1\\deftab360 \\pard\\tx2880\\tqr\\tldot\\tx8640 Name\\tab Page\\par"
+              "\\pard\\li720\\tqc\\tx4320\\tqdec\\tlul\\tx6480\\tb5000\\tx7200 moved\\par"
+              "\\pard\\li720\\fi-720 1.\\tab hanging\\par"
+              "\\pard\\tx600\\tx300\\tx600\\tlhyph\\tx900\\tleq\\tx1200\\tlth\\tx1500 unsorted\\par"
+              "\\pard plain\\par}",
+        d);
+    using rtf::TabLeader;
+    using rtf::TabStop;
+    const auto units = [](int twips) { return rtf::twipsToUnits(twips); };
+    EXPECT_EQ(rtf::defaultTabTwips(d), 360);
+    EXPECT_EQ(rtf::tabStops(blockWith(d, "Name").blockFormat()),
+        (QList<TabStop> { { units(2880), QTextOption::LeftTab, TabLeader::None },
+            { units(8640), QTextOption::RightTab, TabLeader::Dots } }));
+    // \tb is a bar, not a stop; its kind words do not carry over to the next stop.
+    EXPECT_EQ(rtf::tabStops(blockWith(d, "moved").blockFormat()),
+        (QList<TabStop> { { units(3600), QTextOption::CenterTab, TabLeader::None },
+            { units(5760), QTextOption::DelimiterTab, TabLeader::Underline },
+            { units(6480), QTextOption::LeftTab, TabLeader::None } }));
+    EXPECT_EQ(blockWith(d, "moved").blockFormat().tabPositions().at(1).delimiter, QChar(u'.'));
+    // The hanging indent is a stop of its own, where the later lines start.
+    EXPECT_EQ(rtf::tabStops(blockWith(d, "hanging").blockFormat()),
+        (QList<TabStop> { { units(720), QTextOption::LeftTab, TabLeader::None } }));
+    EXPECT_EQ(rtf::tabStops(blockWith(d, "unsorted").blockFormat()),
+        (QList<TabStop> { { units(300), QTextOption::LeftTab, TabLeader::None },
+            { units(600), QTextOption::LeftTab, TabLeader::None },
+            { units(900), QTextOption::LeftTab, TabLeader::Hyphens },
+            { units(1200), QTextOption::LeftTab, TabLeader::Equals },
+            { units(1500), QTextOption::LeftTab, TabLeader::ThickLine } }));
+    EXPECT_TRUE(blockWith(d, "plain").blockFormat().tabPositions().isEmpty());
+
+    QTextDocument noDeftab;
+    rtf::read("{\\rtf1 x}", noDeftab);
+    EXPECT_EQ(rtf::defaultTabTwips(noDeftab), rtf::kDefaultTabTwips);
+}
+
+// A tab in a signature line reaches the stop the file names, on screen as in Word.
+TEST(RtfReader, TabbedTextLandsOnItsStops)
+{
+    QTextDocument d;
+    d.setDocumentMargin(0);
+    rtf::read("{\\rtf1 \\pard\\li720\\tx4320\\tqr\\tx8640 Affiant\\tab Notary\\tab End\\par"
+              "\\pard a\\tab b\\par}",
+        d);
+    d.setTextWidth(rtf::twipsToUnits(10000));
+    d.size(); // lays the document out
+    const auto xOf = [&](const QString &word) {
+        const QTextCursor found = d.find(word);
+        const int at = found.selectionStart() - found.block().position();
+        return rtf::unitsToTwips(found.block().layout()->lineForTextPosition(at).cursorToX(at));
+    };
+    EXPECT_NEAR(xOf("Notary"), 4320, 15);
+    const int endWidth = rtf::unitsToTwips(QFontMetricsF(d.defaultFont()).horizontalAdvance("End"));
+    EXPECT_NEAR(xOf("End"), 8640 - endWidth, 30);
+    EXPECT_NEAR(xOf("b"), 720, 15);
 }
 
 TEST(RtfReader, PageBreakStartsTheNextParagraphOnANewPage)

@@ -1,7 +1,9 @@
+#include "listproperties.h"
 #include "pagesettings.h"
 #include "rtfreader.h"
 #include "rtfunits.h"
 #include "rtfwriter.h"
+#include "tabstops.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -73,6 +75,16 @@ QString describeBlock(const QTextBlock &block)
         s += QStringLiteral(" lh%1:%2").arg(f.lineHeightType()).arg(f.lineHeight());
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         s += " pagebreak";
+    for (const rtf::TabStop &stop : rtf::tabStops(f)) {
+        // A hanging paragraph's indent is a stop in Word and in our reader, written or not.
+        if (f.textIndent() < 0 && stop.position == -f.textIndent() && stop.type == QTextOption::LeftTab
+            && stop.leader == rtf::TabLeader::None)
+            continue;
+        s += QStringLiteral(" tab%1:%2:%3")
+                 .arg(rtf::unitsToTwips(stop.position))
+                 .arg(int(stop.type))
+                 .arg(QChar(char16_t(stop.leader)));
+    }
     return s;
 }
 
@@ -103,6 +115,7 @@ QString describe(const QTextDocument &document)
             lastFormat = format;
         }
     }
+    out += QStringLiteral("\ndefault tab %1").arg(rtf::defaultTabTwips(document));
     const rtf::PageSettings page = rtf::pageSettings(document);
     if (!page.isEmpty())
         out += QStringLiteral("\npage %1x%2 margins %3 %4 %5 %6")
@@ -219,6 +232,42 @@ void tabsBreaksAndEmptyParagraphs(QTextCursor &c)
     c.insertBlock();
 }
 
+void tabStops(QTextCursor &c)
+{
+    using rtf::TabLeader;
+    rtf::setDefaultTabTwips(*c.document(), 360);
+    QTextBlockFormat signature;
+    rtf::setTabStops(signature,
+        { { 96, QTextOption::LeftTab, TabLeader::None },
+            { 288, QTextOption::CenterTab, TabLeader::Underline },
+            { 576, QTextOption::RightTab, TabLeader::Dots } });
+    c.setBlockFormat(signature);
+    c.insertText("Affiant\t\tNotary Public\tpage");
+    QTextBlockFormat indented = signature;
+    indented.setLeftMargin(48);
+    indented.setTextIndent(24);
+    rtf::setTabStops(indented,
+        { { 200, QTextOption::DelimiterTab, TabLeader::Hyphens },
+            { 300, QTextOption::LeftTab, TabLeader::Equals },
+            { 400, QTextOption::LeftTab, TabLeader::ThickLine },
+            { 450, QTextOption::LeftTab, TabLeader::MiddleDots } });
+    c.insertBlock(indented);
+    c.insertText("Amount\t1,250.00\tx\ty\tz");
+    QTextBlockFormat hanging;
+    hanging.setLeftMargin(24);
+    hanging.setTextIndent(-24);
+    rtf::setTabStops(hanging,
+        { { 24, QTextOption::LeftTab, TabLeader::None }, { 240, QTextOption::LeftTab, TabLeader::Dots } });
+    c.insertBlock(hanging);
+    c.insertText("1.\tWHEREAS\tpage");
+    c.insertBlock(QTextBlockFormat());
+    c.createList(QTextListFormat::ListDecimal);
+    QTextBlockFormat item = c.blockFormat();
+    rtf::setTabStops(item, { { 144, QTextOption::RightTab, TabLeader::Dots } });
+    c.setBlockFormat(item);
+    c.insertText("listed\t9");
+}
+
 void pageSettingsAndBreaks(QTextCursor &c)
 {
     rtf::setPageSettings(*c.document(), { 12240, 18720, 1620, 1440, 1440, 1440 });
@@ -279,12 +328,44 @@ const RoundTripCase kDocuments[] = {
     { "Lists", lists },
     { "NonAscii", nonAscii },
     { "TabsBreaksAndEmptyParagraphs", tabsBreaksAndEmptyParagraphs },
+    { "TabStops", tabStops },
     { "PageSettingsAndBreaks", pageSettingsAndBreaks },
     { "Pictures", pictures },
 };
 
 INSTANTIATE_TEST_SUITE_P(Documents, RtfRoundTrip, ::testing::ValuesIn(kDocuments),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Lists keep their first number, and their paragraphs the indents the file gave them, however odd
+// (Undo and Redo go through this too: the editor's snapshots are RTF).
+TEST(RtfListRoundTrip, StartNumbersAndIndentsComeBackAsWritten)
+{
+    const QByteArray original
+        = "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat4{\\leveltext\\'02\\'00.;}}"
+          "\\listid7}"
+          "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}\\listid8}}"
+          "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}{\\listoverride\\listid8\\ls2}}"
+          "\\pard\\ls1\\li720\\fi-360 fourth\\par\\pard\\ls1\\li720\\fi-360 fifth\\par"
+          "\\pard\\ls2\\li350\\fi360 odd bullet\\par"
+          "\\pard{\\pn\\pnlvlbody\\pndec\\pnstart3}\\li360\\fi-360 old style\\par}";
+    QTextDocument first;
+    ASSERT_TRUE(rtf::read(original, first).ok);
+    QTextList *numbers = first.find("fourth").block().textList();
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->format().intProperty(rtf::kListStartProperty), 4);
+    EXPECT_EQ(first.find("fifth").block().textList(), numbers);
+    ASSERT_TRUE(first.find("old style").block().textList());
+    EXPECT_EQ(first.find("old style").block().textList()->format().intProperty(rtf::kListStartProperty), 3);
+
+    const QByteArray written = rtf::write(first);
+    EXPECT_TRUE(written.contains("\\levelstartat4")) << written.constData();
+    EXPECT_TRUE(written.contains("\\levelstartat3")) << written.constData();
+    EXPECT_TRUE(written.contains("\\li720\\fi-360\\ls1")) << written.constData();
+    EXPECT_TRUE(written.contains("\\li350\\fi360\\ls2")) << written.constData();
+    QTextDocument second;
+    ASSERT_TRUE(rtf::read(written, second).ok);
+    EXPECT_EQ(rtf::write(second).toStdString(), written.toStdString());
+}
 
 TEST(RtfFragmentRoundTrip, SelectionFromMidParagraphReadsBackAsItsText)
 {

@@ -1,6 +1,10 @@
 #include "pagesettings.h"
+#include "rtfreader.h"
+#include "rtfunits.h"
 #include "rtfwriter.h"
+#include "tabstops.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -132,6 +136,19 @@ TEST(RtfWriter, PageBreakFollowsTheParBeforeTheBlock)
     EXPECT_EQ(rtf.count("\\par"), 3 + rtf.count("\\pard"));
 }
 
+TEST(RtfWriter, WritesTheParagraphsTabStopsWithTheirKinds)
+{
+    QTextDocument document;
+    document.setPlainText("Name:\tJuan\t1.50");
+    QTextBlockFormat format;
+    format.setTabPositions({ { 84, QTextOption::LeftTab }, { 312, QTextOption::CenterTab },
+        { 400, QTextOption::DelimiterTab, QChar('.') }, { 624, QTextOption::RightTab } });
+    QTextCursor(document.firstBlock()).setBlockFormat(format);
+    const QByteArray rtf = rtf::write(document);
+    EXPECT_TRUE(rtf.contains("\\tx1260\\tqc\\tx4680\\tqdec\\tx6000\\tqr\\tx9360")) << rtf.constData();
+    EXPECT_FALSE(writePlain("a\tb").contains("\\tx"));
+}
+
 TEST(RtfWriter, KeepsPicturesAsPng)
 {
     QTextDocument document;
@@ -176,14 +193,85 @@ TEST(RtfWriter, FragmentFromMidParagraphToMidParagraph)
     EXPECT_EQ(rtf.count("\\par"), 2 + rtf.count("\\pard"));
 }
 
+// A LibreOffice run with its own profile, in a folder of its own.
+struct LibreOfficeRun {
+    QString soffice = QStandardPaths::findExecutable("soffice");
+    QTemporaryDir dir;
+
+    QString save(const QTextDocument &document) const
+    {
+        QFile file(dir.filePath("form.rtf"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(rtf::write(document));
+        return file.fileName();
+    }
+    bool convert(const QString &filter, const QString &input, const QString &outDir) const
+    {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(soffice,
+            { "-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to", filter,
+                "--outdir", outDir, input });
+        return process.waitForFinished(180000);
+    }
+};
+
+// Kind and leader come before the \\tx they belong to; stops count from the margin.
+TEST(RtfWriter, TabStopsAndDefaultTab)
+{
+    QTextDocument document;
+    rtf::setDefaultTabTwips(document);
+    QTextBlockFormat format;
+    format.setLeftMargin(rtf::twipsToUnits(720));
+    rtf::setTabStops(format,
+        { { rtf::twipsToUnits(2160), QTextOption::LeftTab, rtf::TabLeader::None },
+            { rtf::twipsToUnits(7920), QTextOption::RightTab, rtf::TabLeader::Dots } });
+    QTextCursor(&document).setBlockFormat(format);
+    const QByteArray rtf = rtf::write(document);
+    EXPECT_TRUE(rtf.contains("\\deftab720")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\li720\\tx2880\\tldot\\tqr\\tx8640")) << rtf.constData();
+}
+
+// The .doc path: LibreOffice converts our file to .doc and back; the stops and the leaders it
+// knows survive (it turns hyphens into a thick line and drops "=" itself).
+TEST(RtfWriter, TabStopsSurviveLibreOfficeDoc)
+{
+    LibreOfficeRun office;
+    if (office.soffice.isEmpty())
+        GTEST_SKIP() << "soffice is not installed";
+    ASSERT_TRUE(office.dir.isValid());
+    QTextDocument document;
+    rtf::setDefaultTabTwips(document);
+    QTextBlockFormat format;
+    const QList<rtf::TabStop> stops
+        = { { rtf::twipsToUnits(1440), QTextOption::LeftTab, rtf::TabLeader::Underline },
+              { rtf::twipsToUnits(4320), QTextOption::CenterTab, rtf::TabLeader::None },
+              { rtf::twipsToUnits(6480), QTextOption::DelimiterTab, rtf::TabLeader::None },
+              { rtf::twipsToUnits(8640), QTextOption::RightTab, rtf::TabLeader::Dots } };
+    rtf::setTabStops(format, stops);
+    QTextCursor cursor(&document);
+    cursor.setBlockFormat(format);
+    cursor.insertText("Name\tSigned\t1.50\tpage 3");
+
+    ASSERT_TRUE(office.convert("doc", office.save(document), office.dir.path()));
+    ASSERT_TRUE(QDir(office.dir.path()).mkdir("back"));
+    ASSERT_TRUE(office.convert("rtf", office.dir.filePath("form.doc"), office.dir.filePath("back")));
+    QFile back(office.dir.filePath("back/form.rtf"));
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    QTextDocument read;
+    ASSERT_TRUE(rtf::read(back.readAll(), read).ok);
+    EXPECT_EQ(read.begin().text(), "Name\tSigned\t1.50\tpage 3");
+    EXPECT_EQ(rtf::tabStops(read.begin().blockFormat()), stops);
+    EXPECT_EQ(rtf::defaultTabTwips(read), 720);
+}
+
 // LibreOffice is the word processor users open our files in; it must see the same text.
 TEST(RtfWriter, LibreOfficeReadsTheSameText)
 {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
+    LibreOfficeRun office;
+    if (office.soffice.isEmpty())
         GTEST_SKIP() << "soffice is not installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(office.dir.isValid());
 
     QTextDocument document;
     QTextCursor cursor(&document);
@@ -205,19 +293,9 @@ TEST(RtfWriter, LibreOfficeReadsTheSameText)
                             "tab\there\nafter a line break\n"
                             "first item\nsecond item");
 
-    QFile file(dir.filePath("form.rtf"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(rtf::write(document));
-    file.close();
-
-    QProcess process;
-    process.setWorkingDirectory(dir.path());
-    process.start(soffice,
-        { "-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to",
-            "txt:Text (encoded):UTF8", "--outdir", dir.path(), file.fileName() });
-    ASSERT_TRUE(process.waitForFinished(180000)) << "soffice did not finish";
-    QFile text(dir.filePath("form.txt"));
-    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << process.readAllStandardError().constData();
+    ASSERT_TRUE(office.convert("txt:Text (encoded):UTF8", office.save(document), office.dir.path()));
+    QFile text(office.dir.filePath("form.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     QString got = QString::fromUtf8(text.readAll());
     got.remove(QChar(0xFEFF)).remove('\r');
     // LibreOffice writes a list's bullet before each item's text.

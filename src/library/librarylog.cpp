@@ -1,3 +1,0 @@
-#include "librarylog.h"
-
-Q_LOGGING_CATEGORY(lcDatabase, "zendrell.library.database")

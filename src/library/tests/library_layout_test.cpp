@@ -1,0 +1,266 @@
+#include "formmarkup.h"
+#include "librarysource.h"
+#include "rtfreader.h"
+
+#include "testpaths.h"
+
+#include <QDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+// Every delivered form laid out at the default page's text width: the labels of a signature
+// block stand under their lines and the columns of consecutive tabbed lines start together.
+namespace {
+
+constexpr qreal kUnitsPerInch = 96;
+constexpr qreal kTolerance = 1.5; // layout units (pixels at 96 dpi)
+
+// A piece of a paragraph between tabs, where the layout put it.
+struct Segment {
+    QString text;
+    qreal left = 0;
+    qreal right = 0;
+    qreal anchor = 0; // the x the piece is aligned on: its start, centre or end
+    bool onDefaultStop = false; // placed by a tab, but on none of its paragraph's own stops
+    bool rule = false; // a signature or fill-in line: underscores only
+};
+
+struct Paragraph {
+    QString text;
+    QList<Segment> segments;
+    bool tabbed = false;
+    bool wraps = false;
+};
+
+qreal middle(const Segment &segment)
+{
+    return (segment.left + segment.right) / 2;
+}
+
+// The position of the paragraph's own stop that placed a piece after a tab, if any.
+std::optional<qreal> stopOf(const Segment &segment, const QList<QTextOption::Tab> &stops, qreal margin)
+{
+    for (const QTextOption::Tab &stop : stops) {
+        const qreal at = stop.position + margin;
+        switch (stop.type) {
+        case QTextOption::CenterTab:
+            if (qAbs(middle(segment) - at) < kTolerance)
+                return at;
+            break;
+        case QTextOption::RightTab:
+            if (qAbs(segment.right - at) < kTolerance)
+                return at;
+            break;
+        case QTextOption::DelimiterTab:
+            if (segment.left < at && segment.right >= at - kTolerance)
+                return at;
+            break;
+        case QTextOption::LeftTab:
+            if (qAbs(segment.left - at) < kTolerance)
+                return at;
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+Paragraph measure(const QTextBlock &block)
+{
+    Paragraph paragraph;
+    paragraph.text = block.text();
+    paragraph.tabbed = paragraph.text.contains('\t');
+    const QTextLayout *layout = block.layout();
+    paragraph.wraps = layout->lineCount() > 1;
+    const qreal margin = block.blockFormat().leftMargin();
+    qsizetype start = 0;
+    for (const QString &part : paragraph.text.split('\t')) {
+        const QString trimmed = part.trimmed();
+        if (!trimmed.isEmpty()) {
+            const int from = int(start + part.indexOf(trimmed.front()));
+            const int to = int(from + trimmed.size());
+            const QTextLine line = layout->lineForTextPosition(from);
+            Segment segment;
+            segment.text = trimmed;
+            segment.left = line.cursorToX(from);
+            segment.right = line.cursorToX(to);
+            segment.rule = trimmed.count('_') == trimmed.size();
+            segment.anchor = segment.left;
+            if (from > 0 && paragraph.text[from - 1] == '\t') {
+                const std::optional<qreal> stop = stopOf(segment, block.blockFormat().tabPositions(), margin);
+                segment.anchor = stop.value_or(segment.left);
+                segment.onDefaultStop = !stop;
+            }
+            paragraph.segments.append(segment);
+        }
+        start += part.size() + 1;
+    }
+    return paragraph;
+}
+
+// The faults of one laid-out form, each naming its paragraph.
+QStringList layoutFaults(const QTextDocument &document)
+{
+    QList<Paragraph> paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        paragraphs.append(measure(block));
+
+    QStringList faults;
+    const auto fault = [&](const Paragraph &paragraph, const QString &what) {
+        faults.append("\"" + QString(paragraph.text).replace('\t', "\\t") + "\": " + what);
+    };
+    // Half-inch default stops line pieces up only by the luck of the font's widths.
+    const auto ownStops = [&](const Paragraph &paragraph) {
+        for (const Segment &segment : paragraph.segments) {
+            if (segment.onDefaultStop)
+                fault(paragraph,
+                    "\"" + segment.text + "\" stands on a default tab stop, not one of its line's own");
+        }
+    };
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        const Paragraph &current = paragraphs[i];
+        if (current.tabbed && current.wraps)
+            fault(current, "a tabbed line wraps, so its columns break");
+        if (i + 1 == paragraphs.size())
+            break;
+        const Paragraph &next = paragraphs[i + 1];
+        const QList<Segment> &above = current.segments;
+        const QList<Segment> &below = next.segments;
+
+        // A signature block: lines over labels, one label to each line.
+        const bool rules = !above.isEmpty()
+            && std::all_of(above.begin(), above.end(), [](const Segment &s) { return s.rule; });
+        const bool labels = !below.isEmpty()
+            && std::none_of(below.begin(), below.end(), [](const Segment &s) { return s.rule; });
+        const bool signatures = rules && labels && above.size() == below.size();
+        if (signatures) {
+            ownStops(current);
+            ownStops(next);
+            for (qsizetype k = 0; k < above.size(); ++k) {
+                const qreal centre = middle(below[k]);
+                if (centre < above[k].left - kTolerance || centre > above[k].right + kTolerance)
+                    fault(next,
+                        QStringLiteral("label \"%1\" is centred at %2 px, outside its line (%3 to %4 px)")
+                            .arg(below[k].text)
+                            .arg(centre, 0, 'f', 0)
+                            .arg(above[k].left, 0, 'f', 0)
+                            .arg(above[k].right, 0, 'f', 0));
+            }
+        }
+
+        // Columns: consecutive tabbed lines with as many pieces align each piece on one x.
+        if (!signatures && current.tabbed && next.tabbed && above.size() == below.size()
+            && above.size() > 1) {
+            ownStops(current);
+            ownStops(next);
+            for (qsizetype k = 0; k < above.size(); ++k) {
+                if (qAbs(above[k].anchor - below[k].anchor) > kTolerance)
+                    fault(next,
+                        QStringLiteral("column %1 (\"%2\") is at %3 px, the line above has it at %4 px")
+                            .arg(k + 1)
+                            .arg(below[k].text)
+                            .arg(below[k].anchor, 0, 'f', 0)
+                            .arg(above[k].anchor, 0, 'f', 0));
+            }
+        }
+    }
+    faults.removeDuplicates(); // a line is checked with the line above it and with the one below
+    return faults;
+}
+
+QStringList layoutFaultsOf(const QString &markup)
+{
+    QTextDocument document;
+    formmarkup::render(markup, document);
+    document.setDocumentMargin(0);
+    document.setTextWidth(formmarkup::kTextWidthInches * kUnitsPerInch);
+    document.size(); // lays the whole document out
+    return layoutFaults(document);
+}
+
+// The form as the program opens it: its stored RTF through the reader that fills the editor.
+QStringList layoutFaultsOfRtf(const QByteArray &rtfText)
+{
+    QTextDocument document;
+    if (!rtf::read(rtfText, document).ok)
+        return { QStringLiteral("the RTF does not read") };
+    document.setDocumentMargin(0);
+    document.setTextWidth(formmarkup::kTextWidthInches * kUnitsPerInch);
+    document.size();
+    return layoutFaults(document);
+}
+
+TEST(LibraryLayout, TheCheckFindsMisalignedLabelsAndColumns)
+{
+    struct Case {
+        const char *markup;
+        const char *fault; // empty: lined up
+    };
+    const QList<Case> cases {
+        { "%% Vendor | Vendee", "" },
+        { "%% The Chairman of the Board of Directors of the Corporation | Witness | Witness",
+            "label \"Witness\" is centred at" },
+        { "< ____________________________\\t\\t\\t____________________________\n"
+          "< \\tVendor\\t\\t\\t\\t\\t\\t\\tVendee",
+            "\"Vendee\" stands on a default tab stop" },
+        { "< ______________\\t\\t\\t______________\n< \\t\\tVendor\\t\\t\\t\\t\\t\\t\\tVendee",
+            "label \"Vendor\" is centred at" },
+        { "|| ______________________\n|| Affiant", "" },
+        { "< Name:\\t____\n< Address:\\t____",
+            "column 2 (\"____\") is at 96 px, the line above has it at 48 px" },
+        { "< {tabs: 0.5 2.5 2.75} \\tPlate No.\\t:\\t____\n"
+          "< {tabs: 0.5 2.5 2.75} \\tCertificate of Reg. No.\\t:\\t____",
+            "" },
+        { "< {tabs: 1.75 r6.5} Name:\\t____\\tPhp 1.00\n< {tabs: 1.75 r6.5} Address:\\t____\\tPhp 100.00",
+            "" },
+        { "< {tabs: 1 2} \\tone\\ttwo words that run on past the right margin of the text, wrapping the "
+          "line so its columns break apart",
+            "wraps" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.markup);
+        const QStringList faults = layoutFaultsOf(QString::fromUtf8(c.markup));
+        if (*c.fault == '\0') {
+            EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_FALSE(faults.isEmpty());
+        EXPECT_TRUE(faults.join('\n').contains(c.fault)) << faults.join('\n').toStdString();
+    }
+}
+
+TEST(LibraryLayout, EveryDeliveredFormLinesUpItsSignatureBlocksAndColumns)
+{
+    const LibrarySource library = readLibrarySource(QDir(testpaths::sourceDir()).filePath("data"));
+    ASSERT_EQ(library.errors, QStringList());
+    ASSERT_FALSE(library.forms.isEmpty());
+    int faulty = 0;
+    for (const FormSource &form : library.forms) {
+        if (form.markup.isEmpty())
+            continue;
+        const QStringList faults = layoutFaultsOf(form.markup);
+        if (!faults.isEmpty())
+            ++faulty;
+        EXPECT_TRUE(faults.isEmpty())
+            << form.file.toStdString() << "\n  " << faults.join("\n  ").toStdString();
+    }
+    EXPECT_EQ(faulty, 0);
+}
+
+// What the user sees: the RTF the build stores, read back the way the editor reads it, keeps every
+// signature block and column lined up.
+TEST(LibraryLayout, EveryStoredFormReadsBackLinedUp)
+{
+    const LibrarySource library = readLibrarySource(QDir(testpaths::sourceDir()).filePath("data"));
+    ASSERT_EQ(library.errors, QStringList());
+    for (const FormSource &form : library.forms) {
+        const QStringList faults = layoutFaultsOfRtf(form.rtf);
+        EXPECT_TRUE(faults.isEmpty())
+            << form.file.toStdString() << "\n  " << faults.join("\n  ").toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QTextFormat>
+
+// Properties the rich-text control keeps on list paragraphs and lists beyond what Qt models.
+namespace rtf {
+
+// Block: twips between a bullet paragraph's start and its text, as the editor's bullet commands
+// set it, so that removing the bullet gives the margin back.
+constexpr int kBulletIndentProperty = QTextFormat::UserProperty + 0x51;
+
+// Block: the first-line indent (RTF \fi, twips) a list paragraph was read with, where its number
+// stands relative to its text; written back as read.
+constexpr int kListFirstIndentProperty = QTextFormat::UserProperty + 0x53;
+
+// List: the number of its first item when not 1 (\levelstartat, \pnstart).
+constexpr int kListStartProperty = QTextFormat::UserProperty + 0x54;
+
+} // namespace rtf
