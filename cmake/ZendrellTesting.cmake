@@ -5,7 +5,8 @@ include(GoogleTest)
 # <name>.<Suite>.<Case>, and runs as a process of its own (the test main gives each process its
 # own cache, settings and data folders). The cases the LIBREOFFICE filter names start the real
 # soffice: they carry the label "libreoffice" (ctest -LE libreoffice leaves them out) and never run
-# two at a time, as LibreOffice is slow to start and heavy on a small machine.
+# two at a time, as LibreOffice is slow to start and heavy on a small machine; they start from the
+# profile that the test libreoffice_profile_template warms up once per run.
 function(zendrell_add_test name)
   cmake_parse_arguments(ARG "" "LIBREOFFICE" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -23,7 +24,8 @@ function(zendrell_add_test name)
     gtest_discover_tests(${name} ${common} TEST_FILTER "-${ARG_LIBREOFFICE}"
       PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
     gtest_discover_tests(${name} ${common} TEST_FILTER "${ARG_LIBREOFFICE}"
-      PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600 LABELS libreoffice RESOURCE_LOCK libreoffice)
+      PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600 LABELS libreoffice RESOURCE_LOCK libreoffice
+      FIXTURES_REQUIRED libreoffice_profile)
   else()
     gtest_discover_tests(${name} ${common} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
   endif()

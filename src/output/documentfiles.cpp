@@ -6,12 +6,14 @@
 #include "frmmain.h"
 #include "keystrokes.h"
 #include "richtextbox.h"
+#include "rtfreader.h"
 #include "savefailure.h"
 #include "wordprocessor.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTabWidget>
@@ -29,6 +31,17 @@ QString withRtfExtension(const QString &path)
     if (path.size() >= 4 && path.at(path.size() - 4) == u'.')
         return path.left(path.size() - 4) + QStringLiteral(".rtf");
     return path;
+}
+
+// A direct save writes rich text without asking, which is only right over a file that already holds
+// rich text (or a .rtf name with no file left under it): an opened .txt or .doc gets a name
+// through the dialog instead.
+bool holdsRichText(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
+    return file.open(QIODevice::ReadOnly) && rtf::looksLikeRtf(file.read(4096));
 }
 
 // Told once, when the file is opened: what the editor cannot show is gone from the next save.
@@ -166,13 +179,19 @@ bool DocumentFiles::importDoc(const QString &path, const QString &title)
     const bool copied = word && word->openDocument(path) && word->selectAll() && word->copy();
     const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
     const QByteArray rtf = copied && clipboard ? clipboard->data(QStringLiteral("text/rtf")) : QByteArray();
+    const wordprocessor::Application::Failure failure
+        = word ? word->lastFailure() : wordprocessor::Application::Failure();
     if (word) {
         word->closeDocument();
         word->quit();
     }
     if (rtf.isEmpty()) {
-        dialogs::msgBox(QStringLiteral("An error occured while opening ") + title + QStringLiteral(".   "),
-            dialogs::Critical, QStringLiteral("Error"));
+        // A conversion the user stopped needs no message.
+        if (!failure.cancelled)
+            dialogs::msgBox(
+                withReport(QStringLiteral("An error occured while opening ") + title + QStringLiteral(".   "),
+                    failure.report),
+                dialogs::Critical, QStringLiteral("Error"));
         m_main.setWindowTitle(caption);
         return false;
     }
@@ -265,7 +284,8 @@ void DocumentFiles::SavetoDisk()
         m_main.txtMyContent->setFocus();
         return;
     }
-    if (m_main.DocumentPath.isEmpty() || m_main.DocumentPath == m_myFormsPath) {
+    if (m_main.DocumentPath.isEmpty() || m_main.DocumentPath == m_myFormsPath
+        || !holdsRichText(m_main.DocumentPath)) {
         mnuSaveAsRTFFile_Click();
         return;
     }

@@ -68,3 +68,11 @@ QString openFailureText(FileError error, const QString &title)
     }
     return first + QStringLiteral("\nThe file could not be read.   ");
 }
+
+QString withReport(const QString &text, const QString &report)
+{
+    if (report.isEmpty())
+        return text;
+    return text + (text.endsWith(u'\n') ? QString() : QStringLiteral("\n"))
+        + QStringLiteral("LibreOffice reported: ") + report + QStringLiteral("   ");
+}

@@ -26,3 +26,7 @@ bool mayReplaceRenamed(const QString &typed, const QString &path, const QString 
 
 // The message of a file that could not be opened; nothing was changed.
 QString openFailureText(FileError error, const QString &title);
+
+// text with what LibreOffice reported about the failure as a line of its own; text alone when it
+// reported nothing.
+QString withReport(const QString &text, const QString &report);

@@ -3,14 +3,15 @@
 #include "clickwiring.h"
 #include "dialogseam.h"
 #include "frmmain.h"
+#include "inputblocker.h"
 #include "keystrokes.h"
 #include "mybutton.h"
 #include "richtextbox.h"
+#include "savefailure.h"
 #include "wordautomation.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QEvent>
 #include <QEventLoop>
 #include <QMimeData>
 #include <QTimer>
@@ -21,42 +22,6 @@ namespace {
 
 // How often the preview's wait asks whether the preview is still shown.
 constexpr int kPreviewPollMs = 100;
-
-// Swallows the user's input to one window while letting it paint.
-class InputBlocker : public QObject {
-public:
-    explicit InputBlocker(QWidget *window)
-        : m_window(window)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~InputBlocker() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::Close:
-        case QEvent::ContextMenu:
-            break;
-        default:
-            return false;
-        }
-        auto *widget = qobject_cast<QWidget *>(watched);
-        return widget && widget->window() == m_window;
-    }
-
-private:
-    QWidget *m_window;
-};
 
 const QString kTwoLines = QStringLiteral("\n\n");
 
@@ -79,12 +44,17 @@ WordCommands::WordCommands(WordAutomation &automation)
 
 void WordCommands::btnEditMSWord_Click()
 {
-    if (!m_word.start(QStringLiteral("Exporting Form to MS Word®..."), Need::Editing)) {
+    const auto failed = [this](const QString &report) {
         m_word.closeUnderHourglass();
         m_word.restoreCaption();
-        dialogs::msgBox(QStringLiteral("An error occurred while exporting the form to MS Word®.   ")
-                + kTwoLines + QStringLiteral("If this problem persists, please restart this Program!   "),
+        dialogs::msgBox(
+            withReport(QStringLiteral("An error occurred while exporting the form to MS Word®.   ")
+                    + kTwoLines + QStringLiteral("If this problem persists, please restart this Program!   "),
+                report),
             dialogs::Critical, QStringLiteral("MS Word® Error!"));
+    };
+    if (!m_word.start(QStringLiteral("Exporting Form to MS Word®..."), Need::Editing)) {
+        failed(QString());
         return;
     }
     auto &app = *m_word.WordApp;
@@ -92,8 +62,13 @@ void WordCommands::btnEditMSWord_Click()
     m_word.CopyFormToClipboard();
     m_word.BuildWordDocument();
     m_word.ApplyPageSetup();
+    // Handing the document over starts the word processor; one that fails to start is a failure
+    // to start the instance, not a step to skip.
+    if (!app.setVisible(true)) {
+        failed(app.lastFailure().report);
+        return;
+    }
     m_word.setHourglass(false);
-    app.setVisible(true);
     app.activate();
     m_word.restoreCaption();
     // The document is the user's now: the instance goes on without the program.

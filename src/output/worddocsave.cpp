@@ -104,7 +104,11 @@ WordDocSave::Next WordDocSave::saveOnce()
             error = app.saveAs(form.DocumentPath);
             continue;
         }
-        const Next next = error == wp::kPermissionDenied ? Next::Dialog : answerSaveError(error);
+        // A conversion the user stopped ends the save without a word; the old file is untouched.
+        if (app.lastFailure().cancelled)
+            return Next::Ending;
+        const Next next = error == wp::kPermissionDenied ? Next::Dialog
+                                                         : answerSaveError(error, app.lastFailure().report);
         // The failed attempt's instance goes before the dialog opens again.
         if (next == Next::Dialog)
             m_word.CloseWordInstance();
@@ -129,7 +133,7 @@ WordDocSave::Next WordDocSave::saveOnce()
 }
 
 // The messages of the rich-text save, but for the one kind of failure only the word processor tells.
-WordDocSave::Next WordDocSave::answerSaveError(int error)
+WordDocSave::Next WordDocSave::answerSaveError(int error, const QString &report)
 {
     if (error == wp::kDiskNotWritable) {
         dialogs::msgBox(
@@ -137,7 +141,9 @@ WordDocSave::Next WordDocSave::answerSaveError(int error)
         return Next::Dialog;
     }
     const SaveFailure failure = saveFailureFor(fileErrorOf(error));
-    const Answer answer = dialogs::msgBox(failure.text, failure.style);
+    const QString text
+        = failure.then == SaveFailure::Then::Stop ? withReport(failure.text, report) : failure.text;
+    const Answer answer = dialogs::msgBox(text, failure.style);
     switch (failure.then) {
     case SaveFailure::Then::ChooseAgain:
         return Next::Dialog;

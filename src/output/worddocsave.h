@@ -22,7 +22,8 @@ public:
 private:
     enum class Next { Done, Dialog, Ending };
     Next saveOnce();
-    Next answerSaveError(int error);
+    // report: the word processor's own words about the failure, shown with an unlisted error.
+    Next answerSaveError(int error, const QString &report);
     void ending();
 
     WordAutomation &m_word;

@@ -2,12 +2,13 @@
 
 #include "dialogseam.h"
 #include "fileerror.h"
+#include "grammarchecker.h"
 #include "officeconverter.h"
 #include "pagesettings.h"
 #include "printlayout.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
-#include "grammarchecker.h"
+#include "safesave.h"
 #include "spellchecker.h"
 #include "spellingdialog.h"
 
@@ -23,7 +24,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -50,14 +50,14 @@ rtf::PageSettings defaultPage()
     return { 12240, 15840, 1440, 1440, 1440, 1440 };
 }
 
-int saveErrorOf(const QSaveFile &file, int errnoValue, const QString &path)
+int saveErrorOf(int errnoValue, const QString &path)
 {
     if (errnoValue == EROFS)
         return kDiskNotWritable;
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isWritable())
         return kPermissionDenied;
-    switch (fileErrorFromDevice(file.error(), errnoValue)) {
+    switch (fileErrorFromErrno(errnoValue)) {
     case FileError::InUse:
         return kFileInUse;
     case FileError::PermissionDenied:
@@ -107,7 +107,7 @@ public:
         QTemporaryDir folder;
         if (!folder.isValid() || !QFileInfo(path).isFile())
             return false;
-        const QString converted = office::convert(path, QStringLiteral("rtf"), folder.path());
+        const QString converted = convert(path, QStringLiteral("rtf"), folder.path());
         QFile file(converted);
         if (converted.isEmpty() || !file.open(QIODevice::ReadOnly))
             return false;
@@ -221,21 +221,15 @@ public:
             return kSaveFailed;
         const QString source = writeRtf(folder.filePath(QStringLiteral("document.rtf")));
         const QString converted
-            = source.isEmpty() ? QString() : office::convert(source, QStringLiteral("doc"), folder.path());
+            = source.isEmpty() ? QString() : convert(source, QStringLiteral("doc"), folder.path());
         QFile result(converted);
         if (converted.isEmpty() || !result.open(QIODevice::ReadOnly))
             return kSaveFailed;
         const QByteArray bytes = result.readAll();
-        // Written beside the target and renamed over it, so a failed save leaves the old file whole.
-        QSaveFile file(path);
-        errno = 0;
-        if (!file.open(QIODevice::WriteOnly))
-            return saveErrorOf(file, errno, path);
-        if (file.write(bytes) != bytes.size() || !file.commit()) {
-            const int saved = errno;
-            file.cancelWriting();
-            return saveErrorOf(file, saved, path);
-        }
+        if (result.error() != QFileDevice::NoError)
+            return kSaveFailed;
+        if (const int failed = writeFileSafely(path, bytes))
+            return saveErrorOf(failed, path);
         return kSaved;
     }
 
@@ -307,6 +301,8 @@ public:
 
     bool activate() override { return true; }
 
+    Failure lastFailure() const override { return m_failure; }
+
     bool closeDocument() override
     {
         if (!m_hasDocument)
@@ -335,6 +331,14 @@ private:
         }
     }
 
+    // The converted file, or empty; a failure is kept for the caller's message.
+    QString convert(const QString &source, const QString &format, const QString &outDir)
+    {
+        const office::Conversion conversion = office::convert(source, format, outDir);
+        m_failure = { conversion.report, conversion.cancelled };
+        return conversion.path;
+    }
+
     bool toClipboard(bool removeSelection)
     {
         if (!m_hasDocument)
@@ -351,31 +355,30 @@ private:
         return true;
     }
 
-    // The document with its page settings as an RTF file; empty when it could not be written.
+    // The document with its page settings as an RTF file; empty when it could not be written whole
+    // (a temporary folder on a full disk would otherwise hand LibreOffice a cut document).
     QString writeRtf(const QString &path)
     {
         rtf::setPageSettings(m_document, m_page);
-        QFile file(path);
-        const QByteArray rtf = rtf::write(m_document);
-        if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size())
-            return {};
-        return path;
+        return writeFileSafely(path, rtf::write(m_document)) == 0 ? path : QString();
     }
 
     bool handOverToWriter()
     {
-        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/Quillory-XXXXXX.rtf"));
-        // Writer reads the file after we have returned; it stays behind in the temporary folder.
+        // Writer reads the file after we have returned; the folder goes when the program ends.
+        QTemporaryFile file(office::handOverFolder() + QStringLiteral("/Form-XXXXXX.rtf"));
         file.setAutoRemove(false);
         if (!file.open())
             return false;
         const QString path = file.fileName();
         file.close();
-        if (writeRtf(path).isEmpty() || !office::openInWriter(path)) {
+        office::Launch launch;
+        if (!writeRtf(path).isEmpty())
+            launch = office::openInWriter(path);
+        m_failure = { launch.report, false };
+        if (!launch.started)
             QFile::remove(path);
-            return false;
-        }
-        return true;
+        return launch.started;
     }
 
     void applyPage(QPrinter &printer) const
@@ -413,6 +416,7 @@ private:
     bool m_hasDocument = false;
     bool m_handedOver = false;
     bool m_checkWithSpelling = false;
+    Failure m_failure;
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -212,6 +213,28 @@ public:
         QPrintDialog dialog(&printer(), parentWindow());
         return dialog.exec() == QDialog::Accepted;
     }
+    void showWait(const QString &text, const std::function<void()> &cancel) override
+    {
+        hideWait();
+        // Shown, not executed: the caller's own event loop runs the work and the painting.
+        m_wait = new QProgressDialog(text, QStringLiteral("Cancel"), 0, 0, parentWindow());
+        m_wait->setWindowTitle(QStringLiteral("Quillory PRO"));
+        m_wait->setWindowModality(Qt::ApplicationModal);
+        m_wait->setMinimumDuration(0);
+        m_wait->setAutoClose(false);
+        m_wait->setAutoReset(false);
+        QObject::connect(m_wait, &QProgressDialog::canceled, m_wait, cancel);
+        m_wait->show();
+    }
+    void hideWait() override
+    {
+        if (m_wait)
+            m_wait->deleteLater();
+        m_wait = nullptr;
+    }
+
+private:
+    QPointer<QProgressDialog> m_wait;
 };
 
 } // namespace

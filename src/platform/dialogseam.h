@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -54,6 +55,15 @@ public:
     virtual std::optional<FontChoice> chooseFont(const FontChoice &initial) = 0;
     // True when the user confirmed the printer set-up (applied to printer()).
     virtual bool printerSetup() = 0;
+    // The offer to stop a wait that takes long (a LibreOffice run): shown while the work goes on,
+    // until hideWait(); cancel runs when the user takes the offer. A seam without such a window
+    // offers nothing.
+    virtual void showWait(const QString &text, const std::function<void()> &cancel)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(cancel);
+    }
+    virtual void hideWait() { }
 };
 
 // The seam in use: the Qt dialogs unless a test installed its own.

@@ -14,14 +14,40 @@ bool canShowWriter();
 
 // A first conversion in a fresh profile takes several seconds; large documents take longer still.
 constexpr int kConversionTimeoutMs = 180000;
+// How long a conversion runs before the user is offered to stop it.
+constexpr int kCancelOfferMs = 2000;
 
-// Converts source into format (an extension such as "doc" or "rtf") in outDir; the path of the
-// result, or empty when the conversion failed or ran past timeoutMs (then nothing it started is
-// left running).
-QString convert(const QString &source, const QString &format, const QString &outDir,
+struct Conversion {
+    QString path; // the converted file; empty when the conversion did not succeed
+    QString report; // what LibreOffice said about a failure (its last meaningful error line)
+    bool cancelled = false; // the user stopped it
+};
+
+// Converts source into format (an extension such as "doc" or "rtf") in outDir. The event loop runs
+// meanwhile, so the program's windows paint, but the main window takes no input; after
+// kCancelOfferMs the user is offered to stop the run. A run that crashes is tried once more. A run
+// that is stopped, crashes or passes timeoutMs leaves nothing of itself running.
+Conversion convert(const QString &source, const QString &format, const QString &outDir,
     int timeoutMs = kConversionTimeoutMs);
 
-// Opens path in LibreOffice Writer as a new, untitled document; Writer outlives the program.
-bool openInWriter(const QString &path);
+// The profile this process converts in: one no other process uses meanwhile, kept for the run and
+// reused by later runs of the program.
+QString profileFolder();
+// A warmed-up profile that the profile this process claims starts as a fresh copy of, whatever an
+// earlier run left in it (tests: a fresh profile's first start is slow and now and then crashes).
+void setProfileTemplate(const QString &folder);
+
+struct Launch {
+    bool started = false;
+    QString report; // why Writer did not start, in LibreOffice's words where it said any
+};
+
+// Opens path in LibreOffice Writer as a new, untitled document; Writer outlives the program. A
+// Writer that fails within its first seconds is reported.
+Launch openInWriter(const QString &path);
+
+// A folder for the files handed over to Writer, removed with everything in it when the program
+// ends.
+QString handOverFolder();
 
 } // namespace office

@@ -6,6 +6,7 @@
 #include "rtfreader.h"
 #include "rtfunits.h"
 #include "rtfwriter.h"
+#include "safesave.h"
 #include "tabstops.h"
 #include "textdecoding.h"
 #include "twips.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -119,7 +119,7 @@ bool openInOtherApplication(const QFileInfo &file)
 }
 
 // A file without any write bit is read-only for everyone, root included (as the read-only attribute
-// is on Windows); QSaveFile alone would replace it by renaming over it.
+// is on Windows); a save that renames over it would replace it all the same.
 bool hasNoWritePermission(const QFileInfo &file)
 {
     // WriteUser is left out: it reports access(), which is always true for root.
@@ -648,20 +648,8 @@ RichTextBox::FileError RichTextBox::SaveFile(const QString &path)
     if (info.exists() && openInOtherApplication(info))
         return FileError::InUse;
 
-    const QByteArray data = TextRTF();
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return fileErrorFromDevice(file.error(), errno);
-    errno = 0;
-    if (file.write(data) != data.size()) {
-        const FileError error = fileErrorFromDevice(file.error(), errno);
-        file.cancelWriting();
-        return error;
-    }
-    errno = 0;
-    if (!file.commit())
-        return fileErrorFromDevice(file.error(), errno);
+    if (const int failed = writeFileSafely(path, TextRTF()))
+        return fileErrorFromErrno(failed);
     return FileError::None;
 }
 

@@ -35,6 +35,14 @@ class Application {
 public:
     virtual ~Application() = default;
 
+    // What the word processor said about the last call that failed, for the user's message (its
+    // own words, never the document's); cancelled when the user stopped the call.
+    struct Failure {
+        QString report;
+        bool cancelled = false;
+    };
+    virtual Failure lastFailure() const { return {}; }
+
     virtual bool setVisible(bool visible) = 0;
     // A new empty document, active, with the caret in it.
     virtual bool addDocument() = 0;

@@ -62,3 +62,11 @@ bool FakeDialogs::printerSetup()
     ++m_printerDialogs;
     return takeFront(m_printer).value_or(false);
 }
+
+void FakeDialogs::showWait(const QString &text, const std::function<void()> &cancel)
+{
+    m_waits.append(text);
+    m_waitShown = true;
+    if (takeFront(m_cancelWaits).value_or(false))
+        cancel();
+}

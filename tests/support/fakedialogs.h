@@ -3,6 +3,7 @@
 #include "dialogseam.h"
 
 #include <QList>
+#include <QStringList>
 #include <deque>
 
 // A scripted stand-in for every dialog of the program, installed for its own lifetime:
@@ -39,12 +40,17 @@ public:
     void pickColor(const QColor &color) { m_colors.emplace_back(color); }
     void pickFont(const dialogs::FontChoice &font) { m_fonts.emplace_back(font); }
     void confirmPrinter(bool confirmed) { m_printer.push_back(confirmed); }
+    // The next offer to stop a long wait is taken as soon as it shows.
+    void cancelWait() { m_cancelWaits.push_back(true); }
 
     const QList<Box> &boxes() const { return m_boxes; }
     const QList<FileDialog> &fileDialogs() const { return m_fileDialogs; }
     const QList<QColor> &colorDialogs() const { return m_colorDialogs; }
     const QList<dialogs::FontChoice> &fontDialogs() const { return m_fontDialogs; }
     int printerDialogs() const { return m_printerDialogs; }
+    // The texts of the wait offers shown, and whether one is still shown.
+    const QStringList &waits() const { return m_waits; }
+    bool waitShown() const { return m_waitShown; }
 
     dialogs::Answer messageBox(const QString &text, int style, const QString &title) override;
     std::optional<QString> openFile(
@@ -54,6 +60,8 @@ public:
     std::optional<QColor> chooseColor(const QColor &initial) override;
     std::optional<dialogs::FontChoice> chooseFont(const dialogs::FontChoice &initial) override;
     bool printerSetup() override;
+    void showWait(const QString &text, const std::function<void()> &cancel) override;
+    void hideWait() override { m_waitShown = false; }
 
 private:
     std::optional<QString> file(bool save, const dialogs::FileRequest &request, const QString &proposedName);
@@ -69,4 +77,7 @@ private:
     QList<QColor> m_colorDialogs;
     QList<dialogs::FontChoice> m_fontDialogs;
     int m_printerDialogs = 0;
+    std::deque<bool> m_cancelWaits;
+    QStringList m_waits;
+    bool m_waitShown = false;
 };

@@ -83,6 +83,7 @@ public:
     bool activate() override { return call(QStringLiteral("activate")); }
     bool closeDocument() override { return call(QStringLiteral("closeDocument")); }
     bool quit() override { return call(QStringLiteral("quit")); }
+    Failure lastFailure() const override { return m_fake.failure; }
 
 private:
     bool call(const QString &name)

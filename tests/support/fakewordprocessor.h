@@ -16,6 +16,7 @@
 //     word.available = false;          // creating an instance fails
 //     word.failing << "saveAs";        // that call fails (saveAs: with saveErrors or kSaveFailed)
 //     word.saveErrors.push_back(70);   // the next save fails with that error number
+//     word.failure = { "Error: ...", false };  // what a failed call reports
 class FakeWordProcessor final : public wordprocessor::Factory {
 public:
     FakeWordProcessor();
@@ -36,6 +37,8 @@ public:
     bool previewReadFails = false;
     // What cut or copy puts on the clipboard as RTF; the pasted document when empty.
     QByteArray corrected;
+    // What every instance reports about its failed calls.
+    wordprocessor::Application::Failure failure;
 
     QStringList log;
     QList<wordprocessor::Need> needs;

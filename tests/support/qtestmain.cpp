@@ -1,3 +1,6 @@
+#include "officeconverter.h"
+#include "testpaths.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -23,6 +26,8 @@ int main(int argc, char **argv)
         qputenv(variable, QFile::encodeName(folder));
     }
     QApplication app(argc, argv);
+    // A LibreOffice run starts from the profile warmed up once for the whole test run.
+    office::setProfileTemplate(testpaths::officeProfileTemplate());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

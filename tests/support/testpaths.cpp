@@ -23,4 +23,9 @@ QString rtfSamplesDir()
     return QFileInfo(dir).isDir() ? QDir::cleanPath(dir) : QString();
 }
 
+QString officeProfileTemplate()
+{
+    return binaryDir() + QStringLiteral("/testcache/libreoffice-profile-template");
+}
+
 } // namespace testpaths

@@ -1,13 +1,14 @@
 #include "rtfreader.h"
 #include "rtfwriter.h"
+#include "safesave.h"
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -65,13 +66,10 @@ int rewrite(const QString &in, const QString &outPath)
     QString error;
     if (!readDocument(in, document, error))
         return fail(error);
-    // QSaveFile leaves an existing OUT as it was when the write fails (full disk, no access).
-    QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));
-    out.write(rtf::write(document));
-    if (!out.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));
+    // An existing OUT stays as it was when the write fails (full disk, no access).
+    if (const int failed = writeFileSafely(outPath, rtf::write(document)))
+        return fail(QStringLiteral("cannot write %1: %2")
+                        .arg(outPath, QString::fromLocal8Bit(std::strerror(failed))));
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "outputfixture.h"
+#include "smalldisk.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -275,6 +276,53 @@ TEST_F(DocumentFilesTest, DirectSaveWritesToTheKnownPathWithoutADialog)
     emit window->SavetoDisk();
     EXPECT_EQ(lastBox(), "Permission denied!   \nRetry?   ");
     EXPECT_EQ(fake.fileDialogs().size(), 1);
+}
+
+// Rich text goes over a file without asking only when that file holds rich text: an opened .txt
+// or .doc keeps its content and the save asks for a name as a first save does.
+TEST_F(DocumentFilesTest, DirectSaveAsksForANameOverFilesThatAreNotRichText)
+{
+    const struct {
+        const char *name;
+        QByteArray content;
+    } cases[] = {
+        { "notes.txt", "plain notes" },
+        { "lease.doc", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) },
+    };
+    showTab(2);
+    for (const auto &c : cases) {
+        write(file(c.name), c.content);
+        FakeDialogs answers;
+        window->txtContent->setText(QStringLiteral("Edited text"));
+        window->DocumentPath = file(c.name);
+        answers.pickFile(file(c.name));
+        raise("SavetoDisk");
+        EXPECT_EQ(answers.fileDialogs().size(), 1) << c.name;
+        EXPECT_EQ(read(file(c.name)), c.content) << c.name;
+        const QString asRtf = file(c.name)
+                                  .replace(QStringLiteral(".txt"), QStringLiteral(".rtf"))
+                                  .replace(QStringLiteral(".doc"), QStringLiteral(".rtf"));
+        EXPECT_TRUE(read(asRtf).startsWith("{\\rtf1")) << c.name;
+        EXPECT_EQ(window->DocumentPath, asRtf);
+    }
+}
+
+TEST_F(DocumentFilesTest, SaveOntoAFullDiskSaysSoAndKeepsTheOldFile)
+{
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString existing = disk.filePath(QStringLiteral("existing.rtf"));
+    const QByteArray old = rtfOf(QString(20000, u'o'));
+    write(existing, old);
+    ASSERT_TRUE(disk.fill(4096));
+    window->txtContent->setText(QString(10000, u'n'));
+    fake.pickFile(existing);
+    raise("mnuSaveAsRTFFile_Click");
+    ASSERT_EQ(fake.boxes().size(), 1);
+    EXPECT_EQ(lastBox(), "Disk full!   \nPlease delete some files first to gain some disk space!   ");
+    EXPECT_EQ(fake.fileDialogs().size(), 2) << "back to the dialog";
+    EXPECT_TRUE(read(existing) == old);
 }
 
 TEST_F(DocumentFilesTest, MyFormsSavesAlwaysAskForAName)

@@ -86,6 +86,26 @@ TEST_F(WordProcessorTest, EditInWordHandsOverTheMyFormsDocumentWithThePageSettin
     expectRestored();
 }
 
+// A word processor that fails as it opens the document for the user is reported, in its own words,
+// instead of leaving the user with nothing.
+TEST_F(WordProcessorTest, EditInWordReportsAWordProcessorThatFailsToStart)
+{
+    FakeDialogs dialogs;
+    word.failing << QStringLiteral("setVisible(true)");
+    word.failure = { QStringLiteral("Failed to open display"), false };
+    raise("btnEditMSWord_Click");
+
+    ASSERT_EQ(dialogs.boxes().size(), 1);
+    EXPECT_EQ(dialogs.boxes()[0].text,
+        QStringLiteral("An error occurred while exporting the form to MS Word®.   \n\n"
+                       "If this problem persists, please restart this Program!   \n"
+                       "LibreOffice reported: Failed to open display   "));
+    EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("MS Word® Error!"));
+    EXPECT_FALSE(word.log.contains(QStringLiteral("activate")));
+    EXPECT_EQ(word.alive, 0);
+    expectRestored();
+}
+
 TEST_F(WordProcessorTest, APageValueThatIsNoNumberIsRefusedAloneAndTheOthersApply)
 {
     pageSetup().choose(PaperSize::Custom);

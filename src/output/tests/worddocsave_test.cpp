@@ -157,6 +157,39 @@ TEST_F(WordProcessorTest, SaveFailuresAreAnsweredByTheirNumber)
     }
 }
 
+// A conversion the user stopped ends the save without a word; one that failed says what LibreOffice
+// reported.
+TEST_F(WordProcessorTest, StoppedOrFailedConversionIsAnsweredByWhatHappened)
+{
+    const struct {
+        const char *what;
+        bool cancelled;
+        QStringList boxes;
+    } cases[] = {
+        { "cancelled", true, {} },
+        { "failed", false,
+            { QStringLiteral(
+                "Error in saving file!   \nLibreOffice reported: Error: source file could not be "
+                "loaded   ") } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDialogs dialogs;
+        word.saveErrors = { wordprocessor::kSaveFailed };
+        word.failure = { QStringLiteral("Error: source file could not be loaded"), c.cancelled };
+        dialogs.pickFile(folder.filePath(QStringLiteral("lease.doc")));
+        raise("SaveAsMSDoc");
+        QStringList shown;
+        for (const auto &box : dialogs.boxes())
+            shown << box.text;
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_EQ(dialogs.fileDialogs().size(), 1);
+        EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("lease.doc"))));
+        EXPECT_EQ(word.alive, 0);
+        expectRestored();
+    }
+}
+
 TEST_F(WordProcessorTest, ExistingFileNamedByTheExtensionRuleIsReplacedOnlyOnYes)
 {
     // The dialog asked about lease.rtf; lease.doc is the file that would be overwritten.

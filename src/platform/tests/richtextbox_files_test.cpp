@@ -1,6 +1,7 @@
 #include "editorinput.h"
 #include "fileerror.h"
 #include "richtextbox.h"
+#include "smalldisk.h"
 #include "textdecoding.h"
 
 #include <QDir>
@@ -219,6 +220,46 @@ TEST_F(Files, SaveIntoReadOnlyFolderIsPermissionDenied)
     EXPECT_EQ(box.SaveFile(path("kept.rtf")), FileError::PermissionDenied);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(readAll(path("kept.rtf")), "old");
+}
+
+// A nearly full disk must not cost the file being replaced: the save says so and the old file
+// stays whole, whether nothing or a little less than the new text is free.
+TEST_F(Files, SaveOntoAFullDiskLeavesTheOldFileWhole)
+{
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString existing = disk.filePath(QStringLiteral("existing.rtf"));
+    const QByteArray old = "{\\rtf1 " + QByteArray(20000, 'o') + "\\par}";
+    writeAll(existing, old);
+    // Smaller than Qt's write buffer, so that the shortage only shows when the buffer is flushed.
+    box.setText(QString(10000, u'n'));
+    for (const qint64 bytesFree : { 0, 4096 }) {
+        ASSERT_TRUE(disk.fill(bytesFree));
+        EXPECT_EQ(box.SaveFile(existing), FileError::DiskFull) << bytesFree << " bytes free";
+        EXPECT_TRUE(readAll(existing) == old) << bytesFree << " bytes free: the old file was cut";
+        EXPECT_EQ(QDir(QFileInfo(existing).path()).entryList(QDir::Files | QDir::Hidden).size(), 2)
+            << "only the old file and the filler";
+        QFile::remove(disk.filePath(QStringLiteral(".filler")));
+    }
+    ASSERT_EQ(box.SaveFile(existing), FileError::None);
+    RichTextBox back;
+    ASSERT_EQ(back.LoadFile(existing), FileError::None);
+    EXPECT_EQ(back.Text(), box.Text());
+}
+
+// Root may write into a folder without write bits, but not onto a read-only file system.
+TEST_F(Files, SaveOntoAReadOnlyDiskIsPermissionDenied)
+{
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString kept = disk.filePath(QStringLiteral("kept.rtf"));
+    writeAll(kept, "old");
+    ASSERT_TRUE(disk.setReadOnly(true));
+    EXPECT_EQ(box.SaveFile(kept), FileError::PermissionDenied);
+    EXPECT_EQ(box.SaveFile(disk.filePath(QStringLiteral("new.rtf"))), FileError::PermissionDenied);
+    EXPECT_EQ(readAll(kept), "old");
 }
 
 } // namespace

@@ -1,22 +1,14 @@
 #include "dialogseam.h"
-#include "officeconverter.h"
 #include "rtfreader.h"
 #include "spellchecker.h"
 #include "spellingdialog.h"
+#include "testio.h"
 #include "wordprocessor.h"
 
-#include <QClipboard>
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QThread>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace wp = wordprocessor;
@@ -28,18 +20,8 @@ std::unique_ptr<SpellChecker> dictionary()
     return SpellChecker::load();
 }
 
-void putRtf(const QByteArray &rtf)
-{
-    auto *mime = new QMimeData;
-    mime->setData(QStringLiteral("text/rtf"), rtf);
-    QGuiApplication::clipboard()->setMimeData(mime);
-}
-
-QByteArray clipboardRtf()
-{
-    const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
-    return mime ? mime->data(QStringLiteral("text/rtf")) : QByteArray();
-}
+using testio::clipboardRtf;
+using testio::putRtf;
 
 } // namespace
 
@@ -132,107 +114,4 @@ TEST(DesktopWordProcessor, BuildsTheDocumentInAutomaticColourAndRefusesImpossibl
     EXPECT_NE(app->inPrintPreview(), std::optional<bool>(true));
     EXPECT_TRUE(dialogs::printer().pageLayout().isEquivalentTo(programPage));
     EXPECT_FALSE(app->paste());
-}
-
-TEST(DesktopWordProcessor, DocFileWrittenAndReadBackKeepsItsText)
-{
-    if (office::sofficePath().isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("lease.doc"));
-    {
-        auto app = wp::create(wp::Need::DocFiles);
-        ASSERT_NE(app, nullptr);
-        app->addDocument();
-        putRtf("{\\rtf1 CONTRACT OF LEASE\\par The lessor leases the land.\\par}");
-        app->paste();
-        app->setPageValue(wp::PageValue::Width, wp::InchesToPoints(8.5f));
-        ASSERT_EQ(app->saveAs(path), wp::kSaved);
-        EXPECT_NE(app->saveAs(folder.filePath(QStringLiteral("missing/lease.doc"))), wp::kSaved);
-    }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(4) == QByteArray("\xD0\xCF\x11\xE0", 4)); // a Word 97 compound file
-
-    auto reader = wp::create(wp::Need::DocFiles);
-    ASSERT_TRUE(reader->openDocument(path));
-    reader->selectAll();
-    reader->copy();
-    QTextDocument back;
-    ASSERT_TRUE(rtf::read(clipboardRtf(), back).ok);
-    EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("CONTRACT OF LEASE")));
-    EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("The lessor leases the land.")));
-}
-
-namespace {
-
-// Runs a conversion with a stand-in soffice (a shell script of this body) first on the PATH.
-QString convertWithStandIn(const QTemporaryDir &folder, const QByteArray &body, int timeoutMs)
-{
-    QFile script(folder.filePath(QStringLiteral("soffice")));
-    if (!script.open(QIODevice::WriteOnly))
-        return {};
-    script.write("#!/bin/sh\n" + body);
-    script.close();
-    script.setPermissions(script.permissions() | QFile::ExeOwner);
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", folder.path().toUtf8() + ':' + path);
-    const QString result = office::convert(
-        folder.filePath(QStringLiteral("lease.rtf")), QStringLiteral("doc"), folder.path(), timeoutMs);
-    qputenv("PATH", path);
-    return result;
-}
-
-} // namespace
-
-TEST(OfficeConverter, TimedOutConversionLeavesNothingRunning)
-{
-    // soffice hands the work to a process of its own; this stand-in does the same and never ends.
-    QTemporaryDir folder;
-    const QString pidFile = folder.filePath(QStringLiteral("office.pid"));
-    const QString result
-        = convertWithStandIn(folder, "sleep 300 &\necho $! > '" + pidFile.toUtf8() + "'\nwait\n", 1000);
-
-    EXPECT_TRUE(result.isEmpty());
-    QFile pid(pidFile);
-    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
-    const QByteArray office = pid.readAll().trimmed();
-    ASSERT_FALSE(office.isEmpty());
-    // Gone, or at most a zombie waiting for init to reap it; a killed process still needs its turn
-    // on a processor to die.
-    const QString statPath = QStringLiteral("/proc/") + QString::fromLatin1(office) + QStringLiteral("/stat");
-    const auto running = [&statPath] {
-        QFile stat(statPath);
-        const QByteArray state = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
-        return !state.isEmpty() && !state.contains(") Z ");
-    };
-    QDeadlineTimer patience(10000);
-    while (running() && !patience.hasExpired())
-        QThread::msleep(20);
-    EXPECT_FALSE(running());
-}
-
-TEST(OfficeConverter, ProfileInAFolderWithASpaceIsPassedAsAnEncodedUrl)
-{
-    // The program's cache folder is named after "Quillory PRO"; soffice hangs on a raw space in
-    // -env:UserInstallation. The stand-in records the arguments it was given.
-    QTemporaryDir folder;
-    const QString argsFile = folder.filePath(QStringLiteral("args.txt"));
-    const QString cache = folder.filePath(QStringLiteral("Quillory PRO cache"));
-    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
-    qputenv("XDG_CACHE_HOME", cache.toUtf8());
-    convertWithStandIn(folder, "printf '%s\\n' \"$@\" > '" + argsFile.toUtf8() + "'\n", 10000);
-    qputenv("XDG_CACHE_HOME", oldCache);
-
-    QFile args(argsFile);
-    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
-    const QString prefix = QStringLiteral("-env:UserInstallation=");
-    QString url;
-    for (const QByteArray &line : args.readAll().split('\n'))
-        if (line.startsWith(prefix.toUtf8()))
-            url = QString::fromUtf8(line.mid(prefix.size()));
-    ASSERT_FALSE(url.isEmpty());
-    EXPECT_FALSE(url.contains(u' ')) << url.toStdString();
-    EXPECT_TRUE(QUrl::fromEncoded(url.toUtf8(), QUrl::StrictMode).toLocalFile().startsWith(cache))
-        << url.toStdString();
 }

@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -116,81 +114,6 @@ TEST(RtfReaderSamples, WordListsBecomeTextLists)
     EXPECT_EQ(numbers->format().style(), QTextListFormat::ListDecimal);
     EXPECT_EQ(numbers->count(), 2);
     EXPECT_FALSE(document.find("Paragraph 2").block().textList());
-}
-
-// LibreOffice Writer's own RTF, made at test time from an HTML document.
-class RtfReaderLibreOffice : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        const QString soffice = QStandardPaths::findExecutable("soffice");
-        if (soffice.isEmpty())
-            GTEST_SKIP() << "soffice is not installed";
-        ASSERT_TRUE(m_dir.isValid());
-        const QString html = m_dir.filePath("form.html");
-        QFile file(html);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"(<html><head><meta charset="utf-8"></head><body>
-<p align="center"><b>DEED OF ABSOLUTE SALE</b></p>
-<p align="justify">This deed is made by <i>Juan dela Cruz</i>, of legal age, <u>Filipino</u>, resident of Quezon City.</p>
-<p align="right">Señor Niño – “quoted” € 1,000.00</p>
-<ul><li>first bullet</li><li>second bullet</li></ul>
-<ol><li>first number</li><li>second number</li></ol>
-<p><font color="#ff0000">red words</font> and <font face="Courier New" size="5">big courier</font></p>
-</body></html>)");
-        file.close();
-        QProcess process;
-        process.setWorkingDirectory(m_dir.path());
-        // A private profile, so that a running LibreOffice or a locked user profile does not interfere.
-        process.start(soffice,
-            { "-env:UserInstallation=file://" + m_dir.filePath("profile"), "--headless", "--convert-to",
-                "rtf:Rich Text Format", "--outdir", m_dir.path(), html });
-        ASSERT_TRUE(process.waitForFinished(120000));
-        m_rtf = readFile(m_dir.filePath("form.rtf"));
-        ASSERT_FALSE(m_rtf.isEmpty()) << process.readAllStandardError().constData();
-        ASSERT_TRUE(rtf::read(m_rtf, m_document).ok);
-    }
-
-    QTextBlock blockWith(const char *text) const { return m_document.find(QString::fromUtf8(text)).block(); }
-    QTextCharFormat formatOf(const char *text) const
-    {
-        QTextCursor cursor = m_document.find(QString::fromUtf8(text));
-        cursor.setPosition(cursor.selectionStart() + 1);
-        return cursor.charFormat();
-    }
-
-    QTemporaryDir m_dir;
-    QByteArray m_rtf;
-    QTextDocument m_document;
-};
-
-TEST_F(RtfReaderLibreOffice, TextAndFormattingSurvive)
-{
-    EXPECT_EQ(blockWith("DEED OF ABSOLUTE SALE").text(), "DEED OF ABSOLUTE SALE");
-    EXPECT_TRUE(blockWith("DEED OF").blockFormat().alignment() & Qt::AlignHCenter);
-    EXPECT_EQ(formatOf("DEED").fontWeight(), QFont::Bold);
-    EXPECT_TRUE(blockWith("This deed").blockFormat().alignment() & Qt::AlignJustify);
-    EXPECT_TRUE(formatOf("Juan").fontItalic());
-    EXPECT_TRUE(formatOf("Filipino").fontUnderline());
-    EXPECT_EQ(blockWith("Señor").text(), QString::fromUtf8("Señor Niño – “quoted” € 1,000.00"));
-    EXPECT_TRUE(blockWith("Señor").blockFormat().alignment() & Qt::AlignRight);
-    EXPECT_EQ(formatOf("red words").foreground().color(), QColor(255, 0, 0));
-    EXPECT_EQ(formatOf("big courier").fontFamilies().toStringList().value(0), "Courier New");
-    EXPECT_GT(formatOf("big courier").fontPointSize(), 12);
-    EXPECT_GT(rtf::pageSettings(m_document).paperWidth, 10000);
-    EXPECT_GT(rtf::pageSettings(m_document).marginLeft, 0);
-}
-
-TEST_F(RtfReaderLibreOffice, ListsBecomeTextLists)
-{
-    const QTextList *bullets = blockWith("first bullet").textList();
-    ASSERT_TRUE(bullets);
-    EXPECT_EQ(blockWith("second bullet").textList(), bullets);
-    const QTextList *numbers = blockWith("first number").textList();
-    ASSERT_TRUE(numbers);
-    EXPECT_EQ(numbers->format().style(), QTextListFormat::ListDecimal);
-    EXPECT_EQ(blockWith("second number").textList(), numbers);
-    EXPECT_EQ(blockWith("first bullet").text(), "first bullet");
 }
 
 } // namespace

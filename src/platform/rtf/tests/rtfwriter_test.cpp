@@ -6,9 +6,7 @@
 
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -231,29 +229,6 @@ TEST(RtfWriter, SelectionKeepsItsFirstParagraphFormat)
     }
 }
 
-// A LibreOffice run with its own profile, in a folder of its own.
-struct LibreOfficeRun {
-    QString soffice = QStandardPaths::findExecutable("soffice");
-    QTemporaryDir dir;
-
-    QString save(const QTextDocument &document) const
-    {
-        QFile file(dir.filePath("form.rtf"));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(rtf::write(document));
-        return file.fileName();
-    }
-    bool convert(const QString &filter, const QString &input, const QString &outDir) const
-    {
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        process.start(soffice,
-            { "-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to", filter,
-                "--outdir", outDir, input });
-        return process.waitForFinished(180000);
-    }
-};
-
 // Kind and leader come before the \\tx they belong to; stops count from the margin.
 TEST(RtfWriter, TabStopsAndDefaultTab)
 {
@@ -268,79 +243,6 @@ TEST(RtfWriter, TabStopsAndDefaultTab)
     const QByteArray rtf = rtf::write(document);
     EXPECT_TRUE(rtf.contains("\\deftab720")) << rtf.constData();
     EXPECT_TRUE(rtf.contains("\\li720\\tx2880\\tldot\\tqr\\tx8640")) << rtf.constData();
-}
-
-// The .doc path: LibreOffice converts our file to .doc and back; the stops and the leaders it
-// knows survive (it turns hyphens into a thick line and drops "=" itself).
-TEST(RtfWriter, TabStopsSurviveLibreOfficeDoc)
-{
-    LibreOfficeRun office;
-    if (office.soffice.isEmpty())
-        GTEST_SKIP() << "soffice is not installed";
-    ASSERT_TRUE(office.dir.isValid());
-    QTextDocument document;
-    rtf::setDefaultTabTwips(document);
-    QTextBlockFormat format;
-    const QList<rtf::TabStop> stops
-        = { { rtf::twipsToUnits(1440), QTextOption::LeftTab, rtf::TabLeader::Underline },
-              { rtf::twipsToUnits(4320), QTextOption::CenterTab, rtf::TabLeader::None },
-              { rtf::twipsToUnits(6480), QTextOption::DelimiterTab, rtf::TabLeader::None },
-              { rtf::twipsToUnits(8640), QTextOption::RightTab, rtf::TabLeader::Dots } };
-    rtf::setTabStops(format, stops);
-    QTextCursor cursor(&document);
-    cursor.setBlockFormat(format);
-    cursor.insertText("Name\tSigned\t1.50\tpage 3");
-
-    ASSERT_TRUE(office.convert("doc", office.save(document), office.dir.path()));
-    ASSERT_TRUE(QDir(office.dir.path()).mkdir("back"));
-    ASSERT_TRUE(office.convert("rtf", office.dir.filePath("form.doc"), office.dir.filePath("back")));
-    QFile back(office.dir.filePath("back/form.rtf"));
-    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
-    QTextDocument read;
-    ASSERT_TRUE(rtf::read(back.readAll(), read).ok);
-    EXPECT_EQ(read.begin().text(), "Name\tSigned\t1.50\tpage 3");
-    EXPECT_EQ(rtf::tabStops(read.begin().blockFormat()), stops);
-    EXPECT_EQ(rtf::defaultTabTwips(read), 720);
-}
-
-// LibreOffice is the word processor users open our files in; it must see the same text.
-TEST(RtfWriter, LibreOfficeReadsTheSameText)
-{
-    LibreOfficeRun office;
-    if (office.soffice.isEmpty())
-        GTEST_SKIP() << "soffice is not installed";
-    ASSERT_TRUE(office.dir.isValid());
-
-    QTextDocument document;
-    QTextCursor cursor(&document);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    cursor.insertText("DEED OF ABSOLUTE SALE", bold);
-    cursor.insertBlock();
-    cursor.insertText(QString::fromUtf8("Señor Ñ ñ — ‘quoted’ “double” ₱1,000.00 中文 {braces} back\\slash"));
-    cursor.insertBlock();
-    cursor.insertText(QString("tab\there") + QChar(0x2028) + "after a line break");
-    cursor.insertBlock();
-    cursor.createList(QTextListFormat::ListDisc);
-    cursor.insertText("first item");
-    cursor.insertBlock();
-    cursor.insertText("second item");
-    const QString expected
-        = QString::fromUtf8("DEED OF ABSOLUTE SALE\n"
-                            "Señor Ñ ñ — ‘quoted’ “double” ₱1,000.00 中文 {braces} back\\slash\n"
-                            "tab\there\nafter a line break\n"
-                            "first item\nsecond item");
-
-    ASSERT_TRUE(office.convert("txt:Text (encoded):UTF8", office.save(document), office.dir.path()));
-    QFile text(office.dir.filePath("form.txt"));
-    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    QString got = QString::fromUtf8(text.readAll());
-    got.remove(QChar(0xFEFF)).remove('\r');
-    // LibreOffice writes a list's bullet before each item's text.
-    got.replace(QRegularExpression(QString::fromUtf8("(^|\n) *• *")), "\\1");
-    while (got.endsWith('\n'))
-        got.chop(1);
-    EXPECT_EQ(got.toStdString(), expected.toStdString());
 }
 
 } // namespace

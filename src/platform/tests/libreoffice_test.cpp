@@ -1,0 +1,228 @@
+#include "officeconverter.h"
+#include "pagesettings.h"
+#include "rtfreader.h"
+#include "rtfunits.h"
+#include "rtfwriter.h"
+#include "smalldisk.h"
+#include "tabstops.h"
+#include "testio.h"
+#include "wordprocessor.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <gtest/gtest.h>
+
+// Everything here runs the real LibreOffice through the program's own conversion code; CTest runs
+// these one at a time, on copies of one profile warmed up at the start of the run.
+namespace wp = wordprocessor;
+
+namespace {
+
+using testio::clipboardRtf;
+using testio::putRtf;
+using testio::readFile;
+using testio::writeFile;
+
+class LibreOffice : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (office::sofficePath().isEmpty())
+            GTEST_SKIP() << "LibreOffice is not installed";
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    QString path(const char *name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir m_dir;
+};
+
+// A .doc document with one line of text, saved by the word processor layer.
+std::unique_ptr<wp::Application> leaseDocument()
+{
+    auto app = wp::create(wp::Need::DocFiles);
+    if (!app)
+        return nullptr;
+    app->addDocument();
+    putRtf("{\\rtf1 CONTRACT OF LEASE\\par The lessor leases the land.\\par}");
+    app->paste();
+    app->setPageValue(wp::PageValue::Width, wp::InchesToPoints(8.5f));
+    return app;
+}
+
+TEST_F(LibreOffice, DocFileWrittenAndReadBackKeepsItsText)
+{
+    {
+        auto app = leaseDocument();
+        ASSERT_NE(app, nullptr);
+        ASSERT_EQ(app->saveAs(path("lease.doc")), wp::kSaved);
+        EXPECT_NE(app->saveAs(path("missing/lease.doc")), wp::kSaved);
+    }
+    EXPECT_TRUE(readFile(path("lease.doc")).startsWith(QByteArray("\xD0\xCF\x11\xE0", 4)))
+        << "a Word 97 file";
+
+    auto reader = wp::create(wp::Need::DocFiles);
+    ASSERT_TRUE(reader->openDocument(path("lease.doc")));
+    reader->selectAll();
+    reader->copy();
+    QTextDocument back;
+    ASSERT_TRUE(rtf::read(clipboardRtf(), back).ok);
+    EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("CONTRACT OF LEASE")));
+    EXPECT_TRUE(back.toPlainText().contains(QStringLiteral("The lessor leases the land.")));
+
+    // A file LibreOffice cannot read is reported in its own words.
+    ASSERT_TRUE(writeFile(path("broken.doc"), QByteArray("garbage\0\1", 9)));
+    EXPECT_FALSE(reader->openDocument(path("broken.doc")));
+    EXPECT_EQ(reader->lastFailure().report.toStdString(), "Error: source file could not be loaded");
+}
+
+// The .doc is made in a temporary folder and then copied into place: that copy must not cut the
+// file it replaces on a nearly full disk.
+TEST_F(LibreOffice, DocSaveOntoAFullDiskKeepsTheOldFile)
+{
+    SmallDisk disk(64);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString existing = disk.filePath(QStringLiteral("existing.doc"));
+    const QByteArray old(20000, 'o');
+    ASSERT_TRUE(writeFile(existing, old));
+    ASSERT_TRUE(disk.fill(4096));
+    auto app = leaseDocument();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->saveAs(existing), wp::kDiskFull);
+    EXPECT_TRUE(readFile(existing) == old);
+}
+
+// LibreOffice is the word processor users open our files in; it must see the same text.
+TEST_F(LibreOffice, ReadsTheSameTextAsOurWriterWrote)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText("DEED OF ABSOLUTE SALE", bold);
+    cursor.insertBlock();
+    cursor.insertText(QString::fromUtf8("Señor Ñ ñ — ‘quoted’ “double” ₱1,000.00 中文 {braces} back\\slash"));
+    cursor.insertBlock();
+    cursor.insertText(QString("tab\there") + QChar(0x2028) + "after a line break");
+    cursor.insertBlock();
+    cursor.createList(QTextListFormat::ListDisc);
+    cursor.insertText("first item");
+    cursor.insertBlock();
+    cursor.insertText("second item");
+    const QString expected
+        = QString::fromUtf8("DEED OF ABSOLUTE SALE\n"
+                            "Señor Ñ ñ — ‘quoted’ “double” ₱1,000.00 中文 {braces} back\\slash\n"
+                            "tab\there\nafter a line break\n"
+                            "first item\nsecond item");
+    ASSERT_TRUE(writeFile(path("form.rtf"), rtf::write(document)));
+
+    const office::Conversion text
+        = office::convert(path("form.rtf"), QStringLiteral("txt:Text (encoded):UTF8"), m_dir.path());
+    ASSERT_FALSE(text.path.isEmpty()) << text.report.toStdString();
+    QString got = QString::fromUtf8(readFile(text.path));
+    got.remove(QChar(0xFEFF)).remove('\r');
+    // LibreOffice writes a list's bullet before each item's text.
+    got.replace(QRegularExpression(QString::fromUtf8("(^|\n) *• *")), "\\1");
+    while (got.endsWith('\n'))
+        got.chop(1);
+    EXPECT_EQ(got.toStdString(), expected.toStdString());
+}
+
+// The .doc path: LibreOffice converts our file to .doc and back; the stops and the leaders it
+// knows survive (it turns hyphens into a thick line and drops "=" itself).
+TEST_F(LibreOffice, TabStopsSurviveADocRoundTrip)
+{
+    QTextDocument document;
+    rtf::setDefaultTabTwips(document);
+    QTextBlockFormat format;
+    const QList<rtf::TabStop> stops
+        = { { rtf::twipsToUnits(1440), QTextOption::LeftTab, rtf::TabLeader::Underline },
+              { rtf::twipsToUnits(4320), QTextOption::CenterTab, rtf::TabLeader::None },
+              { rtf::twipsToUnits(6480), QTextOption::DelimiterTab, rtf::TabLeader::None },
+              { rtf::twipsToUnits(8640), QTextOption::RightTab, rtf::TabLeader::Dots } };
+    rtf::setTabStops(format, stops);
+    QTextCursor cursor(&document);
+    cursor.setBlockFormat(format);
+    cursor.insertText("Name\tSigned\t1.50\tpage 3");
+    ASSERT_TRUE(writeFile(path("form.rtf"), rtf::write(document)));
+
+    const office::Conversion doc = office::convert(path("form.rtf"), QStringLiteral("doc"), m_dir.path());
+    ASSERT_FALSE(doc.path.isEmpty()) << doc.report.toStdString();
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("back"));
+    const office::Conversion back = office::convert(doc.path, QStringLiteral("rtf"), path("back"));
+    ASSERT_FALSE(back.path.isEmpty()) << back.report.toStdString();
+    QTextDocument read;
+    ASSERT_TRUE(rtf::read(readFile(back.path), read).ok);
+    EXPECT_EQ(read.begin().text(), "Name\tSigned\t1.50\tpage 3");
+    EXPECT_EQ(rtf::tabStops(read.begin().blockFormat()), stops);
+    EXPECT_EQ(rtf::defaultTabTwips(read), 720);
+}
+
+// LibreOffice Writer's own RTF, made at test time from an HTML document.
+class RtfFromLibreOffice : public LibreOffice {
+protected:
+    void SetUp() override
+    {
+        LibreOffice::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(writeFile(path("form.html"), R"(<html><head><meta charset="utf-8"></head><body>
+<p align="center"><b>DEED OF ABSOLUTE SALE</b></p>
+<p align="justify">This deed is made by <i>Juan dela Cruz</i>, of legal age, <u>Filipino</u>, resident of Quezon City.</p>
+<p align="right">Señor Niño – “quoted” € 1,000.00</p>
+<ul><li>first bullet</li><li>second bullet</li></ul>
+<ol><li>first number</li><li>second number</li></ol>
+<p><font color="#ff0000">red words</font> and <font face="Courier New" size="5">big courier</font></p>
+</body></html>)"));
+        const office::Conversion converted
+            = office::convert(path("form.html"), QStringLiteral("rtf:Rich Text Format"), m_dir.path());
+        ASSERT_FALSE(converted.path.isEmpty()) << converted.report.toStdString();
+        ASSERT_TRUE(rtf::read(readFile(converted.path), m_document).ok);
+    }
+
+    QTextBlock blockWith(const char *text) const { return m_document.find(QString::fromUtf8(text)).block(); }
+    QTextCharFormat formatOf(const char *text) const
+    {
+        QTextCursor cursor = m_document.find(QString::fromUtf8(text));
+        cursor.setPosition(cursor.selectionStart() + 1);
+        return cursor.charFormat();
+    }
+
+    QTextDocument m_document;
+};
+
+TEST_F(RtfFromLibreOffice, TextAndFormattingSurvive)
+{
+    EXPECT_EQ(blockWith("DEED OF ABSOLUTE SALE").text(), "DEED OF ABSOLUTE SALE");
+    EXPECT_TRUE(blockWith("DEED OF").blockFormat().alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(formatOf("DEED").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(blockWith("This deed").blockFormat().alignment() & Qt::AlignJustify);
+    EXPECT_TRUE(formatOf("Juan").fontItalic());
+    EXPECT_TRUE(formatOf("Filipino").fontUnderline());
+    EXPECT_EQ(blockWith("Señor").text(), QString::fromUtf8("Señor Niño – “quoted” € 1,000.00"));
+    EXPECT_TRUE(blockWith("Señor").blockFormat().alignment() & Qt::AlignRight);
+    EXPECT_EQ(formatOf("red words").foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(formatOf("big courier").fontFamilies().toStringList().value(0), "Courier New");
+    EXPECT_GT(formatOf("big courier").fontPointSize(), 12);
+    EXPECT_GT(rtf::pageSettings(m_document).paperWidth, 10000);
+    EXPECT_GT(rtf::pageSettings(m_document).marginLeft, 0);
+}
+
+TEST_F(RtfFromLibreOffice, ListsBecomeTextLists)
+{
+    const QTextList *bullets = blockWith("first bullet").textList();
+    ASSERT_TRUE(bullets);
+    EXPECT_EQ(blockWith("second bullet").textList(), bullets);
+    const QTextList *numbers = blockWith("first number").textList();
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(blockWith("second number").textList(), numbers);
+    EXPECT_EQ(blockWith("first bullet").text(), "first bullet");
+}
+
+} // namespace
