@@ -11,7 +11,7 @@ packages=(build-essential cmake ninja-build pkg-config
           libreoffice-writer)
 if [[ "${1:-}" == "--with-test-tools" ]]; then
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-             imagemagick clang-tidy clang-format)
+             imagemagick clang-tidy clang-format sqlite3)
 fi
 
 missing=()

@@ -187,7 +187,8 @@ void frmMain::Form_Load(const QString &appFolder)
         AppFolder += QLatin1Char('/');
     DatabasePassword = databasePassword();
     DatabasePath = AppFolder + QStringLiteral("Forms.dat");
-    // A database that did not open, or has no forms, leaves the window blank and says nothing.
+    // A database that did not open (the user has been told why), or has no forms, leaves the
+    // window blank.
     if (!OpenFormsDatabase() || FormsRowCount() <= 0)
         return;
 
@@ -474,7 +475,12 @@ void frmMain::RemoveDuplicates(QListWidget *list)
 
 bool frmMain::OpenFormsDatabase()
 {
-    return m_database->open(DatabasePath, DatabasePassword);
+    const FormsDatabase::OpenResult opened = m_database->open(DatabasePath, DatabasePassword);
+    if (!opened) {
+        dialogs::msgBox(openFailureMessage(opened.failure, DatabasePath), dialogs::Critical,
+            QStringLiteral("Quillory PRO"));
+    }
+    return bool(opened);
 }
 
 int frmMain::FormsRowCount() const

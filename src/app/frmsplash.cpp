@@ -4,6 +4,7 @@
 #include "windowplacement.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -108,8 +109,13 @@ void frmSplash::Timer1_Timer()
 {
     // Stopped before the load, so that a load that lets events run cannot start it a second time.
     Timer1->stop();
-    if (m_loadMainWindow)
-        m_mainWindow = m_loadMainWindow();
+    // The load may let events run (a message box, a SIGTERM that ends the program), and the splash
+    // may be gone when it returns.
+    const QPointer<frmSplash> alive(this);
+    QWidget *mainWindow = m_loadMainWindow ? m_loadMainWindow() : nullptr;
+    if (!alive)
+        return;
+    m_mainWindow = mainWindow;
     // Timer4 has been counting since the splash was made; a tick that fell due during the load
     // fires as soon as this step returns.
     if (!timer(kFirstStep)->isActive())
@@ -124,6 +130,11 @@ void frmSplash::TimerN_Timer(int n)
     setWindowTitle(captionOf(n));
     timer(n + 1)->start();
     own->stop();
+}
+
+void frmSplash::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
 }
 
 void frmSplash::Timer13_Timer()

@@ -36,6 +36,12 @@ public:
 
     QLabel *Image1 = nullptr;
 
+protected:
+    // Escape and the close box would hide the only window before the main window shows, and the
+    // program would end: the splash always runs on to the main window.
+    void reject() override { }
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     MainWindowLoader m_loadMainWindow;
     QPointer<QWidget> m_mainWindow;

@@ -3,6 +3,7 @@
 #include "frmprogram.h"
 #include "singleinstance.h"
 #include "subsystems.h"
+#include "terminationsignal.h"
 
 #include <QApplication>
 #include <QFont>
@@ -24,17 +25,27 @@ int main(int argc, char **argv)
     std::unique_ptr<frmMain> mainWindow;
     const auto loadMainWindow = [&mainWindow]() -> QWidget * {
         // A second start hands over to the running instance before anything touches the database.
-        if (SingleInstance::activateRunning()) {
+        const SingleInstance::Claim claim = SingleInstance::claim();
+        if (claim.handedOver) {
             QCoreApplication::exit(0);
             return nullptr;
         }
         mainWindow = std::make_unique<frmMain>();
         dialogs::setParentWindow(mainWindow.get());
-        SingleInstance::listen(mainWindow.get());
+        if (claim.instance)
+            claim.instance->setMainWindow(mainWindow.get());
         attachSubsystems(*mainWindow);
         mainWindow->Form_Load(frmProgram::programFolder());
         return mainWindow.get();
     };
+
+    // SIGTERM goes through the close-down as the close box does; before the main window is there,
+    // and once it has closed, it ends the program.
+    QObject::connect(TerminationSignal::install(), &TerminationSignal::received, &app, [&mainWindow] {
+        // exit(), not quit(): quit() would ask every window to close, and the splash never does.
+        if (!mainWindow || mainWindow->close())
+            QCoreApplication::exit(0);
+    });
 
     (new frmProgram(loadMainWindow))->Form_Load();
     return app.exec();

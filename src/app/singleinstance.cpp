@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
+#include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 
 #include <unistd.h>
@@ -16,6 +19,9 @@ const QByteArray kReply = QByteArrayLiteral("ok\n");
 constexpr int kConnectMs = 1000;
 constexpr int kReplyMs = 3000;
 constexpr int kMaxSocketPath = 100;
+// Longer than any hand-over takes, even on a loaded machine.
+constexpr int kLockMs = 10000;
+Q_LOGGING_CATEGORY(lcSingleInstance, "zendrell.app.singleinstance")
 } // namespace
 
 QString SingleInstance::serverName(const QString &appFolder)
@@ -52,29 +58,45 @@ bool SingleInstance::activateRunning(const QString &name)
     return true;
 }
 
-SingleInstance *SingleInstance::listen(QWidget *mainWindow, const QString &name)
+SingleInstance::Claim SingleInstance::claim(const QString &name, QObject *owner)
 {
+    const QString lockPath = name.contains(QLatin1Char('/'))
+        ? name + QStringLiteral(".lock")
+        : QDir::temp().filePath(name + QStringLiteral(".lock"));
+    QLockFile lock(lockPath);
+    // Held only for the hand-over or the claim; a lock left by a process that died is taken over.
+    if (!lock.tryLock(kLockMs))
+        qCWarning(lcSingleInstance) << "the start-up lock" << lockPath
+                                    << "could not be taken; going on without it";
+    if (activateRunning(name))
+        return { true, nullptr };
+
     auto *server = new QLocalServer;
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(name)) {
-        // A socket file left by an instance that crashed: nothing answers on it (activateRunning
-        // came first and found no one), so it may be taken over.
+        // A socket file left by an instance that crashed: nothing answered on it just now, and the
+        // lock keeps any other start from taking the name meanwhile.
         if (server->serverError() != QAbstractSocket::AddressInUseError || !QLocalServer::removeServer(name)
             || !server->listen(name)) {
+            qCWarning(lcSingleInstance) << "cannot listen on" << name << ":" << server->errorString();
             delete server;
-            return nullptr;
+            return {};
         }
     }
-    return new SingleInstance(mainWindow, server);
+    return { false, new SingleInstance(owner ? owner : QCoreApplication::instance(), server) };
 }
 
-SingleInstance::SingleInstance(QWidget *mainWindow, QLocalServer *server)
-    : QObject(mainWindow)
-    , m_mainWindow(mainWindow)
+SingleInstance::SingleInstance(QObject *owner, QLocalServer *server)
+    : QObject(owner)
     , m_server(server)
 {
     m_server->setParent(this);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
+}
+
+void SingleInstance::setMainWindow(QWidget *mainWindow)
+{
+    m_mainWindow = mainWindow;
 }
 
 QString SingleInstance::name() const
@@ -86,13 +108,22 @@ void SingleInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        auto *idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, socket, [socket] {
+            qCInfo(lcSingleInstance) << "dropping a client that sent no request";
+            socket->abort();
+            socket->deleteLater();
+        });
+        idle->start(kIdleMs);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, idle] {
             if (!socket->canReadLine()) {
                 if (socket->bytesAvailable() > kRequest.size())
                     socket->abort();
                 return;
             }
             const QByteArray line = socket->readLine();
+            idle->stop();
             if (line != kRequest) {
                 socket->disconnectFromServer();
                 return;
@@ -100,6 +131,8 @@ void SingleInstance::onNewConnection()
             bringToFront();
             socket->write(kReply);
             socket->flush();
+            // Once the reply has gone, the connection has served.
+            socket->disconnectFromServer();
             emit activationRequested();
         });
     }

@@ -22,18 +22,31 @@ public:
     // (a socket left behind by a crashed instance counts as none).
     static bool activateRunning(const QString &name = defaultName());
 
-    // For the first instance: answers later starts by restoring and raising mainWindow. The server
-    // lives as long as mainWindow. Null when the name could not be taken.
-    static SingleInstance *listen(QWidget *mainWindow, const QString &name = defaultName());
+    struct Claim {
+        bool handedOver = false; // a running instance took the request: this start ends
+        SingleInstance *instance = nullptr; // otherwise the server of this first instance, if any
+    };
+    // At start-up, before anything touches the database: asks a running instance to come to the
+    // front, or else takes the name for this one. Both happen under a lock file, so that two starts
+    // at the same moment cannot both find no one and the later take the name from the earlier (a
+    // socket is only removed when nothing answers on it). The instance lives as long as the
+    // application, or as owner when one is given.
+    static Claim claim(const QString &name = defaultName(), QObject *owner = nullptr);
 
+    // The window that later starts restore and raise; none is shown before it is set.
+    void setMainWindow(QWidget *mainWindow);
     QString name() const;
+
+    // A client that has not sent its request by then is dropped, so that idle connections cannot
+    // pile up (each holds a file of this process).
+    static constexpr int kIdleMs = 3000;
 
 signals:
     // A later start asked this instance to come to the front (after the window was raised).
     void activationRequested();
 
 private:
-    SingleInstance(QWidget *mainWindow, QLocalServer *server);
+    SingleInstance(QObject *owner, QLocalServer *server);
     void onNewConnection();
     void bringToFront();
 

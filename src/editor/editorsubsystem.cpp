@@ -8,6 +8,7 @@
 void attachEditor(frmMain &form)
 {
     new FormattingCommands(form);
-    new ClipboardCommands(form);
+    // The undo commands watch key presses before the clipboard commands clear DocumentSaved on them.
     new UndoCommands(form);
+    new ClipboardCommands(form);
 }

@@ -26,6 +26,18 @@ UndoCommands::UndoCommands(frmMain &form)
     attachHandlers();
     connect(form.txtContent, &RichTextBox::Change, this, [this] { txtContent_Change(); });
     connect(form.txtMyContent, &RichTextBox::Change, this, [this] { txtMyContent_Change(); });
+    // Connected before the handlers that clear DocumentSaved on a key press (see the editor
+    // subsystem), so that a press after a save still sees the flag set.
+    connect(form.txtContent, &RichTextBox::KeyPress, this, [this](int &) { keyPressed(m_contentTyped); });
+    connect(form.txtMyContent, &RichTextBox::KeyPress, this, [this](int &) { keyPressed(m_myContentTyped); });
+}
+
+void UndoCommands::keyPressed(bool &typed)
+{
+    // The first key press since a save: what either editor typed before is saved.
+    if (m_form.DocumentSaved)
+        m_contentTyped = m_myContentTyped = false;
+    typed = true;
 }
 
 void UndoCommands::attachHandlers()
@@ -49,12 +61,14 @@ void UndoCommands::attachHandlers()
 
 UndoCommands::Controls UndoCommands::forContent()
 {
-    return { m_form.txtContent, &EditUndo, m_form.btnUndo, m_form.btnRedo };
+    return { m_form.txtContent, &EditUndo, m_form.btnUndo, m_form.btnRedo, &m_contentTyped,
+        &m_myContentTyped };
 }
 
 UndoCommands::Controls UndoCommands::forMyContent()
 {
-    return { m_form.txtMyContent, &MyFormUndo, m_form.btnMyUndo, m_form.btnMyRedo };
+    return { m_form.txtMyContent, &MyFormUndo, m_form.btnMyUndo, m_form.btnMyRedo, &m_myContentTyped,
+        &m_contentTyped };
 }
 
 UndoCommands::Controls UndoCommands::forTab()
@@ -125,9 +139,13 @@ void UndoCommands::mnuUndo_Click()
         restore(controls, *snapshot);
     else
         setUndoEnabled(controls, false);
-    // Back at the first snapshot: the document is as it was shown, nothing to confirm at exit.
-    if (!controls.history->canUndo())
-        m_form.DocumentSaved = true;
+    // Back at the document as it was loaded: nothing of this editor to confirm at exit, and
+    // nothing at all unless the other editor holds typing.
+    if (controls.history->atDocumentAsLoaded()) {
+        *controls.typed = false;
+        if (!*controls.otherTyped)
+            m_form.DocumentSaved = true;
+    }
 }
 
 void UndoCommands::mnuRedo_Click()
@@ -163,12 +181,14 @@ void UndoCommands::resetMyFormControls()
 
 void UndoCommands::ResetMyFormUndo()
 {
+    m_myContentTyped = false;
     MyFormUndo.resetTo(m_form.txtMyContent->TextRTF());
     resetMyFormControls();
 }
 
 void UndoCommands::ClearMyFormUndo()
 {
+    m_myContentTyped = false;
     MyFormUndo.forgetPosition();
     resetMyFormControls();
 }

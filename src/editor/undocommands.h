@@ -36,7 +36,10 @@ private:
         UndoHistory *history;
         MyButton *undoButton;
         MyButton *redoButton;
+        bool *typed; // this editor has unsaved typing
+        bool *otherTyped;
     };
+    void keyPressed(bool &typed);
     void attachHandlers();
     Controls forTab();
     Controls forContent();
@@ -50,4 +53,7 @@ private:
     frmMain &m_form;
     // The empty-editor reset of txtMyContent changes it again; that change is not a second one.
     bool m_resettingMyContent = false;
+    // Typing since the last save, per editor: DocumentSaved alone cannot tell which editor holds it.
+    bool m_contentTyped = false;
+    bool m_myContentTyped = false;
 };

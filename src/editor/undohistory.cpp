@@ -9,6 +9,7 @@ void UndoHistory::record(const QByteArray &rtf)
     ++Position;
     if (Position > MaxUndoSnapshots) {
         Position = MaxUndoSnapshots;
+        BaseKept = false;
         // Slot 1 goes; slot 75 is overwritten below.
         std::rotate(Snapshots.begin() + 1, Snapshots.begin() + 2, Snapshots.begin() + MaxUndoSnapshots + 1);
     }
@@ -39,10 +40,13 @@ void UndoHistory::resetTo(const QByteArray &rtf)
     Position = 1;
     RedoCount = 0;
     Snapshots[1] = rtf;
+    BaseKept = true;
 }
 
 void UndoHistory::forgetPosition()
 {
     Position = 0;
     RedoCount = 0;
+    // The next change becomes slot 1, and it is not the stored document.
+    BaseKept = false;
 }

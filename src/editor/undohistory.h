@@ -21,6 +21,10 @@ public:
     std::optional<QByteArray> stepForward();
 
     bool canUndo() const { return Position > 1; }
+    // The editor shows its first snapshot, and that snapshot is still the document as it was
+    // loaded or stored: not one that took the place of a dropped oldest snapshot, nor the first
+    // change recorded after a store forgot the position.
+    bool atDocumentAsLoaded() const { return Position == 1 && BaseKept; }
     bool canRedo() const { return RedoCount > 0; }
 
     // The editor's current content becomes the only snapshot (a form loaded or a new one started).
@@ -34,4 +38,6 @@ public:
     int Position = 0;
     bool Restoring = false;
     int RedoCount = 0;
+    // False once slot 1 no longer holds the document as loaded.
+    bool BaseKept = true;
 };

@@ -1,13 +1,17 @@
 #include "formsdatabase.h"
 
+#include "databaselog.h"
 #include "passwordverifier.h"
 #include "schema.h"
+#include "schemamigration.h"
 #include "sqlstatement.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,19 +32,54 @@ QStringView tableName(FormsDatabase::Table table)
     return u"Forms";
 }
 
-bool lockAndVerify(sqlite3 *db, const QString &password)
+DatabaseFailure lastFailure(sqlite3 *db)
 {
-    if (sqlite3_db_readonly(db, "main") != 0 || !schema::registerCollation(db))
-        return false;
+    const DatabaseFailure failure = failureOfCode(sqlite3_extended_errcode(db));
+    return failure == DatabaseFailure::None ? DatabaseFailure::Other : failure;
+}
+
+bool folderWritable(const QString &path)
+{
+    return ::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK) == 0;
+}
+
+DatabaseFailure lockAndVerify(sqlite3 *db, const QString &path, const QString &password)
+{
+    if (sqlite3_db_readonly(db, "main") != 0)
+        return folderWritable(path) ? DatabaseFailure::ReadOnlyFile : DatabaseFailure::ReadOnlyFolder;
     // In exclusive locking mode the lock taken by the first write transaction is held until the
     // connection closes, so the transaction taken here keeps every other process out.
     if (!execSql(db, "PRAGMA locking_mode = EXCLUSIVE") || !execSql(db, "BEGIN EXCLUSIVE"))
-        return false;
+        return lastFailure(db);
+    // Every way out but the commit below leaves the file as it was.
+    struct RollbackUnlessCommitted {
+        sqlite3 *db;
+        bool committed = false;
+        ~RollbackUnlessCommitted()
+        {
+            if (!committed)
+                execSql(db, "ROLLBACK");
+        }
+    } transaction { db };
     const std::optional<PasswordVerifier> verifier = PasswordVerifier::read(db);
-    const bool ok = verifier && verifier->matches(password);
-    if (!execSql(db, "COMMIT"))
-        return false;
-    return ok;
+    if (!verifier)
+        return sqlite3_extended_errcode(db) == SQLITE_BUSY ? DatabaseFailure::InUse
+                                                           : DatabaseFailure::Damaged;
+    if (!verifier->matches(password))
+        return DatabaseFailure::WrongPassword;
+    if (schema::migrate(db) == schema::Migration::Failed)
+        return lastFailure(db);
+    // A write at open finds what would make every later one fail (a folder that takes no journal,
+    // a full disk) while the user can still be told, not when a favourite mark is lost.
+    transaction.committed
+        = execSql(db, "UPDATE Security SET Iterations = Iterations") && execSql(db, "COMMIT");
+    if (!transaction.committed) {
+        const DatabaseFailure failure = lastFailure(db);
+        return failure == DatabaseFailure::ReadOnlyFile && !folderWritable(path)
+            ? DatabaseFailure::ReadOnlyFolder
+            : failure;
+    }
+    return DatabaseFailure::None;
 }
 
 } // namespace
@@ -55,16 +94,29 @@ QString FormsDatabase::databasePath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Forms.dat"));
 }
 
-bool FormsDatabase::open(const QString &path, const QString &password)
+FormsDatabase::OpenResult FormsDatabase::open(const QString &path, const QString &password)
 {
-    if (m_db || !QFileInfo(path).isFile())
-        return false;
+    if (m_db)
+        return { DatabaseFailure::Other };
+    const QFileInfo file(path);
+    if (!file.exists())
+        return { DatabaseFailure::Missing };
+    if (!file.isFile())
+        return { DatabaseFailure::Damaged };
+    // SQLite takes a file of zero bytes for a new database and would make one of it.
+    if (file.size() == 0)
+        return { DatabaseFailure::Empty };
     sqlite3 *db = nullptr;
     const QByteArray name = QFile::encodeName(path);
-    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
-        || !lockAndVerify(db, password)) {
+    DatabaseFailure failure = DatabaseFailure::None;
+    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        failure = DatabaseFailure::Other;
+    else
+        failure = lockAndVerify(db, path, password);
+    if (failure != DatabaseFailure::None) {
+        qCWarning(lcDatabase) << "Forms.dat did not open:" << int(failure) << sqlite3_errmsg(db);
         sqlite3_close_v2(db);
-        return false;
+        return { failure };
     }
     // The search reads the text of thousands of forms; mapped into memory, their pages cost no read
     // call each. The file is held exclusively, so no other process can shrink it under the map.
@@ -72,7 +124,7 @@ bool FormsDatabase::open(const QString &path, const QString &password)
     // Without the index the search still works, only slower; the failure is logged.
     schema::ensureTrigramIndex(db);
     m_db = db;
-    return true;
+    return {};
 }
 
 void FormsDatabase::close()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "databasefailure.h"
 #include "recordset.h"
 
 #include <QString>
@@ -26,9 +27,17 @@ public:
     // "Forms.dat" in the program folder (the folder of the executable).
     static QString databasePath();
 
-    // Opens an existing file for reading and writing. Stays closed, without a message, when the
-    // file is missing, read-only, in use, not a database, or made for another password.
-    bool open(const QString &path, const QString &password);
+    // What an open came to: true when the database is open, otherwise why it stayed closed.
+    struct OpenResult {
+        DatabaseFailure failure = DatabaseFailure::None;
+        explicit operator bool() const { return failure == DatabaseFailure::None; }
+    };
+
+    // Opens an existing file for reading and writing. Stays closed when the file is missing,
+    // empty, not a database, made for another password, in use, or cannot be written (read-only,
+    // or in a folder without write access, where no change could be saved). A file made by an
+    // earlier version is brought to the current tables here.
+    OpenResult open(const QString &path, const QString &password);
     bool isOpen() const { return m_db != nullptr; }
     void close();
 

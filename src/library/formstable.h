@@ -1,14 +1,18 @@
 #pragma once
 
+#include "databasefailure.h"
 #include "formrecord.h"
 
 #include <QByteArrayView>
 
 class FormsDatabase;
+struct sqlite3;
 
 // Every write of table Forms. Each write also keeps the plain-text shadow of the form (table
 // FormText, searched in place of the raw RTF) and, through FormText's triggers, its trigram index
-// in step, in the same transaction: all land or none does. The row in hand is named by its rowid
+// in step, in the same transaction: all land or none does. A title is held by one row only: a
+// write that would give a second row the title of another, in any letter case, fails with
+// TitleUsed. The row in hand is named by its rowid
 // (Recordset::rowid()); rowid 0 names no row, and a write on no row changes nothing.
 class FormsTable {
 public:
@@ -25,6 +29,12 @@ public:
     // it is not RTF.
     static QString plainText(QByteArrayView rtf);
 
+    // Why the last write failed; None after one that succeeded.
+    DatabaseFailure lastFailure() const { return m_failure; }
+
 private:
+    template <typename Write> bool inTransaction(sqlite3 *db, Write write);
+
     FormsDatabase &m_database;
+    DatabaseFailure m_failure = DatabaseFailure::None;
 };

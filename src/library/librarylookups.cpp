@@ -1,6 +1,7 @@
 #include "librarylookups.h"
 
 #include "formsdatabase.h"
+#include "schema.h"
 
 LibraryLookups::LibraryLookups(const FormsDatabase &database)
     : m_database(database)
@@ -17,19 +18,21 @@ QStringList LibraryLookups::column(QStringView sql, const QVariantList &paramete
 
 QStringList LibraryLookups::subCategories(const QString &category) const
 {
-    return column(u"SELECT SubCategory FROM Forms WHERE Category = ?1", { category }, u"SubCategory");
+    return column(
+        u"SELECT SubCategory FROM Forms WHERE CategoryKey = ?1", { schema::key(category) }, u"SubCategory");
 }
 
 QStringList LibraryLookups::titles(const QString &category, const QString &subCategory) const
 {
-    return column(u"SELECT Title FROM Forms WHERE Category = ?1 AND SubCategory = ?2",
-        { category, subCategory }, u"Title");
+    return column(u"SELECT Title FROM Forms WHERE CategoryKey = ?1 AND SubCategoryKey = ?2",
+        { schema::key(category), schema::key(subCategory) }, u"Title");
 }
 
 std::optional<QByteArray> LibraryLookups::content(const QString &title) const
 {
     // The same first row that FormsTable::setFavorites marks.
-    const Recordset row = m_database.query(u"SELECT Content FROM Forms WHERE Title = ?1 LIMIT 1", { title });
+    const Recordset row
+        = m_database.query(u"SELECT Content FROM Forms WHERE TitleKey = ?1 LIMIT 1", { schema::key(title) });
     if (!row.hasCurrent())
         return std::nullopt;
     return row.text(u"Content").toUtf8();

@@ -28,9 +28,9 @@ public:
     // The first row with this title, in any category; a user form comes before a library
     // form of the same title, so that the panel never stands on a library row when it has its own.
     std::optional<MyFormRow> formByTitle(const QString &title) const;
-    // The first row of the whole table whose title equals this one; titles compare without regard
-    // to letter case in any script (the column's collation).
-    std::optional<MyFormRow> titleOwner(const QString &title) const;
+    // The first row of the whole table, other than the row except, whose title equals this one;
+    // titles compare without regard to letter case in any script (the key column).
+    std::optional<MyFormRow> titleOwner(const QString &title, qint64 except = 0) const;
 
 private:
     const FormsDatabase &m_database;

@@ -6,6 +6,26 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
+// Why a write failed and what the user can do, one line.
+QString reasonLine(DatabaseFailure why, const QString &retry)
+{
+    switch (why) {
+    case DatabaseFailure::DiskFull:
+        return QStringLiteral("The disk is full: please free some space, then ") + retry;
+    case DatabaseFailure::ReadOnlyFile:
+    case DatabaseFailure::ReadOnlyFolder:
+        return QStringLiteral("Forms.dat or its folder is read-only: please allow writing, then ") + retry;
+    case DatabaseFailure::InUse:
+        return QStringLiteral("Forms.dat is in use by another program: please close it, then ") + retry;
+    case DatabaseFailure::NotOpen:
+        return QStringLiteral("The forms library is not open: please restart Quillory PRO.   ");
+    case DatabaseFailure::NoRow:
+        return QStringLiteral("The Form is no longer in the Collection.   ");
+    default:
+        return QStringLiteral("Please ") + retry;
+    }
+}
+
 } // namespace
 
 CheckResult checkNewForm(const QString &title, const std::function<std::optional<TitleOwner>()> &findTitle,
@@ -58,16 +78,18 @@ QString updateFailedMessage(const QString &typedTitle)
         + QStringLiteral("already exists! Please change the Title of your Form.   ");
 }
 
-QString notStoredMessage(const QString &title)
+QString notStoredMessage(const QString &title, DatabaseFailure why)
 {
-    return QStringLiteral("The Form '") + title + QStringLiteral("' could not be added to the Collection!   ")
-        + kLineBreak + QStringLiteral("It is still here; please try again.   ");
+    return QStringLiteral("The Form '") + title
+        + QStringLiteral("' could not be added to the Collection; it is still here.   ") + kLineBreak
+        + reasonLine(why, QStringLiteral("press Add again.   "));
 }
 
-QString notWrittenBackMessage(const QString &title)
+QString notWrittenBackMessage(const QString &title, DatabaseFailure why)
 {
-    return QStringLiteral("The changes to the Form '") + title + QStringLiteral("' could not be saved!   ")
-        + kLineBreak + QStringLiteral("They are still here; please press Update to try again.   ");
+    return QStringLiteral("The changes to the Form '") + title
+        + QStringLiteral("' could not be saved; they are still here.   ") + kLineBreak
+        + reasonLine(why, QStringLiteral("press Update again.   "));
 }
 
 QString notDeletedMessage(const QString &title)

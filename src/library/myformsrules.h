@@ -1,5 +1,7 @@
 #pragma once
 
+#include "databasefailure.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -43,11 +45,12 @@ QString checkMessage(const CheckResult &result);
 
 // Four lines naming the stored title and sub-category of the row found.
 QString titleUsedMessage(const TitleOwner &owner);
-// Two lines naming the typed title; shown for any failure of an update.
+// Two lines naming the typed title.
 QString updateFailedMessage(const QString &typedTitle);
-// Our own: the database refused a new form or a change, which stays in the panel.
-QString notStoredMessage(const QString &title);
-QString notWrittenBackMessage(const QString &title);
+// Our own: the database refused a new form or a change, which stays in the panel; the second
+// line says why and what to do.
+QString notStoredMessage(const QString &title, DatabaseFailure why);
+QString notWrittenBackMessage(const QString &title, DatabaseFailure why);
 QString notDeletedMessage(const QString &title);
 
 } // namespace myforms

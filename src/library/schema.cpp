@@ -2,41 +2,38 @@
 
 #include "databaselog.h"
 #include "passwordverifier.h"
+#include "searchtext.h"
 #include "sqlstatement.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <QAnyStringView>
-#include <QUtf8StringView>
 #include <sqlite3.h>
 
 namespace schema {
 
 namespace {
 
-int compareFolded(void *, int leftSize, const void *left, int rightSize, const void *right)
-{
-    const QUtf8StringView a(static_cast<const char *>(left), leftSize);
-    const QUtf8StringView b(static_cast<const char *>(right), rightSize);
-    return QAnyStringView::compare(a, b, Qt::CaseInsensitive);
-}
-
 // FormText holds the plain text of each form's RTF for the search, case folded (searchtext::fold)
 // and keyed by the rowid of its Forms row; FormId aliases its rowid so that the key survives a
 // VACUUM.
 // Security holds the password verifier: the file is not encrypted.
-constexpr char kCreate[] = R"sql(
+constexpr char kCreateForms[] = R"sql(
 CREATE TABLE Forms (
-    Category TEXT COLLATE FOLDCASE,
-    SubCategory TEXT COLLATE FOLDCASE,
-    Title TEXT COLLATE FOLDCASE,
+    Category TEXT,
+    SubCategory TEXT,
+    Title TEXT,
     Content TEXT,
-    Favorites INTEGER NOT NULL DEFAULT 0
+    Favorites INTEGER NOT NULL DEFAULT 0,
+    CategoryKey TEXT,
+    SubCategoryKey TEXT,
+    TitleKey TEXT
 );
-CREATE INDEX FormsByTitle ON Forms (Title);
-CREATE INDEX FormsByCategory ON Forms (Category, SubCategory);
+CREATE UNIQUE INDEX FormsByTitle ON Forms (TitleKey);
+CREATE INDEX FormsByCategory ON Forms (CategoryKey, SubCategoryKey);
 CREATE INDEX FormsByFavorites ON Forms (Favorites);
+)sql";
+
+constexpr char kCreateOthers[] = R"sql(
 CREATE TABLE FormText (
     FormId INTEGER PRIMARY KEY,
     Text TEXT NOT NULL
@@ -90,16 +87,20 @@ bool ensureTrigramIndex(sqlite3 *db)
     return false;
 }
 
-bool registerCollation(sqlite3 *db)
+QString key(QStringView value)
 {
-    return db
-        && sqlite3_create_collation_v2(db, kFoldCaseCollation, SQLITE_UTF8, nullptr, compareFolded, nullptr)
-        == SQLITE_OK;
+    // The same folding as the search text, so that one rule decides what "the same letter" means.
+    return searchtext::fold(value);
+}
+
+bool createForms(sqlite3 *db)
+{
+    return execSql(db, kCreateForms);
 }
 
 bool create(sqlite3 *db)
 {
-    return execSql(db, kCreate) && execSql(db, kCreateTrigrams);
+    return createForms(db) && execSql(db, kCreateOthers) && execSql(db, kCreateTrigrams);
 }
 
 bool createFile(const QString &path, const QString &password, int iterations)
@@ -110,8 +111,8 @@ bool createFile(const QString &path, const QString &password, int iterations)
     const QByteArray name = QFile::encodeName(path);
     bool ok = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
             == SQLITE_OK
-        && registerCollation(db) && execSql(db, "BEGIN") && create(db)
-        && PasswordVerifier::create(password, iterations).write(db) && execSql(db, "COMMIT");
+        && execSql(db, "BEGIN") && create(db) && PasswordVerifier::create(password, iterations).write(db)
+        && execSql(db, "COMMIT");
     sqlite3_close_v2(db);
     if (!ok)
         QFile::remove(path);

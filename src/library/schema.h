@@ -1,18 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 struct sqlite3;
 
-// The tables of "Forms.dat". Title, Category and SubCategory compare through the collation
-// below, which every connection to the file must register before it reads them.
+// The tables of "Forms.dat". The file needs nothing of the program to be read: standard SQLite
+// tools open, check and repair it. Title, Category and SubCategory are matched without regard to
+// letter case in every script through a case-folded copy of each (TitleKey, CategoryKey,
+// SubCategoryKey), which FormsTable writes with the field; a title is held by one row only.
 namespace schema {
 
-inline constexpr char kFoldCaseCollation[] = "FOLDCASE";
+// The key column's value of a matched field.
+QString key(QStringView value);
 
-// Equality and order that ignore letter case for every letter ("Ñ" equals "ñ"), not only ASCII.
-bool registerCollation(sqlite3 *db);
-
+// Creates table Forms and its indexes.
+bool createForms(sqlite3 *db);
 // Creates every table and index in an empty database.
 bool create(sqlite3 *db);
 

@@ -2,6 +2,8 @@
 
 #include "sqlstatement.h"
 
+#include <sqlite3.h>
+
 SqlTransaction::SqlTransaction(sqlite3 *db)
     : m_db(db)
 {
@@ -19,6 +21,7 @@ bool SqlTransaction::commit()
     if (!m_active)
         return false;
     if (!execSql(m_db, "COMMIT")) {
+        m_failureCode = sqlite3_extended_errcode(m_db);
         execSql(m_db, "ROLLBACK");
         m_active = false;
         return false;

@@ -13,8 +13,11 @@ public:
 
     bool isActive() const { return m_active; }
     bool commit();
+    // The result code of a commit that failed.
+    int failureCode() const { return m_failureCode; }
 
 private:
     sqlite3 *m_db;
     bool m_active = false;
+    int m_failureCode = 0;
 };

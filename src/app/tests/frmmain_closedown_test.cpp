@@ -1,6 +1,9 @@
 #include "frmmain_fixture.h"
+#include "terminationsignal.h"
 
 #include <QAction>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -76,3 +79,25 @@ TEST_F(MainWindowTest, ClosingEndsEveryOtherWindowNamedOrNot)
     EXPECT_FALSE(pageSetup.isVisible());
     EXPECT_TRUE(m_dialogs.shown.isEmpty());
 }
+
+namespace {
+
+// SIGTERM reaches the window as its close box does: unsaved work is asked about, and No keeps it.
+TEST_F(MainWindowTest, SigtermAsksAboutUnsavedWorkAsTheCloseBoxDoes)
+{
+    QObject::connect(
+        TerminationSignal::install(), &TerminationSignal::received, form.get(), [this] { form->close(); });
+    form->DocumentSaved = false;
+    m_dialogs.answers = { dialogs::Answer::No };
+    ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_dialogs.shown.isEmpty(); }, 5000));
+    EXPECT_EQ(m_dialogs.shown.first().title, "Confirm Exit!");
+    EXPECT_TRUE(form->isVisible());
+
+    m_dialogs.answers = { dialogs::Answer::Yes };
+    ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 5000));
+    EXPECT_EQ(m_dialogs.shown.size(), 2);
+}
+
+} // namespace

@@ -67,6 +67,8 @@ protected:
         shelllinks::install(&m_opener);
         form = std::make_unique<frmMain>();
         form->Form_Load(m_folder.path());
+        // The folder holds no Forms.dat; what the load says about that is the load tests' concern.
+        m_dialogs.shown.clear();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -17,25 +18,28 @@ namespace {
 const FormRecord kAffidavit { QStringLiteral("Acknowledgment / Jurat"), QStringLiteral("Jurat"),
     QStringLiteral("Jurat for an Individual"), rtfOf(QStringLiteral("SUBSCRIBED AND SWORN")), 0 };
 
-enum class Trouble { Missing, NotADatabase, WrongPassword, Locked, NoForms };
+enum class Trouble { Missing, Empty, NotADatabase, WrongPassword, Locked, NoForms };
 
 struct TroubleCase {
     const char *what;
     Trouble trouble;
+    const char *says; // nullptr: no message
 };
 
 } // namespace
 
-// Without a usable "Forms.dat" the load ends before its database steps: no message, a blank
-// caption, and nothing of the library on screen.
-TEST_F(MainWindowTest, UnusableDatabaseEndsLoadSilentlyWithBlankCaption)
+// Without a usable "Forms.dat" the load ends before its database steps: a blank caption and
+// nothing of the library on screen, and a message that names the file, what is wrong with it and
+// what to do. An empty Forms table is no fault of the file and ends the load without a word.
+TEST_F(MainWindowTest, UnusableDatabaseEndsLoadWithBlankCaptionAndSaysWhy)
 {
     const TroubleCase cases[] = {
-        { "missing", Trouble::Missing },
-        { "not a database", Trouble::NotADatabase },
-        { "wrong password", Trouble::WrongPassword },
-        { "held by another connection", Trouble::Locked },
-        { "no forms", Trouble::NoForms },
+        { "missing", Trouble::Missing, "was not found" },
+        { "zero bytes", Trouble::Empty, "is empty" },
+        { "not a database", Trouble::NotADatabase, "is damaged" },
+        { "wrong password", Trouble::WrongPassword, "password does not match" },
+        { "held by another connection", Trouble::Locked, "in use by another program" },
+        { "no forms", Trouble::NoForms, nullptr },
     };
     for (const TroubleCase &trouble : cases) {
         SCOPED_TRACE(trouble.what);
@@ -43,6 +47,9 @@ TEST_F(MainWindowTest, UnusableDatabaseEndsLoadSilentlyWithBlankCaption)
         FormsDatabase holder;
         switch (trouble.trouble) {
         case Trouble::Missing:
+            break;
+        case Trouble::Empty:
+            QFile(databasePath()).open(QIODevice::WriteOnly);
             break;
         case Trouble::NotADatabase: {
             QFile file(databasePath());
@@ -62,13 +69,44 @@ TEST_F(MainWindowTest, UnusableDatabaseEndsLoadSilentlyWithBlankCaption)
             ASSERT_TRUE(makeTestDatabase(databasePath(), {}));
             break;
         }
+        m_dialogs.shown.clear();
         frmMain window;
         window.Form_Load(folder());
         qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1());
         EXPECT_TRUE(window.windowTitle().isEmpty());
-        EXPECT_TRUE(m_dialogs.shown.isEmpty());
         EXPECT_TRUE(window.CurrentCategory.isEmpty());
         EXPECT_TRUE(window.DocumentSaved);
+        if (!trouble.says) {
+            EXPECT_TRUE(m_dialogs.shown.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(m_dialogs.shown.size(), 1);
+        EXPECT_EQ(m_dialogs.shown.first().title, "Quillory PRO");
+        EXPECT_EQ(m_dialogs.shown.first().style, 16);
+        EXPECT_TRUE(m_dialogs.shown.first().text.contains(databasePath()));
+        EXPECT_TRUE(m_dialogs.shown.first().text.contains(trouble.says))
+            << m_dialogs.shown.first().text.toStdString();
+        if (trouble.trouble == Trouble::Empty)
+            EXPECT_EQ(QFileInfo(databasePath()).size(), 0) << "not made an empty database";
+    }
+}
+
+// A program folder without write access opened normally and then lost every favourite mark.
+TEST_F(MainWindowTest, ReadOnlyProgramFolderIsToldAtLoad)
+{
+    SmallFileSystem disk(1024);
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.why();
+    const QString path = disk.path() + "/Forms.dat";
+    ASSERT_TRUE(makeTestDatabase(path, { kAffidavit }));
+    ASSERT_TRUE(disk.remountReadOnly());
+    {
+        frmMain window;
+        window.Form_Load(disk.path());
+        EXPECT_TRUE(window.windowTitle().isEmpty());
+        ASSERT_EQ(m_dialogs.shown.size(), 1);
+        EXPECT_TRUE(m_dialogs.shown.first().text.contains("does not allow writing"));
+        EXPECT_TRUE(m_dialogs.shown.first().text.contains(path));
     }
 }
 

@@ -1,11 +1,14 @@
 #include "singleinstance.h"
 
 #include <QCoreApplication>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QUuid>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -69,9 +72,10 @@ TEST(SingleInstance, ASocketLeftByACrashedInstanceIsTakenOver)
     crashed.kill();
     ASSERT_TRUE(crashed.waitForFinished(5000));
 
-    EXPECT_FALSE(SingleInstance::activateRunning(name));
     QWidget window;
-    SingleInstance *instance = SingleInstance::listen(&window, name);
+    const SingleInstance::Claim claim = SingleInstance::claim(name, &window);
+    EXPECT_FALSE(claim.handedOver);
+    SingleInstance *instance = claim.instance;
     ASSERT_NE(instance, nullptr);
     QSignalSpy requests(instance, &SingleInstance::activationRequested);
 
@@ -80,6 +84,42 @@ TEST(SingleInstance, ASocketLeftByACrashedInstanceIsTakenOver)
     ASSERT_TRUE(requests.wait(10000));
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);
+}
+
+// Two starts within a few milliseconds both found no one, and the later removed the earlier's live
+// socket: both ran, one with a blank window.
+TEST(SingleInstance, StartsAtTheSameMomentLeaveExactlyOneInstance)
+{
+    const QString name = uniqueName();
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < 4; ++i) {
+        starts.push_back(std::make_unique<QProcess>());
+        starts.back()->start(probe(), { "race", name });
+    }
+    int first = 0;
+    int handedOver = 0;
+    for (const auto &start : starts) {
+        ASSERT_TRUE(start->waitForFinished(20000));
+        const int code = start->exitStatus() == QProcess::NormalExit ? start->exitCode() : -1;
+        first += code == 10;
+        handedOver += code == 0;
+    }
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(handedOver, 3);
+}
+
+// Each idle client held a file of the running instance for ever (13 open files rose to 159).
+TEST(SingleInstance, AClientThatSendsNothingIsDropped)
+{
+    const QString name = uniqueName();
+    const SingleInstance::Claim claim = SingleInstance::claim(name);
+    ASSERT_NE(claim.instance, nullptr);
+    QLocalSocket idle;
+    QSignalSpy dropped(&idle, &QLocalSocket::disconnected);
+    idle.connectToServer(name);
+    ASSERT_TRUE(idle.waitForConnected(5000));
+    ASSERT_TRUE(dropped.wait(SingleInstance::kIdleMs + 5000));
+    delete claim.instance;
 }
 
 TEST(SingleInstance, OneNamePerUserAndProgramFolder)

@@ -135,3 +135,36 @@ TEST(StartUp, TimersStartAsDesigned)
     EXPECT_EQ(splash.timer(2), nullptr);
     EXPECT_EQ(splash.Image1->geometry(), QRect(0, 0, 400, 234));
 }
+
+namespace {
+
+// Escape or the close box on the splash hid the program's only window, and the program ended
+// with status 0 before the main window appeared.
+TEST(StartUp, EscapeAndTheCloseBoxOnTheSplashDoNotEndTheStartUp)
+{
+    BeepCounter beeps;
+    QWidget mainWindow;
+    bool quitRequested = false;
+    const QMetaObject::Connection quit
+        = QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { quitRequested = true; });
+    QPointer<frmSplash> splash = new frmSplash([&]() -> QWidget * { return &mainWindow; });
+    splash->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+    splash->Form_Load();
+    QTest::keyClick(splash, Qt::Key_Escape);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_FALSE(splash->close());
+    EXPECT_TRUE(splash->isVisible());
+
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            flushDeferredDeletes();
+            return splash.isNull();
+        },
+        5000));
+    EXPECT_TRUE(mainWindow.isVisible()) << "the splash went on to the main window";
+    EXPECT_FALSE(quitRequested);
+    QObject::disconnect(quit);
+}
+
+} // namespace

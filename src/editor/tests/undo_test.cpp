@@ -146,3 +146,42 @@ TEST_F(EditorTest, EmptiedMyFormStartsAgainInTimesNewRoman12)
     EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("12"));
     EXPECT_EQ(undo->MyFormUndo.Position, position + 1);
 }
+
+// Undo back to the oldest kept snapshot marked the document saved although, past the snapshot
+// limit, that snapshot was not the form as loaded, and although the other editor held typing:
+// Quit then ended without asking and the work was lost.
+TEST_F(EditorTest, UndoMarksSavedOnlyAtTheDocumentAsLoadedWithNothingTypedInTheOtherEditor)
+{
+    showTab(5);
+    emit window->ResetMyFormUndo();
+    window->DocumentSaved = true;
+    QTest::keyClicks(window->txtMyContent, QString(80, 'x'));
+    while (window->btnMyUndo->isEnabled())
+        window->btnMyUndo->click();
+    EXPECT_EQ(window->txtMyContent->Text(), QString(6, 'x')) << "the oldest kept snapshot";
+    EXPECT_FALSE(window->DocumentSaved);
+
+    emit window->ResetMyFormUndo();
+    showTab(2);
+    QTest::keyClicks(window->txtContent, QStringLiteral("ab"));
+    showTab(5);
+    QTest::keyClicks(window->txtMyContent, QStringLiteral("c"));
+    window->btnMyUndo->click();
+    EXPECT_EQ(window->txtMyContent->Text(), QString(6, 'x'));
+    EXPECT_FALSE(window->DocumentSaved) << "the viewer still holds typing";
+
+    showTab(2);
+    window->btnUndo->click();
+    window->btnUndo->click();
+    EXPECT_TRUE(window->txtContent->Text().isEmpty());
+    EXPECT_TRUE(window->DocumentSaved) << "both editors are back as loaded";
+
+    // Typing saved in the meantime counts as saved.
+    QTest::keyClicks(window->txtContent, QStringLiteral("kept"));
+    window->DocumentSaved = true;
+    showTab(5);
+    QTest::keyClicks(window->txtMyContent, QStringLiteral("d"));
+    EXPECT_FALSE(window->DocumentSaved);
+    window->btnMyUndo->click();
+    EXPECT_TRUE(window->DocumentSaved);
+}

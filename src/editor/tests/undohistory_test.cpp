@@ -105,3 +105,31 @@ TEST(UndoHistory, ResetsForUserForms)
     history.record(doc(44));
     EXPECT_EQ(history.Position, 1);
 }
+
+TEST(UndoHistory, FirstSnapshotIsTheDocumentAsLoadedOnlyWhileItWasNeverDropped)
+{
+    const struct {
+        const char *what;
+        bool forgetFirst; // a store forgot the position before the changes
+        int changes;
+        bool asLoaded;
+    } cases[] = {
+        { "within the limit", false, 74, true },
+        { "one change past the limit", false, 75, false },
+        { "changes after a store", true, 3, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        UndoHistory history;
+        history.resetTo("loaded");
+        if (c.forgetFirst)
+            history.forgetPosition();
+        for (int i = 0; i < c.changes; ++i)
+            history.record(QByteArray::number(i));
+        while (history.stepBack()) { }
+        EXPECT_EQ(history.Position, 1);
+        EXPECT_EQ(history.atDocumentAsLoaded(), c.asLoaded);
+        history.resetTo("again");
+        EXPECT_TRUE(history.atDocumentAsLoaded());
+    }
+}

@@ -21,7 +21,8 @@ bool plainRead(const QString &path)
 } // namespace
 
 // formsdatabase_opener <path> <password> | formsdatabase_opener --read <path>
-// Exit code 0: the database opened (or was read); 1: it was not; 2: wrong arguments.
+// Exit code 0: the database opened (or was read); otherwise 100 + the DatabaseFailure of the open
+// (1 for a failed read); 2: wrong arguments.
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -31,5 +32,6 @@ int main(int argc, char **argv)
     if (arguments[1] == "--read")
         return plainRead(arguments[2]) ? 0 : 1;
     FormsDatabase database;
-    return database.open(arguments[1], arguments[2]) ? 0 : 1;
+    const FormsDatabase::OpenResult opened = database.open(arguments[1], arguments[2]);
+    return opened ? 0 : 100 + int(opened.failure);
 }

@@ -1,6 +1,7 @@
 #include "databasepassword.h"
 #include "formsdatabase.h"
 #include "formstable.h"
+#include "schema.h"
 #include "testdatabase.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ protected:
                 form("Affidavits", "Affidavits of Loss", "Affidavit of Loss"),
                 form("Lease", "Contracts of Lease", "Lease of Juan's House"),
                 form("Sales", "Deeds of Sale", "Deed of Sale"),
-                form("My Forms", "Pet's Papers", "Deed of Sale"),
+                form("My Forms", "Pet's Papers", "Pet's Deed of Sale"),
                 form("My Forms", "Señor's Group", "Mine"),
                 form("Notary's Desk", "Ñ", "Ledger"),
             }));
@@ -54,36 +55,33 @@ protected:
     FormsDatabase m_db;
 };
 
-// Values that would break SQL pasted into the text, and case folding beyond ASCII.
+// Values that would break SQL pasted into the text, and case folding beyond ASCII through the key
+// columns.
 TEST_F(FormsDatabaseTest, LookupsCompareValuesWholeAndWithoutLetterCase)
 {
     struct Case {
         const char *sql;
-        QVariantList parameters;
+        QStringList values;
         QStringList expected;
     };
     const QList<Case> cases {
-        { "SELECT Title FROM Forms WHERE Title = ?1", { "Lease of Juan's House" },
+        { "SELECT Title FROM Forms WHERE TitleKey = ?1", { "Lease of Juan's House" },
             { "Lease of Juan's House" } },
-        { "SELECT Title FROM Forms WHERE Title = ?1", { "LEASE OF JUAN'S HOUSE" },
+        { "SELECT Title FROM Forms WHERE TitleKey = ?1", { "LEASE OF JUAN'S HOUSE" },
             { "Lease of Juan's House" } },
-        { "SELECT Title FROM Forms WHERE Title = ?1", { "x' OR '1'='1" }, {} },
-        { "SELECT Title FROM Forms WHERE Category = ?1 AND SubCategory = ?2", { "MY FORMS", "Pet's Papers" },
-            { "Deed of Sale" } },
-        { "SELECT Title FROM Forms WHERE SubCategory = ?1", { "SEÑOR'S GROUP" }, { "Mine" } },
-        { "SELECT Title FROM Forms WHERE SubCategory = ?1", { "señor's group" }, { "Mine" } },
-        { "SELECT Title FROM Forms WHERE Category = ?1", { "Pleadings" }, {} },
+        { "SELECT Title FROM Forms WHERE TitleKey = ?1", { "x' OR '1'='1" }, {} },
+        { "SELECT Title FROM Forms WHERE CategoryKey = ?1 AND SubCategoryKey = ?2",
+            { "MY FORMS", "Pet's Papers" }, { "Pet's Deed of Sale" } },
+        { "SELECT Title FROM Forms WHERE SubCategoryKey = ?1", { "SEÑOR'S GROUP" }, { "Mine" } },
+        { "SELECT Title FROM Forms WHERE SubCategoryKey = ?1", { "señor's group" }, { "Mine" } },
+        { "SELECT Title FROM Forms WHERE CategoryKey = ?1", { "Pleadings" }, {} },
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(titles(QString::fromUtf8(c.sql), c.parameters), c.expected) << c.sql;
-}
-
-TEST_F(FormsDatabaseTest, OpeningByTitleReachesTheFirstOfTwoRowsWithThatTitle)
-{
-    const Recordset row = m_db.query(u"SELECT * FROM Forms WHERE Title = ?1", { "deed of sale" });
-    EXPECT_EQ(row.recordCount(), 2);
-    EXPECT_EQ(row.text(u"Category"), "Sales");
-    EXPECT_EQ(row.text(u"subcategory"), "Deeds of Sale");
+    for (const Case &c : cases) {
+        QVariantList keys;
+        for (const QString &value : c.values)
+            keys.append(schema::key(value));
+        EXPECT_EQ(titles(QString::fromUtf8(c.sql), keys), c.expected) << c.sql;
+    }
 }
 
 TEST_F(FormsDatabaseTest, LookupWithNoRowsHasNoRowInHand)
@@ -149,7 +147,7 @@ TEST_F(FormsDatabaseTest, SecondProcessCannotOpenOrEvenReadTheFileWhileItIsOpen)
     };
     const QStringList open { m_path, kTestPassword };
     const QStringList read { "--read", m_path };
-    EXPECT_EQ(exitCodeOf(open), 1);
+    EXPECT_EQ(exitCodeOf(open), 100 + int(DatabaseFailure::InUse));
     EXPECT_EQ(exitCodeOf(read), 1);
     // A second connection in this process is kept out just the same.
     FormsDatabase second;
@@ -159,7 +157,7 @@ TEST_F(FormsDatabaseTest, SecondProcessCannotOpenOrEvenReadTheFileWhileItIsOpen)
     EXPECT_EQ(exitCodeOf(open), 0);
 }
 
-TEST(FormsDatabaseOpen, RefusesFilesItCannotUse)
+TEST(FormsDatabaseOpen, RefusesFilesItCannotUseAndSaysWhy)
 {
     QTemporaryDir dir;
     const QString good = dir.filePath("good.dat");
@@ -178,27 +176,75 @@ TEST(FormsDatabaseOpen, RefusesFilesItCannotUse)
         const char *what;
         QString path;
         QString password;
+        DatabaseFailure failure;
     };
     QList<Case> cases {
-        { "missing file", dir.filePath("missing.dat"), kTestPassword },
-        { "folder", dir.path(), kTestPassword },
-        { "wrong password", good, "999999999999" },
-        { "empty password", good, "" },
-        { "text file", writeFile("text.dat", "not a database at all\n"), kTestPassword },
-        { "RTF named as the database", writeFile("form.dat", rtfOf("form")), kTestPassword },
-        { "empty file (a database without the verifier)", writeFile("empty.dat", ""), kTestPassword },
+        { "missing file", dir.filePath("missing.dat"), kTestPassword, DatabaseFailure::Missing },
+        { "folder", dir.path(), kTestPassword, DatabaseFailure::Damaged },
+        { "wrong password", good, "999999999999", DatabaseFailure::WrongPassword },
+        { "empty password", good, "", DatabaseFailure::WrongPassword },
+        { "text file", writeFile("text.dat", "not a database at all\n"), kTestPassword,
+            DatabaseFailure::Damaged },
+        { "RTF named as the database", writeFile("form.dat", rtfOf("form")), kTestPassword,
+            DatabaseFailure::Damaged },
+        { "a database without the verifier", writeFile("other.dat", QByteArray()), kTestPassword,
+            DatabaseFailure::Empty },
     };
-    // Root writes to a read-only file regardless, so the case only holds for other users.
+    // Root writes to a read-only file regardless, so the case only holds for other users; the
+    // read-only mount below covers root.
     if (!QFileInfo(readOnly).isWritable())
-        cases.append({ "read-only file", readOnly, kTestPassword });
+        cases.append({ "read-only file", readOnly, kTestPassword, DatabaseFailure::ReadOnlyFile });
     for (const Case &c : cases) {
         FormsDatabase db;
-        EXPECT_FALSE(db.open(c.path, c.password)) << c.what;
+        EXPECT_EQ(db.open(c.path, c.password).failure, c.failure) << c.what;
         EXPECT_FALSE(db.isOpen()) << c.what;
     }
+    EXPECT_EQ(QFileInfo(dir.filePath("other.dat")).size(), 0) << "a zero-byte file is not made a database";
     FormsDatabase db;
     EXPECT_TRUE(db.open(good, kTestPassword));
     EXPECT_FALSE(db.open(good, kTestPassword)) << "an open database is never reopened";
+}
+
+// A folder without write access takes no journal, so every later write (a favourite mark) would
+// fail unseen: the open says so instead.
+TEST(FormsDatabaseOpen, ReadOnlyFolderIsFoundAtOpen)
+{
+    SmallFileSystem disk(1024);
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.why();
+    const QString path = disk.path() + "/Forms.dat";
+    ASSERT_TRUE(makeTestDatabase(path, { { "Sales", "Deeds", "Deed of Sale", rtfOf("Deed"), 0 } }));
+    ASSERT_TRUE(disk.remountReadOnly());
+    FormsDatabase db;
+    EXPECT_EQ(db.open(path, kTestPassword).failure, DatabaseFailure::ReadOnlyFolder);
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_TRUE(openFailureMessage(DatabaseFailure::ReadOnlyFolder, path).contains(disk.path()));
+}
+
+TEST(FormsDatabaseOpen, MessagesNameTheFileWhatIsWrongAndWhatToDo)
+{
+    const QString path = "/opt/quillory/Forms.dat";
+    const struct {
+        DatabaseFailure failure;
+        const char *says;
+    } cases[] = {
+        { DatabaseFailure::Missing, "was not found" },
+        { DatabaseFailure::Empty, "is empty" },
+        { DatabaseFailure::Damaged, "is damaged" },
+        { DatabaseFailure::WrongPassword, "password does not match" },
+        { DatabaseFailure::InUse, "in use by another program" },
+        { DatabaseFailure::ReadOnlyFile, "is read-only" },
+        { DatabaseFailure::ReadOnlyFolder, "does not allow writing" },
+    };
+    for (const auto &c : cases) {
+        const QString message = openFailureMessage(c.failure, path);
+        EXPECT_TRUE(message.startsWith("The forms library /opt/quillory/Forms.dat ")) << c.says;
+        EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
+        EXPECT_TRUE(message.contains("Please")) << c.says;
+        for (const QString &line : message.split("\r\n", Qt::SkipEmptyParts))
+            EXPECT_TRUE(line.endsWith("   ")) << line.toStdString();
+    }
+    EXPECT_TRUE(openFailureMessage(DatabaseFailure::None, path).isEmpty());
 }
 
 TEST(DatabasePassword, EnvironmentOverridesTheBuildSetting)

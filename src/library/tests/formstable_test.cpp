@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(makeTestDatabase(path,
             {
                 { "Lease", "Contracts of Lease", "Lease of Ana's House", rtfOf("Lease text"), 0 },
-                { "My Forms", "Mine", "Lease of Ana's House", rtfOf("My copy"), 0 },
+                { "My Forms", "Mine", "My Copy of Ana's Lease", rtfOf("My copy"), 0 },
             }));
         ASSERT_TRUE(m_db.open(path, kTestPassword));
     }
@@ -66,7 +66,7 @@ TEST_F(FormsTableTest, WritesKeepTheShadowInStep)
     EXPECT_TRUE(shadowsInStep());
 
     ASSERT_TRUE(m_table.update(added, { .Title = "Renamed", .Content = rtfOf("Changed text") }));
-    const Recordset row = m_db.query(u"SELECT rowid, * FROM Forms WHERE Title = ?1", { "renamed" });
+    const Recordset row = m_db.query(u"SELECT rowid, * FROM Forms WHERE TitleKey = ?1", { "renamed" });
     EXPECT_EQ(row.rowid(), added);
     EXPECT_EQ(row.text(u"SubCategory"), "Señor's") << "fields the edit does not assign keep their values";
     EXPECT_TRUE(shadowOf(added).contains("changed text"));
@@ -89,26 +89,46 @@ TEST_F(FormsTableTest, AFailedShadowWriteRollsTheFormsWriteBack)
     EXPECT_FALSE(m_table.update(first, { .Title = "Changed", .Content = rtfOf("Changed") }));
     EXPECT_FALSE(m_table.remove(first));
     EXPECT_EQ(m_db.rowCount(Table::Forms), 2);
-    EXPECT_EQ(m_db.query(u"SELECT * FROM Forms WHERE Title = ?1", { "Changed" }).recordCount(), 0);
+    EXPECT_EQ(m_db.query(u"SELECT * FROM Forms WHERE TitleKey = ?1", { "changed" }).recordCount(), 0);
     EXPECT_TRUE(shadowsInStep());
 }
 
-TEST_F(FormsTableTest, FavoritesMarkTheFirstRowWithTheTitle)
+TEST_F(FormsTableTest, FavoritesMarkTheRowWithTheTitleInAnyLetterCase)
 {
-    ASSERT_TRUE(m_table.setFavorites("lease of ana's house", 1));
-    Recordset rows
-        = m_db.query(u"SELECT Category, Favorites FROM Forms WHERE Title = ?1", { "Lease of Ana's House" });
-    EXPECT_EQ(rows.text(u"Category"), "Lease");
-    EXPECT_EQ(rows.number(u"Favorites"), 1);
-    rows.moveNext();
-    EXPECT_EQ(rows.number(u"Favorites"), 0);
+    ASSERT_TRUE(m_table.setFavorites("LEASE OF ANA'S HOUSE", 1));
+    EXPECT_EQ(
+        m_db.query(u"SELECT Title FROM Forms WHERE Favorites = 1").text(u"Title"), "Lease of Ana's House");
+    EXPECT_EQ(m_db.query(u"SELECT * FROM Forms WHERE Favorites = 1").recordCount(), 1);
     EXPECT_FALSE(m_table.setFavorites("No Such Title", 1));
+}
+
+// Every form opens by its title: a second row with a title, in any letter case, would be
+// unreachable, and Delete on it would remove the first.
+TEST_F(FormsTableTest, ATitleIsHeldByOneRowInAnyLetterCase)
+{
+    const qint64 mine = m_db.query(u"SELECT rowid FROM Forms WHERE Category = 'My Forms'").rowid();
+    EXPECT_EQ(m_table.addNew({ "My Forms", "Mine", "LEASE OF ANA'S HOUSE", rtfOf("x"), 0 }), 0);
+    EXPECT_EQ(m_table.lastFailure(), DatabaseFailure::TitleUsed);
+    EXPECT_FALSE(m_table.update(mine, { .Title = "lease of ana's house" }));
+    EXPECT_EQ(m_table.lastFailure(), DatabaseFailure::TitleUsed);
+    EXPECT_EQ(m_db.query(u"SELECT Title FROM Forms WHERE rowid = ?1", { mine }).text(u"Title"),
+        "My Copy of Ana's Lease");
+
+    ASSERT_TRUE(m_table.update(
+        mine, { .Category = "My Forms", .SubCategory = "ÑAMES", .Title = "MY COPY OF ANA'S LEASE" }));
+    EXPECT_EQ(m_table.lastFailure(), DatabaseFailure::None);
+    const Recordset row = m_db.query(u"SELECT * FROM Forms WHERE rowid = ?1", { mine });
+    EXPECT_EQ(row.text(u"TitleKey"), "my copy of ana's lease");
+    EXPECT_EQ(row.text(u"SubCategoryKey"), "ñames");
+    EXPECT_EQ(row.text(u"CategoryKey"), "my forms");
+    EXPECT_TRUE(shadowsInStep());
 }
 
 TEST_F(FormsTableTest, WritesOnNoRowChangeNothing)
 {
     EXPECT_FALSE(m_table.update(0, { .Title = "X" }));
     EXPECT_FALSE(m_table.update(999, { .Title = "X" }));
+    EXPECT_EQ(m_table.lastFailure(), DatabaseFailure::NoRow);
     EXPECT_FALSE(m_table.remove(999));
     EXPECT_EQ(m_db.rowCount(Table::Forms), 2);
     EXPECT_TRUE(shadowsInStep());

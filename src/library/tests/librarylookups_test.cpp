@@ -16,9 +16,9 @@ protected:
             {
                 { "Sales", "Deeds", "Deed of Absolute Sale", rtfOf("First deed"), 0 },
                 { "Sales", "deeds", "Heir's Deed", rtfOf("Heir"), 1 },
-                { "Sales", "Deeds", "Deed of Absolute Sale", rtfOf("Repeat"), 0 },
+                { "Sales", "Deeds", "Deed of Conditional Sale", rtfOf("Repeat"), 0 },
                 { "Owner's Forms", "Buyer's Side", "Buyer's Note", rtfOf("Note"), 0 },
-                { "Lease", "Houses", "Deed of Absolute Sale", rtfOf("Second category"), 0 },
+                { "Lease", "Houses", "Lease of a House", rtfOf("Second category"), 0 },
             }));
         ASSERT_TRUE(m_db.open(m_dir.filePath("Forms.dat"), kTestPassword));
     }
@@ -33,13 +33,17 @@ TEST_F(LibraryLookupsTest, ListsRowsOfTheCategoryWithRepeats)
     EXPECT_EQ(m_lookups.subCategories("Sales"), QStringList({ "Deeds", "deeds", "Deeds" }));
     EXPECT_EQ(m_lookups.subCategories("Owner's Forms"), QStringList({ "Buyer's Side" }));
     EXPECT_EQ(m_lookups.titles("Owner's Forms", "Buyer's Side"), QStringList({ "Buyer's Note" }));
-    EXPECT_EQ(m_lookups.titles("Lease", "Houses"), QStringList({ "Deed of Absolute Sale" }));
+    EXPECT_EQ(m_lookups.titles("Lease", "Houses"), QStringList({ "Lease of a House" }));
+    EXPECT_EQ(m_lookups.titles("SALES", "deeds"),
+        QStringList({ "Deed of Absolute Sale", "Heir's Deed", "Deed of Conditional Sale" }))
+        << "category and sub-category match in any letter case";
     EXPECT_TRUE(m_lookups.subCategories("Pleadings").isEmpty());
 }
 
-TEST_F(LibraryLookupsTest, TitleOpensTheFirstRowAndAMissingTitleNothing)
+TEST_F(LibraryLookupsTest, TitleOpensItsFormInAnyLetterCaseAndAMissingTitleNothing)
 {
     EXPECT_EQ(m_lookups.content("Deed of Absolute Sale"), rtfOf("First deed"));
+    EXPECT_EQ(m_lookups.content("DEED OF ABSOLUTE SALE"), rtfOf("First deed"));
     EXPECT_EQ(m_lookups.content("Buyer's Note"), rtfOf("Note"));
     EXPECT_FALSE(m_lookups.content("No Such Form").has_value());
 }

@@ -71,7 +71,7 @@ protected:
             {
                 { "Sales", "Deeds", "Deed of Sale", rtfOf("Library deed"), 0 },
                 { "Sales", "Deeds", "Parañaque Lot Sale", rtfOf("Lot"), 0 },
-                { "My Forms", "Mine", "Deed of Sale", rtfOf("My deed"), 0 },
+                { "My Forms", "Mine", "My Deed", rtfOf("My deed"), 0 },
             }));
         ASSERT_TRUE(m_db.open(m_dir.filePath("Forms.dat"), kTestPassword));
     }
@@ -103,12 +103,15 @@ TEST_F(MyFormsLookupsTest, TitleOwnerIgnoresLetterCaseBeyondAscii)
     }
 }
 
-TEST_F(MyFormsLookupsTest, PanelStandsOnTheUserFormOfASharedTitle)
+// Renaming a form to its own title in another letter case is no clash with itself.
+TEST_F(MyFormsLookupsTest, TitleOwnerLeavesOutTheFormInHand)
 {
-    const std::optional<MyFormRow> row = m_lookups.formByTitle("Deed of Sale");
+    const std::optional<MyFormRow> row = m_lookups.formByTitle("MY DEED");
     ASSERT_TRUE(row.has_value());
     EXPECT_TRUE(row->isUserForm());
     EXPECT_EQ(row->Content, rtfOf("My deed"));
+    EXPECT_FALSE(m_lookups.titleOwner("my deed", row->rowid).has_value());
+    EXPECT_EQ(m_lookups.titleOwner("deed of sale", row->rowid)->Title, "Deed of Sale");
     m_db.close();
     EXPECT_FALSE(m_lookups.formByTitle("Deed of Sale").has_value());
     EXPECT_FALSE(m_lookups.titleOwner("Deed of Sale").has_value());

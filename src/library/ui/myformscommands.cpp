@@ -100,9 +100,11 @@ bool MyFormsCommands::InsertNewMyForm()
     record.SubCategory = subCategory;
     record.Title = title;
     record.Content = m_form.txtMyContent->TextRTF();
-    if (FormsTable(m_form.database()).addNew(record) == 0) {
+    FormsTable table(m_form.database());
+    if (table.addNew(record) == 0) {
         // The new form stays in the panel, in the new-form layout, for another try.
-        dialogs::msgBox(myforms::notStoredMessage(title), dialogs::Critical, myforms::kMessageTitle);
+        dialogs::msgBox(
+            myforms::notStoredMessage(title, table.lastFailure()), dialogs::Critical, myforms::kMessageTitle);
         m_form.txtMyTitle->setFocus();
         return false;
     }
@@ -136,12 +138,6 @@ bool MyFormsCommands::passes(const myforms::CheckResult &result)
     return false;
 }
 
-void MyFormsCommands::updateFailed()
-{
-    inform(myforms::updateFailedMessage(m_form.txtMyTitle->text()));
-    m_form.txtMyTitle->setFocus();
-}
-
 void MyFormsCommands::btnUpdate_Click()
 {
     if (m_form.lstMySubCategory->count() == 0) {
@@ -152,6 +148,9 @@ void MyFormsCommands::btnUpdate_Click()
     const QString subCategory = m_form.cboMySubCategory->currentText();
     if (!passes(myforms::checkUpdate(title, subCategory, m_form.txtMyContent->Text())))
         return;
+    // Two rows with one title would leave the second unreachable: every form opens by its title.
+    if (!m_panel.titleFree(title))
+        return;
 
     if (ask(myforms::kSaveChanges)) {
         const std::optional<MyFormRow> &inHand = m_panel.recordInHand();
@@ -161,8 +160,13 @@ void MyFormsCommands::btnUpdate_Click()
         edit.Title = title;
         edit.Content = m_form.txtMyContent->TextRTF();
         // The edits stay in the panel, as they are, for a second Update.
-        if (!inHand || !inHand->isUserForm() || !FormsTable(m_form.database()).update(inHand->rowid, edit)) {
-            updateFailed();
+        if (!inHand || !inHand->isUserForm()) {
+            m_panel.reportWriteFailure(title, DatabaseFailure::NoRow);
+            return;
+        }
+        FormsTable table(m_form.database());
+        if (!table.update(inHand->rowid, edit)) {
+            m_panel.reportWriteFailure(title, table.lastFailure());
             return;
         }
         m_form.DocumentSaved = true;

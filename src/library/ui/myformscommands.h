@@ -29,7 +29,6 @@ public:
 private:
     // Shows the message of a failed check and puts the focus where the user mends it.
     bool passes(const myforms::CheckResult &result);
-    void updateFailed();
 
     frmMain &m_form;
     MyFormsPanel &m_panel;

@@ -114,16 +114,46 @@ bool MyFormsPanel::writeBack()
     const QByteArray rtf = m_form.txtMyContent->TextRTF();
     if (title == m_shownTitle && rtf == m_shownRtf)
         return true;
+    if (!titleFree(title))
+        return false;
     FormEdit edit;
     edit.Title = title;
     edit.Content = rtf;
-    if (!FormsTable(m_form.database()).update(m_inHand->rowid, edit)) {
-        dialogs::msgBox(myforms::notWrittenBackMessage(title), dialogs::Exclamation, myforms::kMessageTitle);
+    FormsTable table(m_form.database());
+    if (!table.update(m_inHand->rowid, edit)) {
+        reportWriteFailure(title, table.lastFailure());
         return false;
     }
     m_shownTitle = title;
     m_shownRtf = rtf;
     return true;
+}
+
+bool MyFormsPanel::titleFree(const QString &title)
+{
+    const qint64 own = m_inHand ? m_inHand->rowid : 0;
+    const std::optional<MyFormRow> owner = MyFormsLookups(m_form.database()).titleOwner(title, own);
+    if (!owner)
+        return true;
+    dialogs::msgBox(myforms::titleUsedMessage({ owner->Title, owner->SubCategory }), dialogs::Information,
+        myforms::kMessageTitle);
+    m_form.txtMyTitle->setFocus();
+    return false;
+}
+
+void MyFormsPanel::reportWriteFailure(const QString &title, DatabaseFailure why)
+{
+    if (why == DatabaseFailure::TitleUsed) {
+        // The file refused a title held by another row that the lookup did not find.
+        if (titleFree(title)) {
+            dialogs::msgBox(
+                myforms::updateFailedMessage(title), dialogs::Information, myforms::kMessageTitle);
+            m_form.txtMyTitle->setFocus();
+        }
+        return;
+    }
+    dialogs::msgBox(myforms::notWrittenBackMessage(title, why), dialogs::Exclamation, myforms::kMessageTitle);
+    m_form.txtMyTitle->setFocus();
 }
 
 void MyFormsPanel::restoreSubCategory(const QString &subCategory)

@@ -36,6 +36,12 @@ public:
     const std::optional<MyFormRow> &recordInHand() const { return m_inHand; }
     void setRecordInHand(std::optional<MyFormRow> row);
 
+    // False, after the title-already-used message, when a row other than the record in hand holds
+    // this title in any letter case.
+    bool titleFree(const QString &title);
+    // Tells why the shown form's changes could not be stored; they stay in the panel.
+    void reportWriteFailure(const QString &title, DatabaseFailure why);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

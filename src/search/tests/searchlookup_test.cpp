@@ -25,7 +25,8 @@ const QList<FormRecord> kLibrary {
         0 },
     { "Affidavits", "Loss", "Affidavit of Loss", rtfOf("I lost my \"blue\" passbook at PARAÑAQUE."), 0 },
     { "Pleadings", "Complaints", "Complaint", rtfOf("Plaintiff, thru counsel, respectfully states."), 0 },
-    { "Affidavits", "Loss", "Affidavit of Loss", rtfOf("Second form of the same title: deed lost."), 0 },
+    { "Affidavits", "Loss", "Affidavit of a Lost Deed", rtfOf("Second form of the same title: deed lost."),
+        0 },
     { "Sales", "Deeds", "Empty Form", QByteArray(), 0 },
 };
 
@@ -73,15 +74,17 @@ struct LookupCase {
 TEST_F(SearchLookupTest, IndexAndScanFindTheSameForms)
 {
     const QString loss = "Affidavit of Loss";
+    const QString lostDeed = "Affidavit of a Lost Deed";
     const LookupCase cases[] = {
-        { "deed", SearchMode::AllWords, { "Deed of Absolute Sale", "Deed of Conditional Sale", loss } },
+        { "deed", SearchMode::AllWords, { "Deed of Absolute Sale", "Deed of Conditional Sale", lostDeed } },
         { "DEED sale", SearchMode::AllWords, { "Deed of Absolute Sale" } },
-        { "deed sale", SearchMode::AnyWord, { "Deed of Absolute Sale", "Deed of Conditional Sale", loss } },
+        { "deed sale", SearchMode::AnyWord,
+            { "Deed of Absolute Sale", "Deed of Conditional Sale", lostDeed } },
         { "deed of sale", SearchMode::Phrase, { "Deed of Absolute Sale" } },
         { "lessor lessee", SearchMode::AllWords, { "Contract of Lease" } },
         { "vendee vendor", SearchMode::AnyWord, { "Deed of Absolute Sale", "Deed of Conditional Sale" } },
         { "parañaque", SearchMode::AnyWord, { "Contract of Lease", loss } },
-        { "lost", SearchMode::AllWords, { loss, loss } },
+        { "lost", SearchMode::AllWords, { loss, lostDeed } },
         { "mortgagor's", SearchMode::AllWords, { "Real Estate Mortgage" } },
         { "100%", SearchMode::AllWords, { "Real Estate Mortgage" } },
         { "a_b", SearchMode::AllWords, { "Real Estate Mortgage" } },
@@ -91,10 +94,10 @@ TEST_F(SearchLookupTest, IndexAndScanFindTheSameForms)
         { "the vend*r", SearchMode::Phrase, { "Deed of Absolute Sale" } },
         { "resp*ly", SearchMode::AllWords, { "Complaint" } },
         { "deed -lost", SearchMode::AnyWord, { "Deed of Absolute Sale", "Deed of Conditional Sale" } },
-        { "the of", SearchMode::AllWords, { "Deed of Absolute Sale", "Real Estate Mortgage", loss } },
+        { "the of", SearchMode::AllWords, { "Deed of Absolute Sale", "Real Estate Mortgage", lostDeed } },
         { "thru counsel", SearchMode::Phrase, { "Complaint" } },
         { "zzyzx", SearchMode::AnyWord, {} },
-        { "deed ", SearchMode::AllWords, { "Deed of Absolute Sale", "Deed of Conditional Sale", loss } },
+        { "deed ", SearchMode::AllWords, { "Deed of Absolute Sale", "Deed of Conditional Sale", lostDeed } },
     };
     for (const LookupCase &c : cases)
         expectBothPaths(c.query, c.mode, c.titles);
@@ -104,7 +107,7 @@ TEST_F(SearchLookupTest, QueriesOfThousandsOfConditionsStillFindTheirForms)
 {
     QStringList repeated(1500, "deed");
     expectBothPaths(repeated.join(' '), SearchMode::AnyWord,
-        { "Deed of Absolute Sale", "Deed of Conditional Sale", "Affidavit of Loss" });
+        { "Deed of Absolute Sale", "Deed of Conditional Sale", "Affidavit of a Lost Deed" });
     QStringList distinct { "vendor" };
     for (int i = 0; i < 1200; ++i)
         distinct.append(QStringLiteral("-w%1").arg(i));

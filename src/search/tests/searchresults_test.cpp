@@ -16,7 +16,7 @@ QList<FormRecord> numberedForms(int count, const QString &text)
 
 const QList<FormRecord> kLibrary {
     { "Sales", "Deeds", "Deed of Absolute Sale", rtfOf("This deed of absolute sale is made."), 0 },
-    { "Sales", "Deeds", "Deed of Absolute Sale", rtfOf("Another row of the same deed."), 0 },
+    { "Sales", "Deeds", "Deed of Donation", rtfOf("A gift, given freely."), 0 },
     { "Lease", "Houses", "Contract of Lease", rtfOf("The lessor leases the house."), 0 },
     { "Affidavits", "Loss", "Owner's Affidavit", rtfOf("The owner's title, 100% his, was lost."), 0 },
     { "Affidavits", "Loss", "Percent Affidavit", rtfOf("A share of 100 percent."), 0 },

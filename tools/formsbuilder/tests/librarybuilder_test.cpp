@@ -2,6 +2,8 @@
 
 #include "formsdatabase.h"
 #include "libraryrules.h"
+#include "schema.h"
+#include "testdatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,8 +67,8 @@ TEST_F(LibraryBuilderTest, BuildsEveryTableFromTheSource)
     FormsDatabase db;
     ASSERT_TRUE(db.open(m_output, kPassword));
     EXPECT_EQ(db.rowCount(Table::Forms), 2);
-    const Recordset lease
-        = db.query(u"SELECT rowid, * FROM Forms WHERE Title = ?1", { "LEASE OF ANA'S HOUSE" });
+    const Recordset lease = db.query(
+        u"SELECT rowid, * FROM Forms WHERE TitleKey = ?1", { schema::key(u"LEASE OF ANA'S HOUSE") });
     EXPECT_EQ(lease.text(u"Category"), "Lease");
     EXPECT_EQ(lease.text(u"SubCategory"), "Contracts of Lease");
     EXPECT_EQ(lease.number(u"Favorites"), 0);
@@ -82,6 +84,7 @@ TEST_F(LibraryBuilderTest, BuildsEveryTableFromTheSource)
     EXPECT_EQ(db.theme(), 5);
     db.close();
     EXPECT_FALSE(db.open(m_output, "000000000000"));
+    EXPECT_EQ(sqliteTool(m_output, "PRAGMA integrity_check"), "ok") << "standard tools can check the file";
 }
 
 TEST_F(LibraryBuilderTest, RefusesABrokenLibraryAndKeepsThePreviousFile)

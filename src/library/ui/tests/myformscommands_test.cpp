@@ -170,33 +170,69 @@ TEST_F(MyFormsTest, UpdateAnsweredNoDropsTheEdits)
     EXPECT_FALSE(form->DocumentSaved);
 }
 
-TEST_F(MyFormsTest, FailedUpdateKeepsTheEditsForASecondTry)
+// Every form opens by its title: a second holder of one, in any letter case, would be
+// unreachable and Delete on it would remove the first.
+TEST_F(MyFormsTest, UpdateRefusesATitleAnotherFormHoldsAndKeepsTheEdits)
 {
     start(sampleForms());
-    sql("CREATE UNIQUE INDEX OneTitle ON Forms (Title)");
     showForm("Letters", "Demand Letter");
-    fill("Collection Letter", "Letters", "Pay today.");
     const QStringList before = stored();
-    const qsizetype resets = undoResets.size();
+    const struct {
+        const char *typed;
+        myforms::TitleOwner owner;
+    } cases[] = {
+        { "COLLECTION LETTER", { "Collection Letter", "Letters" } },
+        { "deed of absolute sale", { "Deed of Absolute Sale", "Deeds" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype shown = dialogs.boxes().size();
+        fill(c.typed, "Letters", "Pay today.");
+        const qsizetype resets = undoResets.size();
+        form->btnUpdate->click();
+
+        ASSERT_EQ(dialogs.boxes().size(), shown + 1) << "refused before the question";
+        EXPECT_EQ(dialogs.boxes().last().text, myforms::titleUsedMessage(c.owner));
+        EXPECT_EQ(dialogs.boxes().last().title, "My Forms");
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(form->txtMyTitle->text(), c.typed);
+        EXPECT_EQ(form->txtMyContent->Text(), "Pay today.");
+        EXPECT_EQ(focused(), form->txtMyTitle);
+        EXPECT_EQ(undoResets.size(), resets) << "the undo state is kept";
+    }
+
+    // Its own title in another letter case is no clash.
+    form->txtMyTitle->setText("DEMAND LETTER");
+    dialogs.answerNext(dialogs::Answer::Yes);
+    form->btnUpdate->click();
+    EXPECT_TRUE(stored().contains("Letters/DEMAND LETTER: Pay today."));
+    EXPECT_EQ(stored().size(), 3);
+}
+
+TEST_F(MyFormsTest, UpdateOnAFullDiskSaysSoAndKeepsTheEdits)
+{
+    SmallFileSystem disk(2048, folder.path());
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.why();
+    start(sampleForms());
+    showForm("Letters", "Demand Letter");
+    const QStringList before = stored();
+    ASSERT_TRUE(disk.fill());
+    QString longText;
+    for (int line = 0; line < 4000; ++line)
+        longText += QStringLiteral("Line %1 of the demand, to be paid in full.\n").arg(line);
+    fill("Demand Letter", "Letters", longText);
     dialogs.answerNext(dialogs::Answer::Yes);
     form->btnUpdate->click();
 
     ASSERT_EQ(dialogs.boxes().size(), 2);
-    EXPECT_EQ(dialogs.boxes().at(1).text,
-        "A Form with the Title 'Collection Letter'   \r\nalready exists! Please change the Title of your "
-        "Form.   ");
-    EXPECT_EQ(dialogs.boxes().at(1).title, "My Forms");
+    const QString said = dialogs.boxes().at(1).text;
+    EXPECT_TRUE(said.contains("The disk is full")) << said.toStdString();
+    EXPECT_FALSE(said.contains("already exists"));
     EXPECT_EQ(stored(), before);
-    EXPECT_EQ(form->txtMyTitle->text(), "Collection Letter");
-    EXPECT_EQ(form->txtMyContent->Text(), "Pay today.");
+    EXPECT_TRUE(form->txtMyContent->Text().startsWith("Line 0 of the demand"));
     EXPECT_EQ(focused(), form->txtMyTitle);
-    EXPECT_EQ(undoResets.size(), resets) << "the undo state is kept";
-
-    form->txtMyTitle->setText("Second Demand Letter");
-    dialogs.answerNext(dialogs::Answer::Yes);
-    form->btnUpdate->click();
-    EXPECT_TRUE(stored().contains("Letters/Second Demand Letter: Pay today."));
-    EXPECT_EQ(stored().size(), 3);
+    form.reset();
 }
 
 TEST_F(MyFormsTest, UpdateChecksNameWhatIsMissing)

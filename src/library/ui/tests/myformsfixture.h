@@ -9,6 +9,7 @@
 #include "listclickevents.h"
 #include "listprobes.h"
 #include "mybutton.h"
+#include "myformsrules.h"
 #include "myformssubsystem.h"
 #include "richtextbox.h"
 #include "sortedlists.h"

@@ -180,4 +180,23 @@ TEST_F(MyFormsTest, RefusedWriteBackKeepsTheEditsAndSaysSo)
     EXPECT_EQ(form->txtMyTitle->text(), "Affidavit of Loss");
 }
 
+// Renaming "Demand Letter" to "collection letter" used to be stored without a word: the form was
+// then unreachable and Delete on it removed Collection Letter.
+TEST_F(MyFormsTest, WriteBackRefusesATitleAnotherFormHolds)
+{
+    start(sampleForms());
+    showForm("Letters", "Demand Letter");
+    const QStringList before = stored();
+    fill("collection letter", "Letters", "Pay within three days.");
+    clickEntry(form->lstMySubCategory, "Affidavits");
+
+    ASSERT_EQ(dialogs.boxes().size(), 1);
+    EXPECT_EQ(dialogs.boxes().at(0).text, myforms::titleUsedMessage({ "Collection Letter", "Letters" }));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(form->txtMyTitle->text(), "collection letter");
+    EXPECT_EQ(form->txtMyContent->Text(), "Pay within three days.");
+    EXPECT_EQ(form->lstMySubCategory->currentItem()->text(), "Letters");
+    EXPECT_EQ(focused(), form->txtMyTitle);
+}
+
 } // namespace
