@@ -4,6 +4,7 @@
 #include "editortargets.h"
 #include "printlayout.h"
 #include "richtextbox.h"
+#include "tableaders.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ int PrintRTF(
         context.clip = view;
         context.palette.setColor(QPalette::Text, Qt::black);
         document->documentLayout()->draw(&painter, context);
+        printing::paintTabLeaders(painter, *document, view, Qt::black);
         painter.restore();
     }
     painter.end();

@@ -692,7 +692,7 @@ void Parser::appendChar(char16_t c)
     if (s.destination != Destination::Normal || s.chars.hidden)
         return;
     if (m_noteDepth != 0) {
-        if (m_noteFresh && c == u' ')
+        if (m_noteFresh && (c == u' ' || c == u'\t'))
             return;
         m_noteFresh = false;
         if (std::exchange(m_noteSpace, false))

@@ -221,7 +221,7 @@ void Parser::endNote()
 bool Parser::noteText(QByteArrayView &bytes)
 {
     if (m_noteFresh) {
-        while (!bytes.isEmpty() && bytes.front() == ' ')
+        while (!bytes.isEmpty() && (bytes.front() == ' ' || bytes.front() == '\t'))
             bytes = bytes.sliced(1);
         if (bytes.isEmpty())
             return false;

@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText,
             "{\\rtf1 Word{\\cs16\\super \\chftn {\\footnote \\pard\\plain {\\cs16\\super \\chftn }  First "
             "\\'e9.\\par Second {\\field{\\*\\fldinst PAGE}{\\fldrslt 2}}.\\par}} end\\par}",
             QString::fromUtf8("Word[First é. Second 2.] end") },
+        TextCase { "LibreOfficeFootnoteTabDropped",
+            "{\\rtf1 a{\\super\\chftn}{\\*\\footnote\\chftn\\pard\\plain{\\super\\chftn}\\tab Note.}b}", "a[Note.]b" },
         TextCase { "NoteInsideANoteSkipped", "{\\rtf1 a{\\footnote b{\\footnote c}d}e}", "a[bd]e" },
         TextCase { "MacroButtonShowsItsDisplayText",
             "{\\rtf1 Name: {\\field{\\*\\fldinst {MACROBUTTON  NoMacro [Type\\tab name] }}{\\fldrslt }}.}",
