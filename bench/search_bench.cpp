@@ -7,6 +7,7 @@
 #include "queryparser.h"
 #include "queryrules.h"
 #include "schema.h"
+#include "searchlookup.h"
 #include "searchsubsystem.h"
 #include "searchtext.h"
 #include "sortedlists.h"
@@ -186,9 +187,7 @@ void BM_SearchLookup(benchmark::State &state)
     qsizetype found = 0;
     for (auto _ : state) {
         const ParsedQuery parsed = Parse(queryrules::NormalizeQuery(query, modeOf(state.range(2))));
-        const Recordset rows
-            = lib->window->database().query(parsed.statement->sql, parsed.statement->parameters);
-        found = rows.recordCount();
+        found = SearchLookup(lib->window->database()).titles(*parsed.match).size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["forms_found"] = double(found);

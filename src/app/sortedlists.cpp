@@ -1,5 +1,7 @@
 #include "sortedlists.h"
 
+#include <algorithm>
+
 namespace {
 
 // After every entry that sorts equal, so that equal entries keep their order of adding.
@@ -22,6 +24,20 @@ template <typename TextAt> int insertPosition(int count, const QString &text, Te
 void SortedListBox::AddItem(const QString &text)
 {
     insertItem(insertPosition(count(), text, [this](int row) { return item(row)->text(); }), text);
+}
+
+void SortedListBox::AddItems(const QStringList &texts)
+{
+    if (count() > 0) {
+        for (const QString &text : texts)
+            AddItem(text);
+        return;
+    }
+    // Stable, so that equal entries keep their order of adding, as AddItem keeps them.
+    QStringList sorted = texts;
+    std::stable_sort(sorted.begin(), sorted.end(),
+        [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    addItems(sorted);
 }
 
 void SortedComboBox::AddItem(const QString &text)

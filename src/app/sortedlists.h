@@ -10,6 +10,9 @@ class SortedListBox : public QListWidget {
 public:
     using QListWidget::QListWidget;
     void AddItem(const QString &text);
+    // Each text as AddItem would add it, in one insertion when the list is empty (thousands of
+    // search results).
+    void AddItems(const QStringList &texts);
 };
 
 class SortedComboBox : public QComboBox {

@@ -66,6 +66,11 @@ bool FormsDatabase::open(const QString &path, const QString &password)
         sqlite3_close_v2(db);
         return false;
     }
+    // The search reads the text of thousands of forms; mapped into memory, their pages cost no read
+    // call each. The file is held exclusively, so no other process can shrink it under the map.
+    execSql(db, "PRAGMA mmap_size = 268435456");
+    // Without the index the search still works, only slower; the failure is logged.
+    schema::ensureTrigramIndex(db);
     m_db = db;
     return true;
 }

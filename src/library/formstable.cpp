@@ -14,7 +14,11 @@ namespace {
 
 bool writeShadow(sqlite3 *db, qint64 rowid, QByteArrayView rtf)
 {
-    SqlStatement upsert(db, u"INSERT OR REPLACE INTO FormText (FormId, Text) VALUES (?1, ?2)");
+    // An update, not a replace: the index of the text follows the update's trigger, while a replace
+    // would delete the old row without telling it.
+    SqlStatement upsert(db,
+        u"INSERT INTO FormText (FormId, Text) VALUES (?1, ?2) "
+        u"ON CONFLICT (FormId) DO UPDATE SET Text = excluded.Text");
     return upsert.bindInt(1, rowid) && upsert.bindText(2, searchtext::fold(FormsTable::plainText(rtf)))
         && upsert.exec();
 }

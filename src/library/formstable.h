@@ -7,9 +7,9 @@
 class FormsDatabase;
 
 // Every write of table Forms. Each write also keeps the plain-text shadow of the form (table
-// FormText, searched in place of the raw RTF) in step, in the same transaction: both land or
-// neither does. The row in hand is named by its rowid (Recordset::rowid()); rowid 0 names no row,
-// and a write on no row changes nothing.
+// FormText, searched in place of the raw RTF) and, through FormText's triggers, its trigram index
+// in step, in the same transaction: all land or none does. The row in hand is named by its rowid
+// (Recordset::rowid()); rowid 0 names no row, and a write on no row changes nothing.
 class FormsTable {
 public:
     explicit FormsTable(FormsDatabase &database);

@@ -1,5 +1,6 @@
 #include "schema.h"
 
+#include "databaselog.h"
 #include "passwordverifier.h"
 #include "sqlstatement.h"
 
@@ -47,7 +48,47 @@ CREATE TABLE Theme (Theme INTEGER);
 CREATE TABLE Security (Salt BLOB NOT NULL, Iterations INTEGER NOT NULL, DerivedKey BLOB NOT NULL);
 )sql";
 
+// The candidate filter of the search: the trigrams of each form's search text. It keeps no copy of
+// the text (FormText holds it) and no positions (detail none): a form that has every trigram of a
+// term is only a candidate, which the search's own LIKE test then confirms. Trigrams are compared
+// as stored, since the text and the terms are both case folded already. The triggers keep it in
+// step with every write of FormText, in the same transaction.
+constexpr char kCreateTrigrams[] = R"sql(
+CREATE VIRTUAL TABLE FormTrigrams USING fts5(
+    Text, content='FormText', content_rowid='FormId', detail='none',
+    tokenize='trigram case_sensitive 1'
+);
+CREATE TRIGGER FormTextAdded AFTER INSERT ON FormText BEGIN
+    INSERT INTO FormTrigrams (rowid, Text) VALUES (new.FormId, new.Text);
+END;
+CREATE TRIGGER FormTextRemoved AFTER DELETE ON FormText BEGIN
+    INSERT INTO FormTrigrams (FormTrigrams, rowid, Text) VALUES ('delete', old.FormId, old.Text);
+END;
+CREATE TRIGGER FormTextChanged AFTER UPDATE ON FormText BEGIN
+    INSERT INTO FormTrigrams (FormTrigrams, rowid, Text) VALUES ('delete', old.FormId, old.Text);
+    INSERT INTO FormTrigrams (rowid, Text) VALUES (new.FormId, new.Text);
+END;
+)sql";
+
 } // namespace
+
+bool hasTrigramIndex(sqlite3 *db)
+{
+    SqlStatement find(db, u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'FormTrigrams'");
+    return find.step() == SqlStatement::Step::Row;
+}
+
+bool ensureTrigramIndex(sqlite3 *db)
+{
+    if (!db || hasTrigramIndex(db))
+        return db != nullptr;
+    if (execSql(db, "BEGIN") && execSql(db, kCreateTrigrams)
+        && execSql(db, "INSERT INTO FormTrigrams (FormTrigrams) VALUES ('rebuild')") && execSql(db, "COMMIT"))
+        return true;
+    execSql(db, "ROLLBACK");
+    qCWarning(lcDatabase) << "The search index could not be built; searches read every form";
+    return false;
+}
 
 bool registerCollation(sqlite3 *db)
 {
@@ -58,7 +99,7 @@ bool registerCollation(sqlite3 *db)
 
 bool create(sqlite3 *db)
 {
-    return execSql(db, kCreate);
+    return execSql(db, kCreate) && execSql(db, kCreateTrigrams);
 }
 
 bool createFile(const QString &path, const QString &password, int iterations)

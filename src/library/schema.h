@@ -16,6 +16,11 @@ bool registerCollation(sqlite3 *db);
 // Creates every table and index in an empty database.
 bool create(sqlite3 *db);
 
+// The trigram index of the search text (table FormTrigrams). A file made before the index gets it
+// built from the search text, in a transaction of its own; without it the search reads every form.
+bool hasTrigramIndex(sqlite3 *db);
+bool ensureTrigramIndex(sqlite3 *db);
+
 // Creates a new, empty "Forms.dat" at path (which must not exist yet) with every table and the
 // verifier of the password.
 bool createFile(const QString &path, const QString &password, int iterations);

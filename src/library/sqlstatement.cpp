@@ -1,6 +1,22 @@
 #include "sqlstatement.h"
 
+#include "databaselog.h"
+
 #include <sqlite3.h>
+
+Q_LOGGING_CATEGORY(lcDatabase, "zendrell.database")
+
+namespace {
+
+// The statement's text is the program's own, never a value, so it can be logged; a long one (a
+// search of many terms) is cut short.
+QString shortSql(QStringView sql)
+{
+    constexpr qsizetype kShown = 200;
+    return sql.size() <= kShown ? sql.toString() : sql.left(kShown).toString() + QStringLiteral("...");
+}
+
+} // namespace
 
 SqlStatement::SqlStatement(sqlite3 *db, QStringView sql)
 {
@@ -8,6 +24,7 @@ SqlStatement::SqlStatement(sqlite3 *db, QStringView sql)
         return;
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, nullptr) != SQLITE_OK) {
+        qCWarning(lcDatabase) << "SQLite refused a statement:" << sqlite3_errmsg(db) << "in" << shortSql(sql);
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
     }
@@ -86,6 +103,8 @@ SqlStatement::Step SqlStatement::step()
     case SQLITE_DONE:
         return Step::Done;
     default:
+        qCWarning(lcDatabase) << "A statement failed:" << sqlite3_errmsg(sqlite3_db_handle(m_stmt)) << "in"
+                              << shortSql(QString::fromUtf8(sqlite3_sql(m_stmt)));
         return Step::Error;
     }
 }

@@ -2,10 +2,9 @@
 
 #include "searchtext.h"
 
-namespace {
+#include <QSet>
 
-const QString kSelect
-    = QStringLiteral("SELECT Forms.* FROM Forms JOIN FormText ON FormText.FormId = Forms.rowid WHERE ");
+namespace {
 
 // The scan below counts positions from 1 and reads past the end as empty, as the query language
 // was first defined; these keep that counting in one place.
@@ -51,6 +50,27 @@ bool hasLetterOrDigit(const QString &query)
     return false;
 }
 
+// A group that holds the same conditions as an earlier one, in whatever order, finds no other form.
+QList<QList<SearchCondition>> withoutRepeatedGroups(const QList<QList<SearchCondition>> &groups)
+{
+    const auto key = [](const QList<SearchCondition> &group) {
+        QStringList parts;
+        for (const SearchCondition &condition : group)
+            parts.append((condition.contains ? QLatin1Char('+') : QLatin1Char('-')) + condition.term);
+        parts.sort();
+        return parts;
+    };
+    QList<QList<SearchCondition>> kept;
+    QSet<QStringList> seen;
+    for (const QList<SearchCondition> &group : groups) {
+        const qsizetype before = seen.size();
+        seen.insert(key(group));
+        if (seen.size() != before)
+            kept.append(group);
+    }
+    return kept;
+}
+
 } // namespace
 
 QString ContainsPattern(const QString &term)
@@ -88,15 +108,13 @@ ParsedQuery Parse(const QString &query)
 
     const QChar quote(u'"');
     const QChar space(u' ');
-    QString conditions;
-    QVariantList parameters;
+    QList<QList<SearchCondition>> groups;
     auto addCondition = [&](const QString &join, bool contains, const QString &term) {
-        if (!conditions.isEmpty() && !join.isEmpty())
-            conditions += QLatin1Char(' ') + join + QLatin1Char(' ');
-        parameters.append(ContainsPattern(searchtext::fold(term)));
-        conditions += QStringLiteral("FormText.Text %1LIKE ?%2 ESCAPE '\\'")
-                          .arg(contains ? QString() : QStringLiteral("NOT "))
-                          .arg(parameters.size());
+        if (groups.isEmpty() || join == QLatin1String("OR"))
+            groups.append(QList<SearchCondition>());
+        const SearchCondition condition { searchtext::fold(term), contains };
+        if (!groups.last().contains(condition))
+            groups.last().append(condition);
     };
     auto addPositive = [&](const QString &term) {
         ++result.SearchTermCount;
@@ -151,7 +169,7 @@ ParsedQuery Parse(const QString &query)
             break;
     }
     result.remaining = rest;
-    if (!conditions.isEmpty())
-        result.statement = SearchStatement { kSelect + conditions, parameters };
+    if (!groups.isEmpty())
+        result.match = SearchMatch { withoutRepeatedGroups(groups) };
     return result;
 }

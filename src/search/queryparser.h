@@ -1,21 +1,30 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <optional>
 
-// The lookup a parsed query runs: fixed SQL text over the plain text of every form (table
-// FormText) whose only values are its bound parameters ?1, ?2 ..., one LIKE pattern per condition,
-// made from the term case folded as that text is (searchtext::fold).
-struct SearchStatement {
-    QString sql;
-    QVariantList parameters;
+// One condition on a form's search text: it contains, or does not contain, the term. The term is
+// case folded as that text is (searchtext::fold); * and ? in it stand for any run and any one
+// character.
+struct SearchCondition {
+    QString term;
+    bool contains = true;
+    bool operator==(const SearchCondition &) const = default;
+};
+
+// What a query finds: the forms that meet every condition of at least one group. The conditions
+// joined in token order without parentheses, AND binding before OR, are exactly this: each OR
+// begins a new group. A condition or a group that repeats an earlier one is left out, as it
+// changes nothing.
+struct SearchMatch {
+    QList<QList<SearchCondition>> groups;
 };
 
 struct ParsedQuery {
     // Nothing when the query has no letter or digit.
-    std::optional<SearchStatement> statement;
+    std::optional<SearchMatch> match;
     // Every positive term met, also those beyond the stored seven.
     int SearchTermCount = 0;
     // The first seven positive terms, in the order met; a term can itself be empty.

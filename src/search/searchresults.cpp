@@ -9,6 +9,7 @@
 #include "queryparser.h"
 #include "richtextbox.h"
 #include "searchbox.h"
+#include "searchlookup.h"
 #include "searchsession.h"
 #include "sortedlists.h"
 
@@ -73,6 +74,9 @@ SearchResults::SearchResults(frmMain &form, SearchBox &box, SearchSession &sessi
     listFont.setPointSizeF(listFont.pointSizeF());
     listFont.setWeight(listFont.weight());
     form.lstSearch->setFont(listFont);
+    // Every entry is one line of one font: the list lays out thousands of results without measuring
+    // each one.
+    form.lstSearch->setUniformItemSizes(true);
 
     HandlerRegistry &handlers = form.handlers();
     handlers.on(QStringLiteral("cmdSearch_Click"), [this] { cmdSearch_Click(); });
@@ -118,11 +122,9 @@ void SearchResults::listMatchingTitles()
     m_session.SearchQuery = parsed.remaining;
     m_session.SearchTermCount = parsed.SearchTermCount;
     m_session.SearchTerms = parsed.SearchTerms;
-    if (!parsed.statement)
+    if (!parsed.match)
         return;
-    Recordset rows = m_form.database().query(parsed.statement->sql, parsed.statement->parameters);
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        m_form.lstSearch->AddItem(rows.text(u"Title"));
+    m_form.lstSearch->AddItems(SearchLookup(m_form.database()).titles(*parsed.match));
 }
 
 void SearchResults::layOutResults()

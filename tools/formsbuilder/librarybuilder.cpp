@@ -67,6 +67,9 @@ BuildResult buildLibrary(
             if (forms.addNew({ form.category, form.subCategory, form.title, form.rtf, 0 }) == 0)
                 return fail("cannot write the form of " + form.file);
         }
+        // The index grew form by form; merged into one piece it answers the search fastest.
+        if (!execSql(database.handle(), "INSERT INTO FormTrigrams (FormTrigrams) VALUES ('optimize')"))
+            return fail("cannot write the search index");
         SqlStatement theme(database.handle(), u"INSERT INTO Theme (Theme) VALUES (?1)");
         if (!writeClauses(database.handle(), library.clauses) || !theme.bindInt(1, library.theme)
             || !theme.exec())

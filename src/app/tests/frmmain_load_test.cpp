@@ -168,13 +168,25 @@ TEST_F(MainWindowTest, StartingStateOfControlsBeforeTheDatabase)
     EXPECT_TRUE(form->AppFolder.endsWith(QLatin1Char('/')));
 }
 
-TEST(SortedListBox, KeepsEntriesInOrderWithoutRegardToCase)
+TEST(SortedListBox, KeepsEntriesInOrderWithoutRegardToCaseAddedOneByOneOrAllAtOnce)
 {
-    SortedListBox list;
-    for (const char *text : { "deed", "Affidavit", "contract", "Bond", "affidavit" })
-        list.AddItem(QString::fromLatin1(text));
-    QStringList order;
-    for (int i = 0; i < list.count(); ++i)
-        order.append(list.item(i)->text());
-    EXPECT_EQ(order, QStringList({ "Affidavit", "affidavit", "Bond", "contract", "deed" }));
+    const QStringList added { "deed", "Affidavit", "contract", "Bond", "affidavit", "Deed" };
+    const QStringList expected { "Affidavit", "affidavit", "Bond", "contract", "deed", "Deed" };
+    const auto order = [](const SortedListBox &list) {
+        QStringList texts;
+        for (int i = 0; i < list.count(); ++i)
+            texts.append(list.item(i)->text());
+        return texts;
+    };
+    SortedListBox oneByOne;
+    for (const QString &text : added)
+        oneByOne.AddItem(text);
+    EXPECT_EQ(order(oneByOne), expected);
+    SortedListBox allAtOnce;
+    allAtOnce.AddItems(added);
+    EXPECT_EQ(order(allAtOnce), expected);
+    // Into a list that has entries already, each finds its place.
+    allAtOnce.AddItems({ "bond", "Zoning", "a" });
+    EXPECT_EQ(order(allAtOnce),
+        QStringList({ "a", "Affidavit", "affidavit", "Bond", "bond", "contract", "deed", "Deed", "Zoning" }));
 }

@@ -217,6 +217,84 @@ TEST_F(LibraryContentTest, DeedsTheBirOrRegistryReceivesHaveTinBlanks)
     EXPECT_GE(deeds, 20);
 }
 
+// Where a paper is filed decides its closing clauses. A petition or claim that starts a case in
+// court, or an appeal to the NLRC, is verified and certifies against forum shopping; the civil
+// registrar's petitions under R.A. 9048 and R.A. 10172 are sworn petitions with a jurat; the
+// petition for extrajudicial foreclosure goes to the sheriff verified, but starts no case.
+TEST_F(LibraryContentTest, InitiatoryPleadingsAreVerifiedAndCertifyAgainstForumShopping)
+{
+    const QRegularExpression initiatory(R"(^(Ex Parte )?Petition\b|^Statement of Claim\b|^Memorandum of Appeal\b)");
+    int checked = 0;
+    for (const auto &[title, text] : formTexts(m_db)) {
+        if (!initiatory.match(title).hasMatch() || title.startsWith("Petition for Bail"))
+            continue;
+        ++checked;
+        SCOPED_TRACE(title.toStdString());
+        const bool registrar = title.contains("R.A. 9048") || title.contains("R.A. 10172");
+        const bool sheriff = title.contains("Extrajudicial Foreclosure");
+        EXPECT_EQ(text.contains("(VERIFICATION)"), !registrar);
+        EXPECT_EQ(text.contains("(CERTIFICATION OF NON-FORUM SHOPPING)"), !registrar && !sheriff);
+        EXPECT_EQ(text.contains("(JURAT)"), registrar);
+    }
+    EXPECT_GE(checked, 15);
+}
+
+// Barangay papers are made before the Punong Barangay, the Lupon or the Pangkat, not a notary: even
+// the repudiation of a settlement is sworn to before the Lupon Chairman (LGC Sec. 418). And every
+// notarial certificate shows the notary's commission, as the Notarial Rules require.
+TEST_F(LibraryContentTest, BarangayPapersHaveNoNotaryAndNotarialCertificatesShowTheCommission)
+{
+    QSet<QString> barangay, notarial;
+    for (Recordset rows = m_db.query(u"SELECT Title, Category, SubCategory FROM Forms"); !rows.eof();
+         rows.moveNext()) {
+        if (rows.text(u"SubCategory").contains("Barangay"))
+            barangay.insert(rows.text(u"Title"));
+        if (rows.text(u"Category") == "Acknowledgment / Jurat")
+            notarial.insert(rows.text(u"Title"));
+    }
+    EXPECT_GE(barangay.size(), 8);
+    EXPECT_GE(notarial.size(), 10);
+    for (const auto &[title, text] : formTexts(m_db)) {
+        if (barangay.contains(title)) {
+            EXPECT_FALSE(text.contains("(JURAT)") || text.contains("(ACKNOWLEDGMENT)"))
+                << title.toStdString() << ": a barangay paper carries a notarial clause";
+        }
+        if (notarial.contains(title)) {
+            EXPECT_TRUE(text.contains("Commission No.") && text.contains("Roll of Attorneys No."))
+                << title.toStdString() << ": the notary's commission details are missing";
+        }
+    }
+}
+
+// One opening formula per language, spelled one way: "KNOW ALL MEN BY THESE PRESENTS:" in English,
+// "ALAMIN NG LAHAT SA PAMAMAGITAN NITO:" in the Filipino instruments that are acknowledged; and a
+// form in Filipino keeps no English boilerplate a Filipino practice would not write.
+TEST_F(LibraryContentTest, OpeningFormulaAndBoilerplateFollowTheFormsLanguage)
+{
+    QSet<QString> filipino;
+    for (Recordset rows = m_db.query(u"SELECT Title, SubCategory FROM Forms"); !rows.eof(); rows.moveNext()) {
+        if (rows.text(u"SubCategory").endsWith("(Filipino)"))
+            filipino.insert(rows.text(u"Title"));
+    }
+    EXPECT_GE(filipino.size(), 15);
+    const QString english = "KNOW ALL MEN BY THESE PRESENTS:";
+    const QString tagalog = "ALAMIN NG LAHAT SA PAMAMAGITAN NITO:";
+    for (const auto &[title, text] : formTexts(m_db)) {
+        SCOPED_TRACE(title.toStdString());
+        EXPECT_EQ(text.count("KNOW ALL"), text.count(english));
+        EXPECT_EQ(text.count("ALAMIN NG LAHAT"), text.count(tagalog));
+        if (!filipino.contains(title)) {
+            EXPECT_FALSE(text.contains(tagalog));
+            continue;
+        }
+        for (const char *boilerplate :
+            { "KNOW ALL", "IN WITNESS WHEREOF", "SIGNED IN THE PRESENCE OF", "depose and state", "Affiant" })
+            EXPECT_FALSE(text.contains(QLatin1String(boilerplate))) << boilerplate;
+        if (text.contains("(ACKNOWLEDGMENT)"))
+            EXPECT_TRUE(text.contains(tagalog));
+    }
+}
+
 TEST_F(LibraryContentTest, EveryClauseKeyExists)
 {
     for (const libraryrules::ClauseTable &clauses : libraryrules::clauseTables()) {

@@ -1,5 +1,6 @@
 #include "formmarkup.h"
 #include "librarysource.h"
+#include "rtfreader.h"
 
 #include "testpaths.h"
 
@@ -180,6 +181,18 @@ QStringList layoutFaultsOf(const QString &markup)
     return layoutFaults(document);
 }
 
+// The form as the program opens it: its stored RTF through the reader that fills the editor.
+QStringList layoutFaultsOfRtf(const QByteArray &rtfText)
+{
+    QTextDocument document;
+    if (!rtf::read(rtfText, document).ok)
+        return { QStringLiteral("the RTF does not read") };
+    document.setDocumentMargin(0);
+    document.setTextWidth(formmarkup::kTextWidthInches * kUnitsPerInch);
+    document.size();
+    return layoutFaults(document);
+}
+
 TEST(LibraryLayout, TheCheckFindsMisalignedLabelsAndColumns)
 {
     struct Case {
@@ -235,6 +248,19 @@ TEST(LibraryLayout, EveryDeliveredFormLinesUpItsSignatureBlocksAndColumns)
             << form.file.toStdString() << "\n  " << faults.join("\n  ").toStdString();
     }
     EXPECT_EQ(faulty, 0);
+}
+
+// What the user sees: the RTF the build stores, read back the way the editor reads it, keeps every
+// signature block and column lined up.
+TEST(LibraryLayout, EveryStoredFormReadsBackLinedUp)
+{
+    const LibrarySource library = readLibrarySource(QDir(testpaths::sourceDir()).filePath("data"));
+    ASSERT_EQ(library.errors, QStringList());
+    for (const FormSource &form : library.forms) {
+        const QStringList faults = layoutFaultsOfRtf(form.rtf);
+        EXPECT_TRUE(faults.isEmpty())
+            << form.file.toStdString() << "\n  " << faults.join("\n  ").toStdString();
+    }
 }
 
 } // namespace

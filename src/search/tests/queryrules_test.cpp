@@ -1,5 +1,6 @@
 #include "queryparser.h"
 #include "queryrules.h"
+#include "searchstatement.h"
 
 #include <gtest/gtest.h>
 
@@ -125,25 +126,21 @@ TEST(KeyFilter, AdmitsLettersDigitsSpaceAndEditingOnly)
 
 struct ParseCase {
     QString query;
-    QStringList conditions; // "+term", "-term" or "|term" (joined by OR), in order
+    QStringList conditions; // "+term", "-term" or "|term" (beginning a group joined by OR), in order
     QStringList stored;
     int count;
 };
 
-// The statement read back as the cases write it: each condition with its join and its term.
-QStringList conditionsOf(const SearchStatement &statement)
+// The match read back as the cases write it: each condition with its join and its term.
+QStringList conditionsOf(const SearchMatch &match)
 {
     QStringList result;
-    const QString where = statement.sql.section(QStringLiteral(" WHERE "), 1);
-    const QStringList parts = where.split(QStringLiteral(" ESCAPE '\\'"), Qt::SkipEmptyParts);
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString part = parts.at(i).trimmed();
-        QString pattern = statement.parameters.value(i).toString();
-        pattern = pattern.mid(1, pattern.size() - 2);
-        const bool negated = part.contains(QStringLiteral("NOT LIKE"));
-        const bool ored = part.startsWith(QStringLiteral("OR "));
-        result.append((negated ? "-" : ored ? "|" : "+") + pattern);
-        EXPECT_TRUE(part.endsWith(QStringLiteral("?%1").arg(i + 1))) << part.toStdString();
+    for (qsizetype group = 0; group < match.groups.size(); ++group) {
+        for (qsizetype i = 0; i < match.groups.at(group).size(); ++i) {
+            const SearchCondition &condition = match.groups.at(group).at(i);
+            const QString join = !condition.contains ? "-" : group > 0 && i == 0 ? "|" : "+";
+            result.append(join + condition.term);
+        }
     }
     return result;
 }
@@ -164,15 +161,21 @@ TEST(Parse, ConditionsJoinsAndStoredTermsPerToken)
         { "a  b", { "+a", "|b" }, { "a", "b" }, 2 },
         // Patterns are case folded, wildcards kept; the stored terms stay as typed for the marks.
         { "Deed", { "+deed" }, { "Deed" }, 1 },
-        { "PARAÑAQUE -SEÑ?R*", { "+parañaque", "-señ_r%" }, { "PARAÑAQUE" }, 1 },
+        { "PARAÑAQUE -SEÑ?R*", { "+parañaque", "-señ?r*" }, { "PARAÑAQUE" }, 1 },
         { "a b c d e f g h i", { "+a", "|b", "|c", "|d", "|e", "|f", "|g", "|h", "|i" },
             { "a", "b", "c", "d", "e", "f", "g" }, 9 },
+        // A repeated condition or group finds nothing more; the stored terms and the count still
+        // follow every token.
+        { "deed +deed +Deed", { "+deed" }, { "deed", "deed", "Deed" }, 3 },
+        { "deed deed sale deed", { "+deed", "|sale" }, { "deed", "deed", "sale", "deed" }, 4 },
+        { "a -b c +d a -b c +d", { "+a", "-b", "|c", "+d" }, { "a", "c", "d", "a", "c", "d" }, 6 },
+        { "a +b b +a", { "+a", "+b" }, { "a", "b", "b", "a" }, 4 },
     };
     for (const ParseCase &c : cases) {
         SCOPED_TRACE(c.query.toStdString());
         const ParsedQuery parsed = Parse(c.query);
-        ASSERT_TRUE(parsed.statement.has_value());
-        EXPECT_EQ(conditionsOf(*parsed.statement), c.conditions);
+        ASSERT_TRUE(parsed.match.has_value());
+        EXPECT_EQ(conditionsOf(*parsed.match), c.conditions);
         EXPECT_EQ(parsed.SearchTerms, c.stored);
         EXPECT_EQ(parsed.SearchTermCount, c.count);
     }
@@ -182,20 +185,83 @@ TEST(Parse, NoLetterOrDigitGivesNoStatement)
 {
     for (const QString query : { "", "   ", "?!.,", "\u00a4\u00a5", "+ - \"\"" }) {
         const ParsedQuery parsed = Parse(query);
-        EXPECT_FALSE(parsed.statement.has_value()) << query.toStdString();
+        EXPECT_FALSE(parsed.match.has_value()) << query.toStdString();
         EXPECT_TRUE(parsed.SearchTerms.isEmpty());
         EXPECT_EQ(parsed.SearchTermCount, 0);
     }
 }
 
-TEST(Parse, TermsTravelOnlyAsParametersWithLikeWildcardsEscaped)
+TEST(SearchStatement, TermsTravelOnlyAsParametersWithLikeWildcardsEscaped)
 {
     const ParsedQuery parsed = Parse("owner's 100% a_b x\\y");
-    ASSERT_TRUE(parsed.statement.has_value());
-    for (const QString word : { "owner", "100", "a_b" })
-        EXPECT_FALSE(parsed.statement->sql.contains(word)) << word.toStdString();
-    EXPECT_EQ(parsed.statement->parameters, QVariantList({ "%owner's%", "%100\\%%", "%a\\_b%", "%x\\\\y%" }));
+    ASSERT_TRUE(parsed.match.has_value());
+    for (const SearchStatement &statement :
+        { scanStatement(*parsed.match), indexStatement(*parsed.match, *trigramQuery(*parsed.match)) }) {
+        for (const QString word : { "owner", "100", "a_b" })
+            EXPECT_FALSE(statement.sql.contains(word)) << word.toStdString();
+        EXPECT_EQ(statement.parameters.mid(statement.parameters.size() - 4),
+            QVariantList({ "%owner's%", "%100\\%%", "%a\\_b%", "%x\\\\y%" }));
+    }
     EXPECT_EQ(ContainsPattern("sec*on ?"), "%sec%on _%");
+}
+
+// The expression's depth is what SQLite limits; a chain of n conditions is n deep.
+int depthOf(const QString &sql)
+{
+    int depth = 0;
+    int deepest = 0;
+    for (QChar character : sql) {
+        if (character == '(')
+            deepest = std::max(deepest, ++depth);
+        else if (character == ')')
+            --depth;
+    }
+    return deepest;
+}
+
+TEST(SearchStatement, DepthGrowsWithTheLogarithmOfTheTerms)
+{
+    QStringList words;
+    for (int i = 0; i < 3000; ++i)
+        words.append(QStringLiteral("w%1").arg(i));
+    for (const QString &query : { words.join(" +"), words.join(' '), "a " + words.join(" -") }) {
+        const ParsedQuery parsed = Parse(query);
+        ASSERT_TRUE(parsed.match.has_value());
+        const SearchStatement statement = scanStatement(*parsed.match);
+        EXPECT_EQ(statement.parameters.size(), 3000 + (query.startsWith("a ") ? 1 : 0));
+        EXPECT_LE(depthOf(statement.sql), 24);
+    }
+}
+
+struct TrigramCase {
+    QString query;
+    std::optional<QString> trigrams;
+};
+
+TEST(SearchStatement, TrigramQueryNarrowsEveryGroupByItsLiteralRunsOrNotAtAll)
+{
+    const TrigramCase cases[] = {
+        { "deed", "(\"dee\" AND \"eed\")" },
+        { "Deed +sale", "(\"dee\" AND \"eed\" AND \"sal\" AND \"ale\")" },
+        { "deed sale", "(\"dee\" AND \"eed\") OR (\"sal\" AND \"ale\")" },
+        { "\"of sale\"", "(\"of \" AND \"f s\" AND \" sa\" AND \"sal\" AND \"ale\")" },
+        { "deed -sale", "(\"dee\" AND \"eed\")" },
+        { "deeded", "(\"dee\" AND \"eed\" AND \"ede\" AND \"ded\")" },
+        { "ab*cde?fg", "(\"cde\")" },
+        { "say\"s", "(\"say\" AND \"ay\"\"\" AND \"y\"\"s\")" },
+        { "Ñañ", "(\"ñañ\")" },
+        // A group the index cannot narrow leaves the scan to the whole query.
+        { "deed of", std::nullopt },
+        { "deed +", "(\"dee\" AND \"eed\")" },
+        { "de*ed", std::nullopt },
+        { "-deed", std::nullopt },
+    };
+    for (const TrigramCase &c : cases) {
+        SCOPED_TRACE(c.query.toStdString());
+        const ParsedQuery parsed = Parse(c.query);
+        ASSERT_TRUE(parsed.match.has_value());
+        EXPECT_EQ(trigramQuery(*parsed.match), c.trigrams);
+    }
 }
 
 } // namespace
