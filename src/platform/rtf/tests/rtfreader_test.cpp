@@ -454,6 +454,9 @@ TEST(RtfReader, PageSettingsKeptOnTheDocument)
     QTextDocument d;
     rtf::read("{\\rtf1\\paperw12240\\paperh18720\\margl1620\\margr1440\\margt1440\\margb1080 x}", d);
     EXPECT_EQ(rtf::pageSettings(d), (rtf::PageSettings { 12240, 18720, 1620, 1440, 1440, 1080 }));
+    rtf::read(
+        "{\\rtf1\\sectd\\pgwsxn8395\\pghsxn11908\\marglsxn669\\margrsxn700\\margtsxn448\\margbsxn500 x}", d);
+    EXPECT_EQ(rtf::pageSettings(d), (rtf::PageSettings { 8395, 11908, 669, 700, 448, 500 }));
     rtf::read("{\\rtf1 none}", d);
     EXPECT_TRUE(rtf::pageSettings(d).isEmpty());
 }
