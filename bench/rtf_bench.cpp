@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
 #include <benchmark/benchmark.h>
 
@@ -13,8 +14,8 @@
 namespace {
 
 // About 100 pages of a form: 500 paragraphs of 80 words, with every kind of formatting the
-// editor gives, a bullet list every twentieth paragraph and tab stops with leaders (a signature
-// block's) on every fourth.
+// editor gives, a bullet list every twentieth paragraph, tab stops with leaders (a signature
+// block's) on every fourth and a table every fiftieth.
 const QTextDocument &hundredPageForm()
 {
     static QTextDocument *document = [] {
@@ -57,6 +58,21 @@ const QTextDocument &hundredPageForm()
                 format.setFontUnderline(w % 19 == 0);
                 format.setForeground(colors[(w / 23) % 4]);
                 cursor.insertText(words[w % words.size()] + QLatin1Char(i % 20 == 19 ? '\t' : ' '), format);
+            }
+            // A schedule of parties and amounts every fiftieth paragraph, as forms set them in tables.
+            if (p % 50 == 25) {
+                QTextTableFormat tableFormat;
+                tableFormat.setColumnWidthConstraints({ QTextLength(QTextLength::FixedLength, 200),
+                    QTextLength(QTextLength::FixedLength, 160), QTextLength(QTextLength::FixedLength, 120) });
+                QTextTable *table = cursor.insertTable(12, 3, tableFormat);
+                for (int cell = 0; cell < 36; ++cell, ++w) {
+                    QTextCursor inCell = table->cellAt(cell / 3, cell % 3).firstCursorPosition();
+                    QTextCharFormat format;
+                    format.setFontWeight(cell < 3 ? QFont::Bold : QFont::Normal);
+                    inCell.insertText(
+                        words[w % words.size()] + QLatin1Char(' ') + words[(w + 5) % words.size()], format);
+                }
+                cursor.movePosition(QTextCursor::End);
             }
         }
         return doc;

@@ -1,4 +1,5 @@
 #include "rtfreader.h"
+#include "rtfwriter.h"
 
 #include <QGuiApplication>
 #include <QTextCursor>
@@ -27,5 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     cursor.setPosition(7);
     rtf::insert(input, cursor);
     (void)document.toPlainText();
+    // What was read is laid out (tables with merged and nested cells) and saved again. Layout runs
+    // on small documents only: it costs a hundred times the reading and is Qt's code, not ours.
+    if (document.characterCount() < 4096) {
+        document.setPageSize(QSizeF(600, 800));
+        (void)document.pageCount();
+    }
+    QTextDocument reread;
+    rtf::read(rtf::write(document), reread);
     return 0;
 }

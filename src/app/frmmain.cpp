@@ -6,6 +6,7 @@
 #include "databasepassword.h"
 #include "dialogseam.h"
 #include "edittoolbar.h"
+#include "fontnames.h"
 #include "formsdatabase.h"
 #include "helpwindow.h"
 #include "lefttoolbar.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,9 +63,9 @@ frmMain::frmMain(QWidget *parent)
     setCentralWidget(m_client);
 
     m_menus.build(menuBar(), this);
-    mnuPopUp = m_menus.menu(QStringLiteral("mnuPopUp"));
-    mnuDropSave = m_menus.menu(QStringLiteral("mnuDropSave"));
-    mnuDropPrint = m_menus.menu(QStringLiteral("mnuDropPrint"));
+    mnuPopUp = m_menus.mnuPopUp->menu();
+    mnuDropSave = m_menus.mnuDropSave->menu();
+    mnuDropPrint = m_menus.mnuDropPrint->menu();
 
     Line1 = new QFrame(m_client);
     Line1->setObjectName(QStringLiteral("Line1"));
@@ -108,39 +108,16 @@ double frmMain::ScaleHeight() const
 
 void frmMain::wireControls()
 {
-    for (QAction *action : m_menus.actions()) {
-        if (action->isSeparator() || action->menu())
-            continue;
-        const QString event = action->objectName() + QStringLiteral("_Click");
-        connect(action, &QAction::triggered, this, [this, event] { m_handlers.raise(event); });
-    }
-    for (MyButton *button : findChildren<MyButton *>())
-        wireButton(button);
-    for (QListWidget *list : findChildren<QListWidget *>()) {
-        const QString event = list->objectName() + QStringLiteral("_Click");
-        new ListClickEvents(list, [this, event] { m_handlers.raise(event); });
-    }
-    for (QComboBox *box : { static_cast<QComboBox *>(cboFonts), cboFontSize }) {
-        const QString event = box->objectName() + QStringLiteral("_Click");
-        connect(box, &QComboBox::currentIndexChanged, this, [this, event] { m_handlers.raise(event); });
-    }
-    for (QTimer *timer : { Timer1, Timer2, tmrUpdateSearchGuide }) {
-        const QString event = timer->objectName() + QStringLiteral("_Timer");
-        connect(timer, &QTimer::timeout, this, [this, event] { m_handlers.raise(event); });
-    }
+    connect(m_menus.mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(m_menus.mnuHelpContents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
+    connect(btnHelp, &MyButton::Click, this, &frmMain::btnHelp_Click);
+    connect(btnSave, &MyButton::DropDown, this, &frmMain::btnSave_DropDown);
+    connect(btnPrint, &MyButton::DropDown, this, &frmMain::btnPrint_DropDown);
 
-    m_handlers.on(QStringLiteral("mnuExit_Click"), [this] { mnuExit_Click(); });
-    m_handlers.on(QStringLiteral("mnuHelpContents_Click"), [this] { mnuHelpContents_Click(); });
-    m_handlers.on(QStringLiteral("btnHelp_Click"), [this] { btnHelp_Click(); });
-    m_handlers.on(QStringLiteral("btnSave_DropDown"), [this] { btnSave_DropDown(); });
-    m_handlers.on(QStringLiteral("btnPrint_DropDown"), [this] { btnPrint_DropDown(); });
-
-    connect(SSTab, &QTabWidget::currentChanged, this, [this] { SSTab_Click(); });
-    connect(txtContent, &RichTextBox::Click, this, [this] { txtContent_Click(); });
-    connect(
-        StatusBar1, &MainStatusBar::PanelClick, this, [this](int index) { StatusBar1_PanelClick(index); });
-    connect(qApp, &QGuiApplication::commitDataRequest, this,
-        [this](QSessionManager &manager) { onCommitDataRequest(manager); });
+    connect(SSTab, &QTabWidget::currentChanged, this, &frmMain::SSTab_Click);
+    connect(txtContent, &RichTextBox::Click, this, &frmMain::txtContent_Click);
+    connect(StatusBar1, &MainStatusBar::PanelClick, this, &frmMain::StatusBar1_PanelClick);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &frmMain::onCommitDataRequest);
 
     m_client->installEventFilter(this);
     SSTab->setMouseTracking(true);
@@ -149,15 +126,6 @@ void frmMain::wireControls()
     SSTab->tabBar()->installEventFilter(this);
     for (int tab = 0; tab < SSTab->count(); ++tab)
         SSTab->widget(tab)->installEventFilter(this);
-}
-
-void frmMain::wireButton(MyButton *button)
-{
-    const QString name = button->objectName();
-    connect(
-        button, &MyButton::Click, this, [this, name] { m_handlers.raise(name + QStringLiteral("_Click")); });
-    connect(button, &MyButton::DropDown, this,
-        [this, name] { m_handlers.raise(name + QStringLiteral("_DropDown")); });
 }
 
 void frmMain::Form_Load(const QString &appFolder)
@@ -198,8 +166,8 @@ void frmMain::Form_Load(const QString &appFolder)
 
     btnUndo->setEnabled(false);
     btnRedo->setEnabled(false);
-    for (const char *name : { "mnuUndo", "mnuRedo", "mnuPopUndo", "mnuPopRedo" })
-        menuItem(QString::fromLatin1(name))->setEnabled(false);
+    for (QAction *item : { m_menus.mnuUndo, m_menus.mnuRedo, m_menus.mnuPopUndo, m_menus.mnuPopRedo })
+        item->setEnabled(false);
 
     ToolbarColor = QApplication::palette().color(QPalette::Button);
     for (QWidget *widget : std::initializer_list<QWidget *> { picLeftToolbar, btnSave, btnPrint,
@@ -226,16 +194,17 @@ void frmMain::Form_Load(const QString &appFolder)
     txtContent->setText(QString());
     txtMyContent->setText(QString());
     MyFormsCriterion = QStringLiteral("My Forms");
-    LoadMyForms();
+    emit LoadMyForms();
     if (lstMySubCategory->count() > 0) {
         const QSignalBlocker blocker(lstMySubCategory);
         lstMySubCategory->setCurrentRow(0);
     }
-    lstMySubCategory_Click();
+    // As a user click would.
+    emit ListClickEvents::of(lstMySubCategory)->Click();
 
     ThemeNumber = StoredThemeNumber();
-    menuItem(QStringLiteral("mnuWindowsDefaultTheme"))->setChecked(ThemeNumber == 1);
-    SetColorTheme();
+    m_menus.mnuWindowsDefaultTheme->setChecked(ThemeNumber == 1);
+    emit SetColorTheme();
 
     fmeEditToolBar->hide();
     SSTab->setCurrentIndex(0);
@@ -243,7 +212,7 @@ void frmMain::Form_Load(const QString &appFolder)
     MainLayout::setLeft(SSTab, 1260);
 
     CurrentCategory = QStringLiteral("Acknowledgment / Jurat");
-    LoadSubCategories();
+    emit LoadSubCategories();
 
     ActiveTabCaption = kProductCaption;
     setWindowTitle(ActiveTabCaption);
@@ -253,7 +222,7 @@ void frmMain::Form_Load(const QString &appFolder)
     lstSearch->hide();
     SearchViewerTop = 2550;
 
-    FlattenControls();
+    emit FlattenControls();
     Form_Resize();
 
     btnPreviousHit->hide();
@@ -267,7 +236,7 @@ void frmMain::Form_Load(const QString &appFolder)
     btnMyUndo->hide();
     btnMyRedo->hide();
 
-    LoadPageSetup();
+    emit LoadPageSetup();
 }
 
 void frmMain::fillFontBoxes()
@@ -276,7 +245,7 @@ void frmMain::fillFontBoxes()
         // Filling an empty box would select its first entry without the click the load step raises.
         const QSignalBlocker fontsBlocker(cboFonts);
         const QSignalBlocker sizesBlocker(cboFontSize);
-        for (const QString &family : QFontDatabase::families())
+        for (const QString &family : fontnames::familyList())
             cboFonts->AddItem(family);
         for (int size = 8; size <= 48; size += 2)
             cboFontSize->addItem(QString::number(size));
@@ -292,7 +261,7 @@ void frmMain::showMyFormsPanel()
     const bool hasForms = lstMySubCategory->count() > 0;
     fmeMyTitle->setVisible(hasForms);
     if (hasForms)
-        lstMyTitle_Click();
+        emit ListClickEvents::of(lstMyTitle)->Click();
     MyFormLoaded = hasForms;
     btnNew->show();
     btnEdit->setVisible(hasForms);
@@ -338,9 +307,9 @@ void frmMain::SSTab_Click()
         MainLayout::fitViewer(*this, 1540);
         txtContent->show();
         txtMyContent->hide();
-        SyncFormatToolbar();
+        emit SyncFormatToolbar();
         txtContent->setFocus();
-        UpdateUndoMenus();
+        emit UpdateUndoMenus();
         break;
     case 3:
         ActiveTabCaption = QStringLiteral("My Favorites");
@@ -348,7 +317,7 @@ void frmMain::SSTab_Click()
         MainLayout::fitViewer(*this, 2100);
         txtContent->show();
         txtMyContent->hide();
-        LoadFavorites();
+        emit LoadFavorites();
         lstFavorites->setFocus();
         break;
     case 4:
@@ -368,9 +337,9 @@ void frmMain::SSTab_Click()
         fmeEditToolBar->show();
         txtContent->hide();
         txtMyContent->show();
-        SyncFormatToolbar();
+        emit SyncFormatToolbar();
         txtMyTitle->setFocus();
-        UpdateUndoMenus();
+        emit UpdateUndoMenus();
         break;
     default:
         break;
@@ -411,13 +380,13 @@ void frmMain::StatusBar1_PanelClick(int index)
 {
     switch (index) {
     case 1:
-        ShowContactWindow();
+        emit ShowContactWindow();
         break;
     case 2:
         shelllinks::open(shelllinks::mailUrl(authorsettings::email()));
         break;
     case 3:
-        ShowAboutWindow();
+        emit ShowAboutWindow();
         break;
     default:
         break;

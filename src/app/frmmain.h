@@ -1,6 +1,5 @@
 #pragma once
 
-#include "handlerregistry.h"
 #include "mainmenus.h"
 
 #include <QColor>
@@ -27,8 +26,8 @@ class RichTextBox;
 class SortedComboBox;
 class SortedListBox;
 
-// The main window: it owns the controls and the window-level state and wires controls to their
-// handlers; the handlers themselves live with their subsystems, which attach to handlers() by name.
+// The main window: it owns the controls and the window-level state; the handlers live with their
+// subsystems, which connect the controls they serve to their own member functions.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -52,11 +51,9 @@ public:
     void btnHelp_Click();
     void mnuExit_Click();
 
-    HandlerRegistry &handlers() { return m_handlers; }
     // The one connection to "Forms.dat", open from the load step to the close-down.
     FormsDatabase &database() const { return *m_database; }
-    // A menu item's action by name, menus and submenus included.
-    QAction *menuItem(const QString &name) const { return m_menus.action(name); }
+    const MainMenus &menus() const { return m_menus; }
     // The client area the twips positions are measured in (menu bar excluded, status bar included).
     QWidget *client() const { return m_client; }
     double ScaleWidth() const;
@@ -209,40 +206,44 @@ public:
     QString DocumentPath;
     QString DocumentFileName;
 
+signals:
+    // Procedures that the load step, the tab switch and the subsystems run without depending on the
+    // subsystem that serves them; each is connected by exactly one subsystem.
+    void LoadMyForms();
+    void LoadSubCategories();
+    void LoadFavorites();
+    void LoadPageSetup();
+    void SetColorTheme();
+    void FlattenControls();
+    void SyncFormatToolbar();
+    void UpdateUndoMenus();
+    void ResetMyFormUndo();
+    void ClearMyFormUndo();
+    void HideHitNavigation();
+    void ShowContactWindow();
+    void ShowAboutWindow();
+    void PrintDocument();
+    void SavetoDisk();
+    void SaveAsMSDoc();
+    void AddtoMyForms();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void wireControls();
-    void wireButton(MyButton *button);
     void fillFontBoxes();
     void showMyFormsPanel();
     void onCommitDataRequest(class QSessionManager &manager);
 
-    // Procedures that the subsystems serve: they attach to handlers() under these names, so the
-    // load step and the tab switch call them without depending on the subsystems.
-    void call(const char *procedure) { m_handlers.raise(QString::fromLatin1(procedure)); }
     void SetAutomationTimeout(int) { }
     bool OpenFormsDatabase();
     int FormsRowCount() const;
     void CloseFormsDatabase();
     int StoredThemeNumber() const;
-    void LoadMyForms() { call("LoadMyForms"); }
-    void lstMySubCategory_Click() { call("lstMySubCategory_Click"); }
-    void lstMyTitle_Click() { call("lstMyTitle_Click"); }
-    void SetColorTheme() { call("SetColorTheme"); }
-    void LoadSubCategories() { call("LoadSubCategories"); }
-    void FlattenControls() { call("FlattenControls"); }
-    void LoadPageSetup() { call("LoadPageSetup"); }
-    void LoadFavorites() { call("LoadFavorites"); }
     void RemoveDuplicates(QListWidget *list);
-    void SyncFormatToolbar() { call("SyncFormatToolbar"); }
-    void UpdateUndoMenus() { call("UpdateUndoMenus"); }
-    void ShowContactWindow() { call("ShowContactWindow"); }
-    void ShowAboutWindow() { call("ShowAboutWindow"); }
 
-    HandlerRegistry m_handlers;
     std::unique_ptr<FormsDatabase> m_database;
     MainMenus m_menus;
     QWidget *m_client = nullptr;

@@ -4,10 +4,16 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-ListClickEvents::ListClickEvents(QListWidget *list, std::function<void()> click)
+ListClickEvents *ListClickEvents::of(QListWidget *list)
+{
+    if (auto *events = list->findChild<ListClickEvents *>(QString(), Qt::FindDirectChildrenOnly))
+        return events;
+    return new ListClickEvents(list);
+}
+
+ListClickEvents::ListClickEvents(QListWidget *list)
     : QObject(list)
     , m_list(list)
-    , m_click(std::move(click))
 {
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
@@ -33,6 +39,6 @@ bool ListClickEvents::eventFilter(QObject *watched, QEvent *event)
         clicked = m_list->indexAt(point).row() == after;
     }
     if (clicked)
-        m_click();
+        emit Click();
     return true;
 }

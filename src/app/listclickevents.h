@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 
 class QListWidget;
 
@@ -12,13 +11,18 @@ class QListWidget;
 class ListClickEvents : public QObject {
     Q_OBJECT
 public:
-    ListClickEvents(QListWidget *list, std::function<void()> click);
+    // The list's one source of click events, made on first use.
+    static ListClickEvents *of(QListWidget *list);
+
+signals:
+    void Click();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    explicit ListClickEvents(QListWidget *list);
+
     QListWidget *m_list;
-    std::function<void()> m_click;
     bool m_delivering = false;
 };

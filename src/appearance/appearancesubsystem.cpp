@@ -21,7 +21,7 @@ void attachAppearance(frmMain &form)
     initResources();
     new ColorTheme(form);
     new InfoWindows(form);
-    form.handlers().on(QStringLiteral("FlattenControls"), [&form] {
+    QObject::connect(&form, &frmMain::FlattenControls, &form, [&form] {
         // txtMyContent and rtfContent keep their sunken border.
         Flat_Controls FlatHelper;
         for (QWidget *control : std::initializer_list<QWidget *> { form.txtContent, form.lstTitle,

@@ -14,11 +14,12 @@ ColorTheme::ColorTheme(frmMain &form)
     , m_form(form)
 {
     themepainter::keepOwnColors(form);
-    HandlerRegistry &handlers = form.handlers();
-    handlers.on(QStringLiteral("SetColorTheme"), [this] { SetColorTheme(); });
-    handlers.on(QStringLiteral("mnuWindowsDefaultTheme_Click"), [this] { mnuWindowsDefaultTheme_Click(); });
-    handlers.on(QStringLiteral("mnuChangeColorTheme_Click"), [this] { mnuChangeColorTheme_Click(); });
-    handlers.on(QStringLiteral("mnuChangeColor_Click"), [this] { mnuChangeColor_Click(); });
+    connect(&form, &frmMain::SetColorTheme, this, &ColorTheme::SetColorTheme);
+    const MainMenus &menus = form.menus();
+    connect(
+        menus.mnuWindowsDefaultTheme, &QAction::triggered, this, &ColorTheme::mnuWindowsDefaultTheme_Click);
+    connect(menus.mnuChangeColorTheme, &QAction::triggered, this, &ColorTheme::mnuChangeColorTheme_Click);
+    connect(menus.mnuChangeColor, &QAction::triggered, this, &ColorTheme::mnuChangeColor_Click);
 }
 
 void ColorTheme::SetColorTheme()
@@ -32,8 +33,7 @@ void ColorTheme::SetColorTheme()
 
 void ColorTheme::mnuWindowsDefaultTheme_Click()
 {
-    if (QAction *item = m_form.menuItem(QStringLiteral("mnuWindowsDefaultTheme")))
-        item->setChecked(true);
+    m_form.menus().mnuWindowsDefaultTheme->setChecked(true);
     const themes::ThemeEntry &entry = themes::themeEntry(themes::kWindowsDefaultTheme);
     themepainter::paintMainWindow(m_form, entry.WindowColor, entry.ListColor);
     themepainter::showLinksAsLinks(m_form);

@@ -98,8 +98,7 @@ void frmTheme::ShowTheme()
 
 void frmTheme::ApplyTheme()
 {
-    if (QAction *item = m_form.menuItem(QStringLiteral("mnuWindowsDefaultTheme")))
-        item->setChecked(PreviewThemeName == kWindowsDefault);
+    m_form.menus().mnuWindowsDefaultTheme->setChecked(PreviewThemeName == kWindowsDefault);
     themepainter::paintMainWindow(m_form, PreviewWindowColor, PreviewListColor);
 }
 

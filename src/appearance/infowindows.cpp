@@ -4,15 +4,17 @@
 #include "frmcontact.h"
 #include "frmmain.h"
 
+#include <QAction>
+
 InfoWindows::InfoWindows(frmMain &form)
     : QObject(&form)
 {
-    HandlerRegistry &handlers = form.handlers();
-    handlers.on(QStringLiteral("mnuAbout_Click"), [this] { mnuAbout_Click(); });
-    handlers.on(QStringLiteral("mnuPopAbout_Click"), [this] { mnuPopAbout_Click(); });
-    handlers.on(QStringLiteral("ShowAboutWindow"), [this] { mnuAbout_Click(); });
-    handlers.on(QStringLiteral("mnuContact_Click"), [this] { mnuContact_Click(); });
-    handlers.on(QStringLiteral("ShowContactWindow"), [this] { mnuContact_Click(); });
+    const MainMenus &menus = form.menus();
+    connect(menus.mnuAbout, &QAction::triggered, this, &InfoWindows::mnuAbout_Click);
+    connect(menus.mnuPopAbout, &QAction::triggered, this, &InfoWindows::mnuPopAbout_Click);
+    connect(menus.mnuContact, &QAction::triggered, this, &InfoWindows::mnuContact_Click);
+    connect(&form, &frmMain::ShowAboutWindow, this, &InfoWindows::mnuAbout_Click);
+    connect(&form, &frmMain::ShowContactWindow, this, &InfoWindows::mnuContact_Click);
 }
 
 InfoWindows::~InfoWindows() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainmenus.h"
+
 #include <QString>
 #include <span>
 
@@ -14,7 +16,7 @@ struct Clause {
     ClauseTable table;
     const char *number; // the key, stored and compared as text
     const char *heading; // the placeholder it replaces; captions have none and go to the start
-    const char *menuItem;
+    QAction *MainMenus::*menuItem;
 };
 
 // In key order: the eight of Jurat, then the eight of Caption, then the six of Verification; the

@@ -1,6 +1,7 @@
 #include "clauseinsertion.h"
 
 #include "clauseplacement.h"
+#include "clickwiring.h"
 #include "editortargets.h"
 #include "formsdatabase.h"
 #include "frmjurat.h"
@@ -50,9 +51,8 @@ ClauseInsertion::ClauseInsertion(frmMain &form)
 
 void ClauseInsertion::attachHandlers()
 {
-    HandlerRegistry &registry = m_form.handlers();
     for (const clauses::Clause &clause : clauses::allClauses()) {
-        registry.on(QString::fromLatin1(clause.menuItem) + QStringLiteral("_Click"), [this, &clause] {
+        connect(m_form.menus().*clause.menuItem, &QAction::triggered, this, [this, &clause] {
             clauses::choose(clause, choice, m_form.ClauseHeading);
             switch (clause.table) {
             case ClauseTable::Jurat:
@@ -67,8 +67,11 @@ void ClauseInsertion::attachHandlers()
             }
         });
     }
-    registry.on(QStringLiteral("cmdAddJurat_Click"), [this] { cmdAddJurat_Click(); });
-    registry.on(QStringLiteral("AddVerification_Click"), [this] { AddVerification_Click(); });
+    wiring::connectClicks(this,
+        {
+            { m_form.cmdAddJurat, &ClauseInsertion::cmdAddJurat_Click },
+            { m_form.AddVerification, &ClauseInsertion::AddVerification_Click },
+        });
 }
 
 frmJurat *ClauseInsertion::juratChooser() const
@@ -106,7 +109,7 @@ void ClauseInsertion::insertAtHeading(ClauseTable table, const QString &number)
     m_form.HitPosition = placement.hitPosition;
     target->setSelStart(placement.selStart);
     target->setSelLength(placement.selLength);
-    target->setSelText(*clause);
+    target->setSelText(placement.ownParagraph ? QLatin1Char('\n') + *clause : *clause);
 }
 
 void ClauseInsertion::InsertJurat()

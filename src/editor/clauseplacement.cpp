@@ -39,6 +39,7 @@ ClausePlacement PlaceClause(const QString &text, const QString &heading)
         }
     }
     placement.selStart = length;
+    placement.ownParagraph = !text.trimmed().isEmpty() && !text.endsWith(u'\n');
     return placement;
 }
 

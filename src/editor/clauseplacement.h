@@ -19,6 +19,9 @@ struct ClausePlacement {
     int selStart = 0; // 0-based
     int selLength = 0;
     int hitPosition = 1; // where the scan stopped: one past the placeholder, or 1 after an append
+    // An append after text whose last paragraph has words: the clause starts a paragraph of its
+    // own rather than running on from the form's last word.
+    bool ownParagraph = false;
 };
 
 // The first placeholder heading, in any letter case, is replaced by the clause; without one the

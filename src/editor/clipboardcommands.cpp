@@ -1,8 +1,8 @@
 #include "clipboardcommands.h"
 
+#include "clickwiring.h"
 #include "editortargets.h"
 #include "frmmain.h"
-#include "handlertable.h"
 #include "keystrokes.h"
 #include "richtextbox.h"
 
@@ -38,20 +38,20 @@ ClipboardCommands::ClipboardCommands(frmMain &form)
 
 void ClipboardCommands::attachHandlers()
 {
-    editing::attachHandlers(m_form.handlers(), this,
+    wiring::connectClicks(this,
         {
-            { "btnCopy_Click", &ClipboardCommands::btnCopy_Click },
-            { "mnuCopy_Click", &ClipboardCommands::mnuCopy_Click },
-            { "mnuPopCopy_Click", &ClipboardCommands::mnuCopy_Click },
-            { "btnCut_Click", &ClipboardCommands::mnuCut_Click },
-            { "mnuCut_Click", &ClipboardCommands::mnuCut_Click },
-            { "mnuPopCut_Click", &ClipboardCommands::mnuCut_Click },
-            { "btnPaste_Click", &ClipboardCommands::mnuPaste_Click },
-            { "mnuPaste_Click", &ClipboardCommands::mnuPaste_Click },
-            { "mnuPopPaste_Click", &ClipboardCommands::mnuPaste_Click },
-            { "mnuSelectAll_Click", &ClipboardCommands::mnuSelectAll_Click },
-            { "mnuPopSelectAll_Click", &ClipboardCommands::mnuSelectAll_Click },
-            { "mnuPopDelete_Click", &ClipboardCommands::mnuPopDelete_Click },
+            { m_form.btnCopy, &ClipboardCommands::btnCopy_Click },
+            { m_form.menus().mnuCopy, &ClipboardCommands::mnuCopy_Click },
+            { m_form.menus().mnuPopCopy, &ClipboardCommands::mnuCopy_Click },
+            { m_form.btnCut, &ClipboardCommands::mnuCut_Click },
+            { m_form.menus().mnuCut, &ClipboardCommands::mnuCut_Click },
+            { m_form.menus().mnuPopCut, &ClipboardCommands::mnuCut_Click },
+            { m_form.btnPaste, &ClipboardCommands::mnuPaste_Click },
+            { m_form.menus().mnuPaste, &ClipboardCommands::mnuPaste_Click },
+            { m_form.menus().mnuPopPaste, &ClipboardCommands::mnuPaste_Click },
+            { m_form.menus().mnuSelectAll, &ClipboardCommands::mnuSelectAll_Click },
+            { m_form.menus().mnuPopSelectAll, &ClipboardCommands::mnuSelectAll_Click },
+            { m_form.menus().mnuPopDelete, &ClipboardCommands::mnuPopDelete_Click },
         });
 }
 

@@ -1,10 +1,10 @@
 #include "formattingcommands.h"
 
+#include "clickwiring.h"
 #include "dialogseam.h"
 #include "editortargets.h"
 #include "fontboxes.h"
 #include "frmmain.h"
-#include "handlertable.h"
 #include "mybutton.h"
 #include "richtextbox.h"
 #include "sortedlists.h"
@@ -82,39 +82,40 @@ FormattingCommands::FormattingCommands(frmMain &form)
 
 void FormattingCommands::attachHandlers()
 {
-    editing::attachHandlers(m_form.handlers(), this,
+    wiring::connectClicks(this,
         {
-            { "btnBold_Click", &FormattingCommands::btnBold_Click },
-            { "mnuBold_Click", &FormattingCommands::btnBold_Click },
-            { "btnItalic_Click", &FormattingCommands::btnItalic_Click },
-            { "mnuItalic_Click", &FormattingCommands::btnItalic_Click },
-            { "btnUnderline_Click", &FormattingCommands::btnUnderline_Click },
-            { "mnuUnderline_Click", &FormattingCommands::btnUnderline_Click },
-            { "btnLeft_Click", &FormattingCommands::btnLeft_Click },
-            { "btnCenter_Click", &FormattingCommands::btnCenter_Click },
-            { "btnRight_Click", &FormattingCommands::btnRight_Click },
-            { "mnuLeft_Click", &FormattingCommands::mnuLeft_Click },
-            { "mnuCenter_Click", &FormattingCommands::mnuCenter_Click },
-            { "mnuRight_Click", &FormattingCommands::mnuRight_Click },
-            { "mnuIncreaseIndent_Click", &FormattingCommands::mnuIncreaseIndent_Click },
-            { "btnIncrease_Click", &FormattingCommands::mnuIncreaseIndent_Click },
-            { "mnuDecreaseIndent_Click", &FormattingCommands::mnuDecreaseIndent_Click },
-            { "btnDecrease_Click", &FormattingCommands::mnuDecreaseIndent_Click },
-            { "mnuBullet_Click", &FormattingCommands::mnuBullet_Click },
-            { "mnuUpperCase_Click", &FormattingCommands::mnuUpperCase_Click },
-            { "btnUpper_Click", &FormattingCommands::mnuUpperCase_Click },
-            { "mnuLowerCase_Click", &FormattingCommands::mnuLowerCase_Click },
-            { "btnLower_Click", &FormattingCommands::mnuLowerCase_Click },
-            { "mnucolor_Click", &FormattingCommands::mnucolor_Click },
-            { "btnFontColor_Click", &FormattingCommands::mnucolor_Click },
-            { "mnuPopColor_Click", &FormattingCommands::mnucolor_Click },
-            { "mnuFontDialog_Click", &FormattingCommands::mnuFontDialog_Click },
-            { "btnFontDialog_Click", &FormattingCommands::mnuFontDialog_Click },
-            { "mnuPopFonts_Click", &FormattingCommands::mnuFontDialog_Click },
-            { "cboFonts_Click", &FormattingCommands::cboFonts_Click },
-            { "cboFontSize_Click", &FormattingCommands::cboFontSize_Click },
-            { "SyncFormatToolbar", &FormattingCommands::SyncFormatToolbar },
+            { m_form.btnBold, &FormattingCommands::btnBold_Click },
+            { m_form.menus().mnuBold, &FormattingCommands::btnBold_Click },
+            { m_form.btnItalic, &FormattingCommands::btnItalic_Click },
+            { m_form.menus().mnuItalic, &FormattingCommands::btnItalic_Click },
+            { m_form.btnUnderline, &FormattingCommands::btnUnderline_Click },
+            { m_form.menus().mnuUnderline, &FormattingCommands::btnUnderline_Click },
+            { m_form.btnLeft, &FormattingCommands::btnLeft_Click },
+            { m_form.btnCenter, &FormattingCommands::btnCenter_Click },
+            { m_form.btnRight, &FormattingCommands::btnRight_Click },
+            { m_form.menus().mnuLeft, &FormattingCommands::mnuLeft_Click },
+            { m_form.menus().mnuCenter, &FormattingCommands::mnuCenter_Click },
+            { m_form.menus().mnuRight, &FormattingCommands::mnuRight_Click },
+            { m_form.menus().mnuIncreaseIndent, &FormattingCommands::mnuIncreaseIndent_Click },
+            { m_form.btnIncrease, &FormattingCommands::mnuIncreaseIndent_Click },
+            { m_form.menus().mnuDecreaseIndent, &FormattingCommands::mnuDecreaseIndent_Click },
+            { m_form.btnDecrease, &FormattingCommands::mnuDecreaseIndent_Click },
+            { m_form.menus().mnuBullet, &FormattingCommands::mnuBullet_Click },
+            { m_form.menus().mnuUpperCase, &FormattingCommands::mnuUpperCase_Click },
+            { m_form.btnUpper, &FormattingCommands::mnuUpperCase_Click },
+            { m_form.menus().mnuLowerCase, &FormattingCommands::mnuLowerCase_Click },
+            { m_form.btnLower, &FormattingCommands::mnuLowerCase_Click },
+            { m_form.menus().mnucolor, &FormattingCommands::mnucolor_Click },
+            { m_form.btnFontColor, &FormattingCommands::mnucolor_Click },
+            { m_form.menus().mnuPopColor, &FormattingCommands::mnucolor_Click },
+            { m_form.menus().mnuFontDialog, &FormattingCommands::mnuFontDialog_Click },
+            { m_form.btnFontDialog, &FormattingCommands::mnuFontDialog_Click },
+            { m_form.menus().mnuPopFonts, &FormattingCommands::mnuFontDialog_Click },
         });
+    connect(m_form.cboFonts, &QComboBox::currentIndexChanged, this, &FormattingCommands::cboFonts_Click);
+    connect(
+        m_form.cboFontSize, &QComboBox::currentIndexChanged, this, &FormattingCommands::cboFontSize_Click);
+    connect(&m_form, &frmMain::SyncFormatToolbar, this, &FormattingCommands::SyncFormatToolbar);
 }
 
 // A mixed selection has no state to negate: the write fails and the text stays as it was.

@@ -1,9 +1,9 @@
 #include "undocommands.h"
 
+#include "clickwiring.h"
 #include "editortargets.h"
 #include "fontboxes.h"
 #include "frmmain.h"
-#include "handlertable.h"
 #include "mybutton.h"
 #include "richtextbox.h"
 #include "sortedlists.h"
@@ -31,20 +31,20 @@ UndoCommands::UndoCommands(frmMain &form)
 void UndoCommands::attachHandlers()
 {
     // The buttons of either editor lead to the same commands, which pick the history by the tab.
-    editing::attachHandlers(m_form.handlers(), this,
+    wiring::connectClicks(this,
         {
-            { "mnuUndo_Click", &UndoCommands::mnuUndo_Click },
-            { "btnUndo_Click", &UndoCommands::mnuUndo_Click },
-            { "btnMyUndo_Click", &UndoCommands::mnuUndo_Click },
-            { "mnuPopUndo_Click", &UndoCommands::mnuUndo_Click },
-            { "mnuRedo_Click", &UndoCommands::mnuRedo_Click },
-            { "btnRedo_Click", &UndoCommands::mnuRedo_Click },
-            { "btnMyRedo_Click", &UndoCommands::mnuRedo_Click },
-            { "mnuPopRedo_Click", &UndoCommands::mnuRedo_Click },
-            { "UpdateUndoMenus", &UndoCommands::UpdateUndoMenus },
-            { "ResetMyFormUndo", &UndoCommands::ResetMyFormUndo },
-            { "ClearMyFormUndo", &UndoCommands::ClearMyFormUndo },
+            { m_form.menus().mnuUndo, &UndoCommands::mnuUndo_Click },
+            { m_form.btnUndo, &UndoCommands::mnuUndo_Click },
+            { m_form.btnMyUndo, &UndoCommands::mnuUndo_Click },
+            { m_form.menus().mnuPopUndo, &UndoCommands::mnuUndo_Click },
+            { m_form.menus().mnuRedo, &UndoCommands::mnuRedo_Click },
+            { m_form.btnRedo, &UndoCommands::mnuRedo_Click },
+            { m_form.btnMyRedo, &UndoCommands::mnuRedo_Click },
+            { m_form.menus().mnuPopRedo, &UndoCommands::mnuRedo_Click },
         });
+    connect(&m_form, &frmMain::UpdateUndoMenus, this, &UndoCommands::UpdateUndoMenus);
+    connect(&m_form, &frmMain::ResetMyFormUndo, this, &UndoCommands::ResetMyFormUndo);
+    connect(&m_form, &frmMain::ClearMyFormUndo, this, &UndoCommands::ClearMyFormUndo);
 }
 
 UndoCommands::Controls UndoCommands::forContent()
@@ -67,15 +67,15 @@ UndoCommands::Controls UndoCommands::forTab()
 void UndoCommands::setUndoEnabled(const Controls &controls, bool enabled)
 {
     controls.undoButton->setEnabled(enabled);
-    m_form.menuItem(QStringLiteral("mnuUndo"))->setEnabled(enabled);
-    m_form.menuItem(QStringLiteral("mnuPopUndo"))->setEnabled(enabled);
+    m_form.menus().mnuUndo->setEnabled(enabled);
+    m_form.menus().mnuPopUndo->setEnabled(enabled);
 }
 
 void UndoCommands::setRedoEnabled(const Controls &controls, bool enabled)
 {
     controls.redoButton->setEnabled(enabled);
-    m_form.menuItem(QStringLiteral("mnuRedo"))->setEnabled(enabled);
-    m_form.menuItem(QStringLiteral("mnuPopRedo"))->setEnabled(enabled);
+    m_form.menus().mnuRedo->setEnabled(enabled);
+    m_form.menus().mnuPopRedo->setEnabled(enabled);
 }
 
 void UndoCommands::recordChange(const Controls &controls)
@@ -88,8 +88,8 @@ void UndoCommands::recordChange(const Controls &controls)
 void UndoCommands::txtContent_Change()
 {
     const bool hasText = !m_form.txtContent->Text().isEmpty();
-    m_form.menuItem(QStringLiteral("mnuNew"))->setEnabled(hasText);
-    m_form.menuItem(QStringLiteral("mnuSave"))->setEnabled(hasText);
+    m_form.menus().mnuNew->setEnabled(hasText);
+    m_form.menus().mnuSave->setEnabled(hasText);
     recordChange(forContent());
 }
 
@@ -148,10 +148,10 @@ void UndoCommands::UpdateUndoMenus()
     const Controls controls = forTab();
     const bool undo = controls.undoButton->isEnabledTo(&m_form);
     const bool redo = controls.redoButton->isEnabledTo(&m_form);
-    m_form.menuItem(QStringLiteral("mnuUndo"))->setEnabled(undo);
-    m_form.menuItem(QStringLiteral("mnuPopUndo"))->setEnabled(undo);
-    m_form.menuItem(QStringLiteral("mnuRedo"))->setEnabled(redo);
-    m_form.menuItem(QStringLiteral("mnuPopRedo"))->setEnabled(redo);
+    m_form.menus().mnuUndo->setEnabled(undo);
+    m_form.menus().mnuPopUndo->setEnabled(undo);
+    m_form.menus().mnuRedo->setEnabled(redo);
+    m_form.menus().mnuPopRedo->setEnabled(redo);
 }
 
 void UndoCommands::resetMyFormControls()

@@ -1,5 +1,6 @@
 #include "documentfiles.h"
 
+#include "clickwiring.h"
 #include "dialogseam.h"
 #include "editortargets.h"
 #include "frmmain.h"
@@ -50,14 +51,17 @@ DocumentFiles::DocumentFiles(frmMain &main)
     : QObject(&main)
     , m_main(main)
 {
-    HandlerRegistry &handlers = main.handlers();
-    handlers.on(QStringLiteral("mnuNew_Click"), [this] { mnuNew_Click(); });
-    handlers.on(QStringLiteral("mnuOpen_Click"), [this] { mnuOpen_Click(); });
-    handlers.on(QStringLiteral("btnImport_Click"), [this] { mnuOpen_Click(); });
-    handlers.on(QStringLiteral("mnuSaveAsRTFFile_Click"), [this] { mnuSaveAsRTFFile_Click(); });
-    handlers.on(QStringLiteral("SavetoDisk"), [this] { SavetoDisk(); });
-    handlers.on(QStringLiteral("mnuPrintSetup_Click"), [this] { mnuPrintSetup_Click(); });
-    handlers.on(QStringLiteral("mnuPrinterSetupDrop_Click"), [this] { mnuPrintSetup_Click(); });
+    const MainMenus &menus = main.menus();
+    wiring::connectClicks(this,
+        {
+            { menus.mnuNew, &DocumentFiles::mnuNew_Click },
+            { menus.mnuOpen, &DocumentFiles::mnuOpen_Click },
+            { main.btnImport, &DocumentFiles::mnuOpen_Click },
+            { menus.mnuSaveAsRTFFile, &DocumentFiles::mnuSaveAsRTFFile_Click },
+            { menus.mnuPrintSetup, &DocumentFiles::mnuPrintSetup_Click },
+            { menus.mnuPrinterSetupDrop, &DocumentFiles::mnuPrintSetup_Click },
+        });
+    connect(&main, &frmMain::SavetoDisk, this, &DocumentFiles::SavetoDisk);
     forgetPathOnOtherDocument();
 }
 
@@ -91,7 +95,7 @@ void DocumentFiles::forgetPathOnOtherDocument()
 void DocumentFiles::mnuNew_Click()
 {
     if (onMyFormsTab()) {
-        m_main.handlers().raise(QStringLiteral("btnNew_Click"));
+        emit m_main.btnNew->Click();
         return;
     }
     m_main.SSTab->setCurrentIndex(kEditFormTab);
@@ -174,7 +178,7 @@ bool DocumentFiles::importDoc(const QString &path, const QString &title)
     }
 
     if (onMyFormsTab())
-        m_main.handlers().raise(QStringLiteral("btnNew_Click"));
+        emit m_main.btnNew->Click();
     else
         m_main.SSTab->setCurrentIndex(kEditFormTab);
     RichTextBox *target = editor();
@@ -245,8 +249,7 @@ void DocumentFiles::mnuSaveAsRTFFile_Click()
             m_main.DocumentPath.clear();
         else
             m_myFormsPath.clear();
-        if (QAction *save = m_main.menuItem(QStringLiteral("mnuSave")))
-            save->setEnabled(false);
+        m_main.menus().mnuSave->setEnabled(false);
         m_main.DocumentSaved = false;
         return;
     }
@@ -254,7 +257,7 @@ void DocumentFiles::mnuSaveAsRTFFile_Click()
 
 void DocumentFiles::SavetoDisk()
 {
-    QAction *save = m_main.menuItem(QStringLiteral("mnuSave"));
+    QAction *save = m_main.menus().mnuSave;
     if (onMyFormsTab()) {
         mnuSaveAsRTFFile_Click();
         if (save)

@@ -2,16 +2,19 @@
 
 #include "documentfiles.h"
 #include "frmmain.h"
+#include "mybutton.h"
+
 #include "frmsave.h"
 #include "pagesetupcommands.h"
 #include "printrtf.h"
+#include <QAction>
 
 void attachDocumentOutput(frmMain &main)
 {
     new PageSetupCommands(main);
     new DocumentFiles(main);
-    HandlerRegistry &handlers = main.handlers();
-    handlers.on(QStringLiteral("PrintDocument"), [&main] { PrintDocument(main); });
-    handlers.on(QStringLiteral("mnuSave_Click"), [&main] { ShowSaveOptions(main); });
-    handlers.on(QStringLiteral("btnSave_Click"), [&main] { ShowSaveOptions(main); });
+    QObject::connect(&main, &frmMain::PrintDocument, &main, [&main] { PrintDocument(main); });
+    const auto showSaveOptions = [&main] { ShowSaveOptions(main); };
+    QObject::connect(main.menus().mnuSave, &QAction::triggered, &main, showSaveOptions);
+    QObject::connect(main.btnSave, &MyButton::Click, &main, showSaveOptions);
 }

@@ -148,8 +148,9 @@ void frmPageSetup::applyPaperSize(PaperSize size)
 
 QAction *frmPageSetup::menuItem(PaperSize size) const
 {
-    const char *const names[] = { "mnuLongSize", "mnuShortSize", "mnuA4Size", "mnuCustomSize" };
-    return m_main.menuItem(QString::fromLatin1(names[int(size)]));
+    const MainMenus &menus = m_main.menus();
+    QAction *const items[] = { menus.mnuLongSize, menus.mnuShortSize, menus.mnuA4Size, menus.mnuCustomSize };
+    return items[int(size)];
 }
 
 void frmPageSetup::checkMenuItem(PaperSize size)

@@ -79,11 +79,26 @@ void frmSave::Form_Load()
     }
 }
 
-void frmSave::handOver(const char *procedure)
+void frmSave::bntSaveWord_Click()
+{
+    handOver(&frmMain::SaveAsMSDoc);
+}
+
+void frmSave::btnSaveRTF_Click()
+{
+    handOver(&frmMain::SavetoDisk);
+}
+
+void frmSave::btnAddtoMyForms_Click()
+{
+    handOver(&frmMain::AddtoMyForms);
+}
+
+void frmSave::handOver(void (frmMain::*procedure)())
 {
     // Hidden first, so that the procedure's own dialogs and messages stand alone.
     hide();
-    m_main.handlers().raise(QString::fromLatin1(procedure));
+    emit(m_main.*procedure)();
     close();
 }
 

@@ -15,9 +15,9 @@ public:
     explicit frmSave(frmMain &main);
 
     void Form_Load();
-    void bntSaveWord_Click() { handOver("SaveAsMSDoc"); }
-    void btnSaveRTF_Click() { handOver("SavetoDisk"); }
-    void btnAddtoMyForms_Click() { handOver("AddtoMyForms"); }
+    void bntSaveWord_Click();
+    void btnSaveRTF_Click();
+    void btnAddtoMyForms_Click();
     void btnCancel_Click() { close(); }
 
     MyButton *MyButton1 = nullptr;
@@ -35,7 +35,7 @@ public:
 private:
     QGroupBox *choice(const char *frameName, double top, MyButton *&button, const char *buttonName,
         const QString &caption, QLabel *&label, const char *labelName, const QString &text);
-    void handOver(const char *procedure);
+    void handOver(void (frmMain::*procedure)());
 
     frmMain &m_main;
 };

@@ -1,21 +1,25 @@
 #include "pagesetupcommands.h"
 
 #include "frmmain.h"
+
 #include "frmpagesetup.h"
+#include <QAction>
+#include <utility>
 
 PageSetupCommands::PageSetupCommands(frmMain &main)
     : QObject(&main)
     , m_main(main)
 {
     setObjectName(QStringLiteral("PageSetupCommands"));
-    HandlerRegistry &handlers = main.handlers();
-    handlers.on(QStringLiteral("LoadPageSetup"), [this] { LoadPageSetup(); });
-    handlers.on(QStringLiteral("mnuLongSize_Click"), [this] { mnuPaperSize_Click(PaperSize::Long); });
-    handlers.on(QStringLiteral("mnuShortSize_Click"), [this] { mnuPaperSize_Click(PaperSize::Short); });
-    handlers.on(QStringLiteral("mnuA4Size_Click"), [this] { mnuPaperSize_Click(PaperSize::A4); });
-    handlers.on(QStringLiteral("mnuCustomSize_Click"), [this] { mnuPaperSize_Click(PaperSize::Custom); });
-    handlers.on(QStringLiteral("mnuPageSetup_Click"), [this] { mnuPageSetup_Click(); });
-    handlers.on(QStringLiteral("mnuPageSetupPrint_Click"), [this] { mnuPageSetup_Click(); });
+    connect(&main, &frmMain::LoadPageSetup, this, &PageSetupCommands::LoadPageSetup);
+    const MainMenus &menus = main.menus();
+    const std::pair<QAction *, PaperSize> sizes[]
+        = { { menus.mnuLongSize, PaperSize::Long }, { menus.mnuShortSize, PaperSize::Short },
+              { menus.mnuA4Size, PaperSize::A4 }, { menus.mnuCustomSize, PaperSize::Custom } };
+    for (const auto &[item, size] : sizes)
+        connect(item, &QAction::triggered, this, [this, size] { mnuPaperSize_Click(size); });
+    connect(menus.mnuPageSetup, &QAction::triggered, this, &PageSetupCommands::mnuPageSetup_Click);
+    connect(menus.mnuPageSetupPrint, &QAction::triggered, this, &PageSetupCommands::mnuPageSetup_Click);
 }
 
 PageSetupCommands::~PageSetupCommands()

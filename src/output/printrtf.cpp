@@ -4,7 +4,6 @@
 #include "editortargets.h"
 #include "printlayout.h"
 #include "richtextbox.h"
-#include "tableaders.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -47,23 +46,7 @@ int PrintRTF(
     document->setPageSize(drawing.size());
     // The layout pages the text itself: a line that does not fit moves whole to the next page, so
     // every page makes progress and the loop ends.
-    const int pages = document->pageCount();
-
-    int printed = 0;
-    for (int page = 0; page < pages; ++page, ++printed) {
-        if (page > 0 && !printer.newPage())
-            break;
-        painter.save();
-        const QRectF view(0, page * drawing.height(), drawing.width(), drawing.height());
-        painter.translate(drawing.left(), drawing.top() - view.top());
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        document->documentLayout()->draw(&painter, context);
-        printing::paintTabLeaders(painter, *document, view, Qt::black);
-        painter.restore();
-    }
+    const int printed = printing::printPages(*document, printer, painter, drawing);
     painter.end();
     return printed;
 }

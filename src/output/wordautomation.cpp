@@ -24,11 +24,6 @@ WordAutomation::WordAutomation(frmMain &form)
     , m_form(form)
 {
     setObjectName(QStringLiteral("WordAutomation"));
-    HandlerRegistry &handlers = form.handlers();
-    handlers.on(QStringLiteral("CopyFormToClipboard"), [this] { CopyFormToClipboard(); });
-    handlers.on(QStringLiteral("BuildWordDocument"), [this] { BuildWordDocument(); });
-    handlers.on(QStringLiteral("ApplyPageSetup"), [this] { ApplyPageSetup(); });
-    handlers.on(QStringLiteral("CloseWordInstance"), [this] { CloseWordInstance(); });
 }
 
 WordAutomation::~WordAutomation() = default;

@@ -1,8 +1,8 @@
 #include "wordcommands.h"
 
+#include "clickwiring.h"
 #include "dialogseam.h"
 #include "frmmain.h"
-#include "handlertable.h"
 #include "keystrokes.h"
 #include "mybutton.h"
 #include "richtextbox.h"
@@ -66,14 +66,14 @@ WordCommands::WordCommands(WordAutomation &automation)
     : QObject(&automation)
     , m_word(automation)
 {
-    editing::attachHandlers(automation.form().handlers(), this,
+    wiring::connectClicks(this,
         {
-            { "btnEditMSWord_Click", &WordCommands::btnEditMSWord_Click },
-            { "btnPrint_Click", &WordCommands::btnPrint_Click },
-            { "mnuPrint_Click", &WordCommands::mnuPrint_Click },
-            { "mnuPrintPreview_Click", &WordCommands::mnuPrintPreview_Click },
-            { "mnuPrintPreviewDrop_Click", &WordCommands::mnuPrintPreviewDrop_Click },
-            { "btnSpellCheck_Click", &WordCommands::btnSpellCheck_Click },
+            { automation.form().btnEditMSWord, &WordCommands::btnEditMSWord_Click },
+            { automation.form().btnPrint, &WordCommands::btnPrint_Click },
+            { automation.form().menus().mnuPrint, &WordCommands::mnuPrint_Click },
+            { automation.form().menus().mnuPrintPreview, &WordCommands::mnuPrintPreview_Click },
+            { automation.form().menus().mnuPrintPreviewDrop, &WordCommands::mnuPrintPreviewDrop_Click },
+            { automation.form().btnSpellCheck, &WordCommands::btnSpellCheck_Click },
         });
 }
 
@@ -108,7 +108,7 @@ void WordCommands::btnPrint_Click()
         m_word.closeUnderHourglass();
         form.btnPrint->setEnabled(true);
         m_word.restoreCaption();
-        form.handlers().raise(QStringLiteral("PrintDocument"));
+        emit form.PrintDocument();
         return;
     }
     auto &app = *m_word.WordApp;

@@ -40,9 +40,9 @@ WordDocSave::WordDocSave(WordAutomation &automation)
     : QObject(&automation)
     , m_word(automation)
 {
-    HandlerRegistry &handlers = automation.form().handlers();
-    handlers.on(QStringLiteral("SaveAsMSDoc"), [this] { SaveAsMSDoc(); });
-    handlers.on(QStringLiteral("mnuSaveAsDocFile_Click"), [this] { mnuSaveAsDocFile_Click(); });
+    frmMain &form = automation.form();
+    connect(&form, &frmMain::SaveAsMSDoc, this, &WordDocSave::SaveAsMSDoc);
+    connect(form.menus().mnuSaveAsDocFile, &QAction::triggered, this, &WordDocSave::mnuSaveAsDocFile_Click);
 }
 
 QString WordDocSave::withDocExtension(const QString &path)
@@ -123,7 +123,7 @@ WordDocSave::Next WordDocSave::saveOnce()
     } else {
         form.txtContent->setFocus();
     }
-    form.menuItem(QStringLiteral("mnuSave"))->setEnabled(false);
+    form.menus().mnuSave->setEnabled(false);
     form.DocumentSaved = true;
     return Next::Done;
 }

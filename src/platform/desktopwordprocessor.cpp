@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -340,7 +341,7 @@ private:
             return false;
         auto *mime = new QMimeData;
         const QTextDocumentFragment fragment = m_cursor.selection();
-        const QByteArray rtf = rtf::writeFragment(fragment, m_document.defaultFont());
+        const QByteArray rtf = rtf::writeSelection(m_cursor);
         for (const char *type : kRtfMimeTypes)
             mime->setData(QString::fromLatin1(type), rtf);
         mime->setText(fragment.toPlainText());
@@ -395,7 +396,10 @@ private:
         const std::unique_ptr<QTextDocument> copy = printing::layoutCopy(m_document, *printer);
         copy->setDocumentMargin(0);
         copy->setPageSize(printer->pageRect(QPrinter::DevicePixel).size());
-        copy->print(printer);
+        QPainter painter;
+        if (!painter.begin(printer))
+            return;
+        printing::printPages(*copy, *printer, painter, QRectF(QPointF(0, 0), copy->pageSize()), true);
     }
 
     Need m_need;

@@ -1,5 +1,7 @@
 #include "dialogseam.h"
 
+#include "fontnames.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -140,7 +142,10 @@ std::optional<FontChoice> execFontDialog(const FontChoice &initial, QWidget *par
         return std::nullopt;
     const QFont font = fonts->currentFont();
     FontChoice result;
-    result.name = font.family() == shownFamily && !initial.name.isEmpty() ? initial.name : font.family();
+    // The dialog lists families with their foundry tags ("C059 [urw]"); the text gets the plain name.
+    result.name = font.family() == shownFamily && !initial.name.isEmpty()
+        ? initial.name
+        : fontnames::plainFamily(font.family());
     result.size = font.pointSizeF();
     result.bold = font.bold();
     result.italic = font.italic();

@@ -1,9 +1,12 @@
 #include "printlayout.h"
 
 #include "rtfunits.h"
+#include "tableaders.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
+#include <QPainter>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -33,6 +36,38 @@ std::unique_ptr<QTextDocument> layoutCopy(const QTextDocument &document, QPaintD
     }
     copy->documentLayout()->setPaintDevice(&device);
     return copy;
+}
+
+int printPages(
+    QTextDocument &document, QPrinter &printer, QPainter &painter, const QRectF &drawing, bool pageRange)
+{
+    const int pages = document.pageCount();
+    int first = 1;
+    int last = pages;
+    if (pageRange && printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = printer.fromPage();
+        last = std::min(pages, printer.toPage() > 0 ? printer.toPage() : pages);
+    }
+    int printed = 0;
+    for (int page = first; page <= last; ++page) {
+        if (printed > 0 && !printer.newPage())
+            break;
+        painter.save();
+        const QRectF view(0, (page - 1) * drawing.height(), drawing.width(), drawing.height());
+        painter.translate(drawing.left(), drawing.top() - view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        // The layout draws every line that touches the clip, and a page's first line starts on the
+        // edge of the page above. The painter's clip hides it there, but a PDF keeps hidden text
+        // in its text layer, where search and copy would find the line twice.
+        context.clip = view.adjusted(0, 1, 0, -1);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        document.documentLayout()->draw(&painter, context);
+        paintTabLeaders(painter, document, context.clip, Qt::black);
+        painter.restore();
+        ++printed;
+    }
+    return printed;
 }
 
 } // namespace printing

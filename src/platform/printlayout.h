@@ -3,7 +3,10 @@
 #include <QTextDocument>
 #include <memory>
 
+class QPainter;
 class QPaintDevice;
+class QPrinter;
+class QRectF;
 
 namespace printing {
 
@@ -12,5 +15,11 @@ namespace printing {
 // resolution but keeps paragraph margins and first-line indents in layout units; the copy has them
 // scaled too, or on a 1200-dpi printer every indent shrinks to a twelfth of its width.
 std::unique_ptr<QTextDocument> layoutCopy(const QTextDocument &document, QPaintDevice &device);
+
+// Draws a copy from layoutCopy, its page size set, page after page into drawing (device pixels
+// from the painter's origin): every page, or with pageRange the pages the print dialog chose.
+// Returns the pages printed.
+int printPages(QTextDocument &document, QPrinter &printer, QPainter &painter, const QRectF &drawing,
+    bool pageRange = false);
 
 } // namespace printing

@@ -301,7 +301,7 @@ void RichTextBox::setSelText(const QString &text)
 
 QByteArray RichTextBox::SelRTF() const
 {
-    return rtf::writeFragment(textCursor().selection());
+    return rtf::writeSelection(textCursor());
 }
 
 void RichTextBox::setSelRTF(const QByteArray &data)

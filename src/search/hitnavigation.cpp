@@ -1,5 +1,6 @@
 #include "hitnavigation.h"
 
+#include "clickwiring.h"
 #include "frmmain.h"
 #include "hitscan.h"
 #include "mybutton.h"
@@ -24,10 +25,12 @@ HitNavigation::HitNavigation(frmMain &form)
     : QObject(&form)
     , m_form(form)
 {
-    HandlerRegistry &handlers = form.handlers();
-    handlers.on(QStringLiteral("HideHitNavigation"), [this] { HideHitNavigation(); });
-    handlers.on(QStringLiteral("btnNextHit_Click"), [this] { btnNextHit_Click(); });
-    handlers.on(QStringLiteral("btnPreviousHit_Click"), [this] { btnPreviousHit_Click(); });
+    connect(&form, &frmMain::HideHitNavigation, this, &HitNavigation::HideHitNavigation);
+    wiring::connectClicks(this,
+        {
+            { form.btnNextHit, &HitNavigation::btnNextHit_Click },
+            { form.btnPreviousHit, &HitNavigation::btnPreviousHit_Click },
+        });
 }
 
 void HitNavigation::HideHitNavigation()

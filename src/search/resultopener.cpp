@@ -4,6 +4,7 @@
 #include "hitnavigation.h"
 #include "hitscan.h"
 #include "librarylookups.h"
+#include "listclickevents.h"
 #include "mybutton.h"
 #include "richtextbox.h"
 #include "searchbuffer.h"
@@ -26,7 +27,8 @@ ResultOpener::ResultOpener(frmMain &form, HitNavigation &navigation, const Searc
     , m_navigation(navigation)
     , m_session(session)
 {
-    form.handlers().on(QStringLiteral("lstSearch_Click"), [this] { lstSearch_Click(); });
+    connect(
+        ListClickEvents::of(form.lstSearch), &ListClickEvents::Click, this, &ResultOpener::lstSearch_Click);
 }
 
 void ResultOpener::lstSearch_Click()

@@ -11,7 +11,7 @@ struct SearchSession;
 class ResultOpener : public QObject {
     Q_OBJECT
 public:
-    // Attaches "lstSearch_Click" to the window's handlers.
+    // Connects the result list's click.
     ResultOpener(frmMain &form, HitNavigation &navigation, const SearchSession &session);
 
     void lstSearch_Click();

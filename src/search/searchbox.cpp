@@ -2,6 +2,7 @@
 
 #include "frmmain.h"
 #include "keystrokes.h"
+#include "mybutton.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -65,9 +66,7 @@ SearchBox::SearchBox(frmMain &form)
     pairOptions(form.optOR, form.optOR1, &SearchBox::optOR_Click);
     pairOptions(form.optPHRASE, form.optPHRASE1, &SearchBox::optPHRASE_Click);
 
-    form.handlers().on(
-        QStringLiteral("tmrUpdateSearchGuide_Timer"), [this] { tmrUpdateSearchGuide_Timer(); });
-    form.handlers().on(QStringLiteral("UpdateSearchGuide"), [this] { UpdateSearchGuide(); });
+    connect(form.tmrUpdateSearchGuide, &QTimer::timeout, this, &SearchBox::tmrUpdateSearchGuide_Timer);
 }
 
 // Selecting an option that was not selected, by code or by hand, runs its click; the twin in the
@@ -133,7 +132,7 @@ void SearchBox::cboQuery_KeyPress(int &keyAscii)
 bool SearchBox::cboQuery_KeyDown(int keyCode)
 {
     if (keyCode == kEnterKeyCode) {
-        m_form.handlers().raise(QStringLiteral("cmdSearch_Click"));
+        emit m_form.cmdSearch->Click();
         return false;
     }
     m_form.TypedKeys += virtualKeyCharacter(keyCode);

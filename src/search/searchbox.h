@@ -12,8 +12,7 @@ class QRadioButton;
 class SearchBox : public QObject {
     Q_OBJECT
 public:
-    // Attaches "tmrUpdateSearchGuide_Timer" and "UpdateSearchGuide" to the window's handlers and
-    // watches the keys of the query box.
+    // Connects the guide's timer and watches the keys of the query box.
     explicit SearchBox(frmMain &form);
 
     queryrules::SearchMode SearchMode() const;

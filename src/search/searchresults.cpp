@@ -1,5 +1,6 @@
 #include "searchresults.h"
 
+#include "clickwiring.h"
 #include "formsdatabase.h"
 #include "frmmain.h"
 #include "keystrokes.h"
@@ -78,11 +79,13 @@ SearchResults::SearchResults(frmMain &form, SearchBox &box, SearchSession &sessi
     // each one.
     form.lstSearch->setUniformItemSizes(true);
 
-    HandlerRegistry &handlers = form.handlers();
-    handlers.on(QStringLiteral("cmdSearch_Click"), [this] { cmdSearch_Click(); });
-    handlers.on(QStringLiteral("Timer1_Timer"), [this] { Timer1_Timer(); });
-    handlers.on(QStringLiteral("Timer2_Timer"), [this] { Timer2_Timer(); });
-    handlers.on(QStringLiteral("cmdSearchAgain_Click"), [this] { cmdSearchAgain_Click(); });
+    wiring::connectClicks(this,
+        {
+            { form.cmdSearch, &SearchResults::cmdSearch_Click },
+            { form.cmdSearchAgain, &SearchResults::cmdSearchAgain_Click },
+        });
+    connect(form.Timer1, &QTimer::timeout, this, &SearchResults::Timer1_Timer);
+    connect(form.Timer2, &QTimer::timeout, this, &SearchResults::Timer2_Timer);
 }
 
 void SearchResults::cmdSearch_Click()

@@ -11,7 +11,7 @@ struct SearchSession;
 class SearchResults : public QObject {
     Q_OBJECT
 public:
-    // Attaches "cmdSearch_Click", "Timer1_Timer", "Timer2_Timer" and "cmdSearchAgain_Click".
+    // Connects the two search buttons and the caption's two timers.
     SearchResults(frmMain &form, SearchBox &box, SearchSession &session);
 
     void cmdSearch_Click();

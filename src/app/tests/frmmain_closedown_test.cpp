@@ -32,7 +32,7 @@ TEST_F(MainWindowTest, QuitAsksOnlyWithUnsavedChangesAndNoKeepsTheWindow)
         m_dialogs.shown.clear();
         m_dialogs.answers = close.answers;
 
-        window.menuItem(QStringLiteral("mnuExit"))->trigger();
+        window.menus().mnuExit->trigger();
 
         ASSERT_EQ(m_dialogs.shown.size(), close.asked ? 1 : 0);
         if (close.asked) {
@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, QuitAsksOnlyWithUnsavedChangesAndNoKeepsTheWindow)
 
 TEST_F(MainWindowTest, CloseBoxAndQuitShortcutGoThroughTheSameQuestion)
 {
-    EXPECT_EQ(form->menuItem(QStringLiteral("mnuExit"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_EQ(form->menus().mnuExit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
     form->DocumentSaved = false;
     m_dialogs.answers = { dialogs::Answer::No };
     form->close();

@@ -1,5 +1,6 @@
 #include "frmmain_fixture.h"
 
+#include "fontnames.h"
 #include "formsdatabase.h"
 
 #include "mybutton.h"
@@ -8,7 +9,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -84,7 +84,7 @@ TEST_F(MainWindowTest, FullLoadShowsTheLibraryTabWithTheEmptyMyFormsLayout)
     EXPECT_EQ(window.CurrentCategory, QStringLiteral("Acknowledgment / Jurat"));
     EXPECT_EQ(window.MyFormsCriterion, QStringLiteral("My Forms"));
     EXPECT_EQ(window.ThemeNumber, 1);
-    EXPECT_TRUE(window.menuItem(QStringLiteral("mnuWindowsDefaultTheme"))->isChecked());
+    EXPECT_TRUE(window.menus().mnuWindowsDefaultTheme->isChecked());
     EXPECT_FALSE(window.fmeEditToolBar->isVisible());
     EXPECT_EQ(window.SearchViewerTop, 2550);
     EXPECT_EQ(window.fmeSearchResult->title(), QStringLiteral("Search Result!"));
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, OnlyThemeOneTicksWindowsDefault)
     frmMain window;
     window.Form_Load(folder());
     EXPECT_EQ(window.ThemeNumber, 7);
-    EXPECT_FALSE(window.menuItem(QStringLiteral("mnuWindowsDefaultTheme"))->isChecked());
+    EXPECT_FALSE(window.menus().mnuWindowsDefaultTheme->isChecked());
 }
 
 TEST_F(MainWindowTest, QuitClosesTheDatabaseSoAnotherConnectionCanOpenIt)
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, FontBoxesHoldEveryFontSortedAndSizesEightToFortyEight)
             "38", "40", "42", "44", "46", "48" }));
     EXPECT_EQ(form->cboFontSize->currentText(), QStringLiteral("12"));
 
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = fontnames::familyList();
     ASSERT_EQ(form->cboFonts->count(), families.size());
     for (int i = 1; i < form->cboFonts->count(); ++i)
         EXPECT_LE(QString::compare(
@@ -148,10 +148,11 @@ TEST_F(MainWindowTest, LoadRaisesTheFontBoxClicksOnce)
 {
     frmMain window;
     QStringList raised;
-    for (const char *event : { "cboFonts_Click", "cboFontSize_Click" })
-        window.handlers().on(event, [&raised, event] { raised.append(event); });
+    for (QComboBox *box : { static_cast<QComboBox *>(window.cboFonts), window.cboFontSize })
+        QObject::connect(box, &QComboBox::currentIndexChanged, &window,
+            [&raised, box] { raised.append(box->objectName()); });
     window.Form_Load(folder());
-    EXPECT_EQ(raised, QStringList({ "cboFonts_Click", "cboFontSize_Click" }));
+    EXPECT_EQ(raised, QStringList({ "cboFonts", "cboFontSize" }));
 }
 
 TEST_F(MainWindowTest, StartingStateOfControlsBeforeTheDatabase)

@@ -165,50 +165,19 @@ TEST_F(MainWindowTest, PopUpMenusAreHiddenFromTheBarAndTheRestShow)
 
 TEST_F(MainWindowTest, OnlyLongPaperSizeIsTickedAndUndoItemsStartDisabled)
 {
-    for (const char *name : { "mnuLongSize", "mnuShortSize", "mnuA4Size", "mnuCustomSize" })
-        EXPECT_EQ(form->menuItem(name)->isChecked(), QLatin1String(name) == QLatin1String("mnuLongSize"))
-            << name;
-    for (const char *name : { "mnuUndo", "mnuRedo", "mnuPopUndo", "mnuPopRedo" })
-        EXPECT_FALSE(form->menuItem(name)->isEnabled()) << name;
-    EXPECT_TRUE(form->menuItem("mnuNew")->isEnabled());
+    const MainMenus &menus = form->menus();
+    for (QAction *item : { menus.mnuLongSize, menus.mnuShortSize, menus.mnuA4Size, menus.mnuCustomSize })
+        EXPECT_EQ(item->isChecked(), item == menus.mnuLongSize) << item->objectName().toStdString();
+    for (QAction *item : { menus.mnuUndo, menus.mnuRedo, menus.mnuPopUndo, menus.mnuPopRedo })
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+    EXPECT_TRUE(menus.mnuNew->isEnabled());
 }
 
-// Every item raises the event named after it, which is how each subsystem attaches its handler.
-TEST_F(MainWindowTest, EveryMenuItemRaisesItsOwnClickEvent)
+TEST_F(MainWindowTest, OnlySaveAndPrintAreSplitButtons)
 {
-    QStringList raised;
-    QList<QAction *> items;
-    for (QAction *action : form->findChildren<QAction *>()) {
-        const QString name = action->objectName();
-        if (!name.startsWith(QLatin1String("mnu")) || action->isSeparator() || action->menu()
-            || name == QLatin1String("mnuExit") || name == QLatin1String("mnuHelpContents"))
-            continue;
-        items.append(action);
-        form->handlers().on(name + QStringLiteral("_Click"), [&raised, name] { raised.append(name); });
-    }
-    ASSERT_GT(items.size(), 60);
-    for (QAction *action : items) {
-        action->setEnabled(true);
-        action->trigger();
-    }
-    ASSERT_EQ(raised.size(), items.size());
-    for (int i = 0; i < items.size(); ++i)
-        EXPECT_EQ(raised.at(i), items.at(i)->objectName());
-}
-
-TEST_F(MainWindowTest, ButtonsRaiseClickAndSplitButtonsDropDown)
-{
-    QStringList raised;
-    for (const char *event : { "btnBold_Click", "cmdSearch_Click", "btnImport_Click", "btnMyForms_Click" })
-        form->handlers().on(event, [&raised, event] { raised.append(event); });
-    form->btnBold->click();
-    form->cmdSearch->click();
-    form->btnImport->click();
-    form->btnMyForms->click();
-    EXPECT_EQ(
-        raised, QStringList({ "btnBold_Click", "cmdSearch_Click", "btnImport_Click", "btnMyForms_Click" }));
-    EXPECT_TRUE(form->btnSave->hasDropDown());
-    EXPECT_TRUE(form->btnPrint->hasDropDown());
+    for (MyButton *button : form->findChildren<MyButton *>())
+        EXPECT_EQ(button->hasDropDown(), button == form->btnSave || button == form->btnPrint)
+            << button->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, SaveDropDownOpensItsMenuJustBelowTheButton)

@@ -52,10 +52,7 @@ protected:
         window = loadWindow(attachAppearance);
     }
     int storedTheme() const { return window->database().theme().value_or(-1); }
-    bool defaultChecked() const
-    {
-        return window->menuItem(QStringLiteral("mnuWindowsDefaultTheme"))->isChecked();
-    }
+    bool defaultChecked() const { return window->menus().mnuWindowsDefaultTheme->isChecked(); }
 
     static QColor color(themes::OleColor color) { return themepainter::toQColor(color); }
     static QColor back(const QWidget *widget) { return widget->palette().color(QPalette::Window); }

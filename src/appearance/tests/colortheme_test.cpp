@@ -52,7 +52,7 @@ TEST_F(AppearanceTest, WindowsDefaultRepaintsRecoloursTheLinksAndStoresOne)
     // Chosen twice: the second time, already checked, does it all again.
     for (int round = 0; round < 2; ++round) {
         window->database().setTheme(9);
-        window->handlers().raise(QStringLiteral("mnuWindowsDefaultTheme_Click"));
+        window->menus().mnuWindowsDefaultTheme->trigger();
         EXPECT_TRUE(defaultChecked());
         expectPainted(1);
         EXPECT_EQ(storedTheme(), 1);
@@ -98,7 +98,7 @@ TEST_F(AppearanceTest, LoadFlattensTheViewerAndSixListsOnly)
     EXPECT_NE(window->lstMySubCategory->frameStyle(), flat);
 
     // A second pass leaves the same frame.
-    window->handlers().raise(QStringLiteral("FlattenControls"));
+    emit window->FlattenControls();
     EXPECT_EQ(window->lstTitle->frameStyle(), flat);
     EXPECT_EQ(window->lstTitle->frameWidth(), 1);
 }

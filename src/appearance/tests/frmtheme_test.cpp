@@ -68,7 +68,7 @@ TEST_F(ThemeSelectorTest, StepsWrapStoreAndPaintAtEveryClickAndCancelRestores)
 TEST_F(ThemeSelectorTest, DefaultShowsWindowsDefaultInBlackAndCancelGoesBack)
 {
     const auto selector = open(7);
-    window->menuItem(QStringLiteral("mnuWindowsDefaultTheme"))->setChecked(false);
+    window->menus().mnuWindowsDefaultTheme->setChecked(false);
     selector->btnItalic->click();
     EXPECT_EQ(selector->lblTheme->text(), QStringLiteral("Windows Default"));
     EXPECT_EQ(nameFore(*selector), QColor(Qt::black));
@@ -108,7 +108,7 @@ TEST_F(ThemeSelectorTest, AppliedThroughThePopUpMenuItKeepsTheLinksAndLastsAfter
         selector->btnNext->click();
         selector->btnOk->click();
     });
-    window->handlers().raise(QStringLiteral("mnuChangeColor_Click"));
+    window->menus().mnuChangeColor->trigger();
     EXPECT_EQ(shownTitle, QStringLiteral("Color Theme Selector"));
     EXPECT_EQ(storedTheme(), 5);
     expectPainted(5);

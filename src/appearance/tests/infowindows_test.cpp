@@ -33,13 +33,12 @@ TEST_F(InfoWindowsTest, EveryEntryOpensItsWindowModally)
 {
     const QString about = QStringLiteral(" Click to pause the display!");
     const QString contact = QStringLiteral("Contact Atty. Corvane");
-    const auto raise = [this](const char *event) {
-        return [this, event] { window->handlers().raise(QString::fromLatin1(event)); };
-    };
-    EXPECT_EQ(openAndClose(raise("mnuAbout_Click")), about);
-    EXPECT_EQ(openAndClose(raise("mnuPopAbout_Click")), about);
+    const auto click
+        = [this](QAction *MainMenus::*item) { return [this, item] { (window->menus().*item)->trigger(); }; };
+    EXPECT_EQ(openAndClose(click(&MainMenus::mnuAbout)), about);
+    EXPECT_EQ(openAndClose(click(&MainMenus::mnuPopAbout)), about);
     EXPECT_EQ(openAndClose([this] { window->StatusBar1_PanelClick(3); }), about);
-    EXPECT_EQ(openAndClose(raise("mnuContact_Click")), contact);
+    EXPECT_EQ(openAndClose(click(&MainMenus::mnuContact)), contact);
     EXPECT_EQ(openAndClose([this] { window->StatusBar1_PanelClick(1); }), contact);
 }
 

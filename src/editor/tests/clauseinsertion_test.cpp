@@ -30,24 +30,26 @@ QString verification(int number)
 TEST_F(ClausesTest, MenuItemsInsertTheirClause)
 {
     const struct {
-        const char *item;
+        QAction *MainMenus::*item;
         QString before;
         QString after;
         QString heading;
     } cases[] = {
-        { "mnuJuratJoints", "Oath\n(jurat)\nEnd", "Oath\n" + jurat(2) + "\nEnd", "(JURAT)" },
-        { "mnuAckMixed", "Deed (JURAT)", "Deed (JURAT)" + jurat(8), "(ACKNOWLEDGMENT)" },
-        { "mnuCertification", "x\n(CERTIFICATION OF NON-FORUM SHOPPING)\ny", "x\n" + verification(4) + "\ny",
-            "(CERTIFICATION OF NON-FORUM SHOPPING)" },
-        { "mnuExplanation", "(EXPLANATION)", verification(6), "(EXPLANATION)" },
-        { "mnuCaptionRTCCrim", "COMPLAINT", caption(4) + "COMPLAINT", "(EXPLANATION)" },
+        { &MainMenus::mnuJuratJoints, "Oath\n(jurat)\nEnd", "Oath\n" + jurat(2) + "\nEnd", "(JURAT)" },
+        { &MainMenus::mnuAckMixed, "Deed (JURAT)", "Deed (JURAT)\n" + jurat(8), "(ACKNOWLEDGMENT)" },
+        { &MainMenus::mnuCertification, "x\n(CERTIFICATION OF NON-FORUM SHOPPING)\ny",
+            "x\n" + verification(4) + "\ny", "(CERTIFICATION OF NON-FORUM SHOPPING)" },
+        { &MainMenus::mnuExplanation, "(EXPLANATION)", verification(6), "(EXPLANATION)" },
+        { &MainMenus::mnuCaptionRTCCrim, "COMPLAINT", caption(4) + "COMPLAINT", "(EXPLANATION)" },
     };
     showTab(2);
     for (const auto &c : cases) {
         setTexts(c.before, QStringLiteral("mine"));
-        window->menuItem(QString::fromLatin1(c.item))->trigger();
-        EXPECT_EQ(window->txtContent->Text(), c.after) << c.item;
-        EXPECT_EQ(window->ClauseHeading, c.heading) << c.item;
+        QAction *item = window->menus().*c.item;
+        SCOPED_TRACE(item->objectName().toStdString());
+        item->trigger();
+        EXPECT_EQ(window->txtContent->Text(), c.after);
+        EXPECT_EQ(window->ClauseHeading, c.heading);
         EXPECT_EQ(window->txtMyContent->Text(), QStringLiteral("mine")) << c.item;
     }
     EXPECT_EQ(clauses->choice.JuratChoice, QStringLiteral("8"));
@@ -66,12 +68,12 @@ TEST_F(ClausesTest, ShortEditorsAreFilledAndTheTabPicksTheTarget)
     } cases[] = {
         { 0, "", " ", "  " + jurat(1), "  " },
         { 5, " ", "", "  ", "  " + jurat(1) },
-        { 5, "(JURAT)", "x", "(JURAT)", "x" + jurat(1) },
+        { 5, "(JURAT)", "x", "(JURAT)", "x\n" + jurat(1) },
     };
     for (const auto &c : cases) {
         showTab(c.tab);
         setTexts(c.content, c.myContent);
-        raise("mnuJuratIndividual_Click");
+        click(&MainMenus::mnuJuratIndividual);
         EXPECT_EQ(window->txtContent->Text(), c.contentAfter) << c.tab;
         EXPECT_EQ(window->txtMyContent->Text(), c.myContentAfter) << c.tab;
         EXPECT_EQ(window->HitPosition, 1);
@@ -82,10 +84,10 @@ TEST_F(ClausesTest, TwoPlaceholdersTakeTwoInsertionsInOrder)
 {
     showTab(2);
     setTexts(QStringLiteral("A\n(ACKNOWLEDGMENT)\nB\n(Acknowledgment)"), QStringLiteral("m"));
-    raise("mnuAckIndividual1Party_Click");
+    click(&MainMenus::mnuAckIndividual1Party);
     EXPECT_EQ(window->HitPosition, 4);
     EXPECT_EQ(window->txtContent->SelStart(), 2 + int(jurat(4).size()));
-    raise("mnuAckCorporation_Click");
+    click(&MainMenus::mnuAckCorporation);
     EXPECT_EQ(window->txtContent->Text(), "A\n" + jurat(4) + "\nB\n" + jurat(7));
 }
 
@@ -93,8 +95,8 @@ TEST_F(ClausesTest, CaptionsGoInFrontOfEverything)
 {
     showTab(0);
     setTexts(QStringLiteral("PETITION"), QStringLiteral("m"));
-    raise("mnuCaptionSC_Click");
-    raise("mnuCaptionMTCCCivil_Click");
+    click(&MainMenus::mnuCaptionSC);
+    click(&MainMenus::mnuCaptionMTCCCivil);
     EXPECT_EQ(window->txtContent->Text(), caption(7) + caption(1) + "PETITION");
 }
 
@@ -104,7 +106,7 @@ TEST_F(ClausesTest, AClauseMissingFromTheDatabaseLeavesThePlaceholder)
     ASSERT_TRUE(drop.exec());
     showTab(2);
     setTexts(QStringLiteral("Motion\n(NOTICE OF HEARING)"), QStringLiteral("m"));
-    raise("mnuNoticeHearing_Click");
+    click(&MainMenus::mnuNoticeHearing);
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("Motion\n(NOTICE OF HEARING)"));
 }
 
@@ -112,9 +114,9 @@ TEST_F(ClausesTest, AnInsertionIsUndoneInOneStep)
 {
     showTab(2);
     setTexts(QStringLiteral("Sworn\n(JURAT)"), QStringLiteral("m"));
-    raise("mnuJuratMultiple_Click");
+    click(&MainMenus::mnuJuratMultiple);
     ASSERT_EQ(window->txtContent->Text(), "Sworn\n" + jurat(3));
-    raise("mnuUndo_Click");
+    click(&MainMenus::mnuUndo);
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("Sworn\n(JURAT)"));
 }
 
@@ -148,15 +150,15 @@ TEST_F(ClausesTest, CancelAfterAnEarlierChoiceInsertsNothingAndKeepsTheSelection
         chooser.label(1)->click();
         chooser.OKButton->click();
     });
-    raise("cmdAddJurat_Click");
-    ASSERT_EQ(window->txtContent->Text(), "Affidavit" + jurat(1));
+    click(&frmMain::cmdAddJurat);
+    ASSERT_EQ(window->txtContent->Text(), "Affidavit\n" + jurat(1));
 
     answerChooser([](ChooserWindow &chooser) {
         EXPECT_TRUE(chooser.option(1)->isChecked());
         chooser.CancelButton->click();
     });
-    raise("cmdAddJurat_Click");
-    EXPECT_EQ(window->txtContent->Text(), "Affidavit" + jurat(1));
+    click(&frmMain::cmdAddJurat);
+    EXPECT_EQ(window->txtContent->Text(), "Affidavit\n" + jurat(1));
     EXPECT_TRUE(clauses->choice.JuratChoice.isEmpty());
     EXPECT_NE(clauses->juratChooser(), nullptr);
 }
@@ -169,7 +171,7 @@ TEST_F(ClausesTest, ClosingAChooserUnloadsIt)
         chooser.label(3)->click();
         chooser.close();
     });
-    raise("cmdAddJurat_Click");
+    click(&frmMain::cmdAddJurat);
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("Affidavit"));
     EXPECT_EQ(clauses->juratChooser(), nullptr);
 
@@ -178,7 +180,7 @@ TEST_F(ClausesTest, ClosingAChooserUnloadsIt)
             EXPECT_FALSE(chooser.option(number)->isChecked()) << number;
         chooser.OKButton->click();
     });
-    raise("cmdAddJurat_Click");
+    click(&frmMain::cmdAddJurat);
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("Affidavit"));
 }
 
@@ -192,7 +194,7 @@ TEST_F(ClausesTest, PleadingChooserInsertsOnlyWhatWasChosen)
         { {}, "MOTION\n(NOTICE OF HEARING)" },
         { { 2 }, caption(2) + "MOTION\n(NOTICE OF HEARING)" },
         { { 3, 13 }, "MOTION\n" + verification(5) },
-        { { 9, 11 }, "MOTION\n(NOTICE OF HEARING)" + verification(3) },
+        { { 9, 11 }, "MOTION\n(NOTICE OF HEARING)\n" + verification(3) },
     };
     showTab(2);
     for (const auto &c : cases) {
@@ -214,7 +216,7 @@ TEST_F(ClausesTest, PleadingChooserInsertsOnlyWhatWasChosen)
 TEST_F(ClausesTest, CloseDownUnloadsAHiddenChooser)
 {
     answerChooser([](ChooserWindow &chooser) { chooser.CancelButton->click(); });
-    raise("AddVerification_Click");
+    click(&frmMain::AddVerification);
     ASSERT_NE(clauses->pleadingChooser(), nullptr);
     CloseDown::unloadWindows(window.get());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

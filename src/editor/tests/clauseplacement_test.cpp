@@ -14,6 +14,7 @@ struct PlacementCase {
     int selStart;
     int selLength;
     int hitPosition;
+    bool ownParagraph = false;
 };
 
 const QString kJurat = QStringLiteral("(JURAT)");
@@ -26,23 +27,26 @@ TEST(PlaceClause, ReplacesTheFirstPlaceholderOrAppends)
 {
     const PlacementCase cases[] = {
         { "filled editor has no placeholder", QStringLiteral("  "), kJurat, 2, 0, 1 },
-        { "one other character is not scanned", QStringLiteral("x"), kJurat, 1, 0, 1 },
+        { "one other character is not scanned", QStringLiteral("x"), kJurat, 1, 0, 1, true },
         { "lower-case placeholder", QStringLiteral("Oath\n(jurat)\nEnd"), kJurat, 5, 7, 7 },
         { "placeholder at the very start", QStringLiteral("(JURAT) signed"), kJurat, 0, 7, 2 },
         { "first of two placeholders", QStringLiteral("A (ACKNOWLEDGMENT) B (ACKNOWLEDGMENT)"), kAck, 2, 16,
             4 },
-        { "other clause's placeholder stays", QStringLiteral("Deed\n(ACKNOWLEDGMENT)"), kJurat, 21, 0, 1 },
+        { "other clause's placeholder stays", QStringLiteral("Deed\n(ACKNOWLEDGMENT)"), kJurat, 21, 0, 1,
+            true },
+        { "append after a paragraph break", QStringLiteral("Deed\n"), kJurat, 5, 0, 1, false },
         { "37-character certification whole", QStringLiteral("x\n(Certification of Non-Forum Shopping)"),
             kCertification, 2, 37, 4 },
         { "sharp s before it keeps the offset", QStringLiteral("Straße (JURAT)"), kJurat, 7, 7, 9 },
         { "placeholder ending the text", QStringLiteral("ab(JURAT)"), kJurat, 2, 7, 4 },
-        { "no heading appends", QStringLiteral("text (JURAT)"), QString(), 12, 0, 1 },
+        { "no heading appends", QStringLiteral("text (JURAT)"), QString(), 12, 0, 1, true },
     };
     for (const PlacementCase &c : cases) {
         const ClausePlacement placement = PlaceClause(c.text, c.heading);
         EXPECT_EQ(placement.selStart, c.selStart) << c.name;
         EXPECT_EQ(placement.selLength, c.selLength) << c.name;
         EXPECT_EQ(placement.hitPosition, c.hitPosition) << c.name;
+        EXPECT_EQ(placement.ownParagraph, c.ownParagraph) << c.name;
     }
 }
 

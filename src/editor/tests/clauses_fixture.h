@@ -9,6 +9,7 @@
 #include "richtextbox.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
+#include "windowcontrol.h"
 #include "windowtest.h"
 
 #include <QApplication>
@@ -49,7 +50,7 @@ protected:
         return QStringLiteral("[%1 %2]").arg(QLatin1String(table)).arg(number);
     }
 
-    void raise(const char *event) { window->handlers().raise(QString::fromLatin1(event)); }
+    void click(WindowControl control) { control.click(*window); }
     void showTab(int tab) { window->SSTab->setCurrentIndex(tab); }
     void setTexts(const QString &content, const QString &myContent)
     {

@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace {
 
@@ -15,7 +17,7 @@ QString clipboardText()
 TEST_F(EditorTest, ClipboardCommandsWorkOnTheEditorOfTheTab)
 {
     struct Case {
-        const char *event;
+        WindowControl control;
         const char *clipboardBefore;
         const char *text; // of the editor of the tab, "alpha beta" with "beta" selected
         const char *clipboardAfter;
@@ -24,20 +26,20 @@ TEST_F(EditorTest, ClipboardCommandsWorkOnTheEditorOfTheTab)
         bool documentSaved;
     };
     const Case cases[] = {
-        { "btnCopy_Click", "old", "alpha beta", "beta", 6, 4, true },
-        { "mnuCopy_Click", "old", "alpha beta", "beta", 6, 4, false },
-        { "mnuPopCopy_Click", "old", "alpha beta", "beta", 6, 4, false },
-        { "btnCut_Click", "old", "alpha ", "beta", 6, 0, false },
-        { "mnuPopCut_Click", "old", "alpha ", "beta", 6, 0, false },
-        { "mnuPaste_Click", "gamma", "alpha gamma", "gamma", 11, 0, false },
-        { "btnPaste_Click", "", "alpha ", "", 6, 0, false },
-        { "mnuSelectAll_Click", "old", "alpha beta", "old", 0, 10, false },
-        { "mnuPopSelectAll_Click", "old", "alpha beta", "old", 0, 10, false },
-        { "mnuPopDelete_Click", "old", "alpha ", "old", 6, 0, true },
+        { &frmMain::btnCopy, "old", "alpha beta", "beta", 6, 4, true },
+        { &MainMenus::mnuCopy, "old", "alpha beta", "beta", 6, 4, false },
+        { &MainMenus::mnuPopCopy, "old", "alpha beta", "beta", 6, 4, false },
+        { &frmMain::btnCut, "old", "alpha ", "beta", 6, 0, false },
+        { &MainMenus::mnuPopCut, "old", "alpha ", "beta", 6, 0, false },
+        { &MainMenus::mnuPaste, "gamma", "alpha gamma", "gamma", 11, 0, false },
+        { &frmMain::btnPaste, "", "alpha ", "", 6, 0, false },
+        { &MainMenus::mnuSelectAll, "old", "alpha beta", "old", 0, 10, false },
+        { &MainMenus::mnuPopSelectAll, "old", "alpha beta", "old", 0, 10, false },
+        { &MainMenus::mnuPopDelete, "old", "alpha ", "old", 6, 0, true },
     };
     for (int tab : { 0, 2, 5 }) {
         for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << c.event << " on tab " << tab);
+            SCOPED_TRACE(testing::Message() << c.control.name(*window).toStdString() << " on tab " << tab);
             prepareBoth(tab);
             RichTextBox *active = tab == 5 ? window->txtMyContent : window->txtContent;
             RichTextBox *other = tab == 5 ? window->txtContent : window->txtMyContent;
@@ -45,7 +47,7 @@ TEST_F(EditorTest, ClipboardCommandsWorkOnTheEditorOfTheTab)
             QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboardBefore));
             window->DocumentSaved = true;
 
-            raise(c.event);
+            click(c.control);
             settle();
 
             EXPECT_EQ(active->Text(), QString::fromUtf8(c.text));
@@ -56,6 +58,26 @@ TEST_F(EditorTest, ClipboardCommandsWorkOnTheEditorOfTheTab)
             EXPECT_EQ(window->DocumentSaved, c.documentSaved);
         }
     }
+}
+
+// Copying from the start of the centred heading and pasting on an empty line gives a centred
+// heading again.
+TEST_F(EditorTest, CopiedPieceKeepsItsFirstParagraphFormat)
+{
+    showTab(2);
+    RichTextBox *editor = window->txtContent;
+    editor->setTextRTF("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\qc\\f0\\fs32\\b DEED OF SALE\\par"
+                       "\\pard\\b0 Know all men\\par\\pard\\par}");
+    select(editor, 0, 4);
+    click(&frmMain::btnCopy);
+    settle();
+    editor->setSelStart(int(editor->Text().size()));
+    click(&MainMenus::mnuPaste);
+    settle();
+    const QTextBlock pasted = editor->document()->lastBlock();
+    ASSERT_EQ(pasted.text(), "DEED");
+    EXPECT_EQ(pasted.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(QTextCursor(pasted).charFormat().fontPointSize(), 16);
 }
 
 TEST_F(EditorTest, CopyWithNothingSelectedLeavesTheClipboardEmpty)
@@ -73,7 +95,7 @@ TEST_F(EditorTest, DeleteIsRecordedForUndo)
     prepareBoth(2);
     select(window->txtContent, 6, 4);
     const int position = undo->EditUndo.Position;
-    raise("mnuPopDelete_Click");
+    click(&MainMenus::mnuPopDelete);
     settle();
     EXPECT_EQ(undo->EditUndo.Position, position + 1);
     window->btnUndo->click();

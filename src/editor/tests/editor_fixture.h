@@ -10,6 +10,7 @@
 #include "sortedlists.h"
 #include "testdatabase.h"
 #include "undocommands.h"
+#include "windowcontrol.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -41,12 +42,9 @@ protected:
         WindowTest::TearDown();
     }
 
-    void raise(const char *event) { window->handlers().raise(QString::fromLatin1(event)); }
+    void click(WindowControl control) { control.click(*window); }
     void showTab(int tab) { window->SSTab->setCurrentIndex(tab); }
-    bool menuEnabled(const char *name) const
-    {
-        return window->menuItem(QString::fromLatin1(name))->isEnabled();
-    }
+    bool menuEnabled(QAction *MainMenus::*item) const { return (window->menus().*item)->isEnabled(); }
     static void select(RichTextBox *editor, int start, int length)
     {
         editor->setSelStart(start);

@@ -1,5 +1,7 @@
 #include "editor_fixture.h"
+#include "fontboxes.h"
 
+#include <QFontDatabase>
 #include <QTextCursor>
 
 namespace {
@@ -7,24 +9,24 @@ namespace {
 enum class Rule { Formatting, ForTab, ContentAlways };
 
 struct CommandCase {
-    const char *event;
+    WindowControl control;
     Rule rule;
 };
 
 const CommandCase kCommands[] = {
-    { "btnBold_Click", Rule::Formatting },
-    { "mnuItalic_Click", Rule::Formatting },
-    { "mnuUnderline_Click", Rule::Formatting },
-    { "btnCenter_Click", Rule::Formatting },
-    { "btnIncrease_Click", Rule::Formatting },
-    { "mnuUpperCase_Click", Rule::Formatting },
-    { "btnLower_Click", Rule::Formatting },
-    { "mnucolor_Click", Rule::Formatting },
-    { "cboFontSize_Click", Rule::Formatting },
-    { "mnuFontDialog_Click", Rule::ForTab },
-    { "mnuPopFonts_Click", Rule::ForTab },
-    { "mnuRight_Click", Rule::ContentAlways },
-    { "mnuBullet_Click", Rule::ContentAlways },
+    { &frmMain::btnBold, Rule::Formatting },
+    { &MainMenus::mnuItalic, Rule::Formatting },
+    { &MainMenus::mnuUnderline, Rule::Formatting },
+    { &frmMain::btnCenter, Rule::Formatting },
+    { &frmMain::btnIncrease, Rule::Formatting },
+    { &MainMenus::mnuUpperCase, Rule::Formatting },
+    { &frmMain::btnLower, Rule::Formatting },
+    { &MainMenus::mnucolor, Rule::Formatting },
+    { &frmMain::cboFontSize, Rule::Formatting },
+    { &MainMenus::mnuFontDialog, Rule::ForTab },
+    { &MainMenus::mnuPopFonts, Rule::ForTab },
+    { &MainMenus::mnuRight, Rule::ContentAlways },
+    { &MainMenus::mnuBullet, Rule::ContentAlways },
 };
 
 const dialogs::FontChoice kArial20Bold { QStringLiteral("Arial"), 20, true, false, false, false, Qt::red };
@@ -35,18 +37,19 @@ TEST_F(EditorTest, EachCommandChangesTheEditorItsRuleGivesOnEachTab)
 {
     for (const CommandCase &command : kCommands) {
         for (int tab = 0; tab <= 5; ++tab) {
-            SCOPED_TRACE(testing::Message() << command.event << " on tab " << tab);
+            SCOPED_TRACE(
+                testing::Message() << command.control.name(*window).toStdString() << " on tab " << tab);
             prepareBoth(tab, QStringLiteral("Alpha Beta"));
             const QByteArray content = window->txtContent->TextRTF();
             const QByteArray myContent = window->txtMyContent->TextRTF();
-            const QString event = QString::fromLatin1(command.event);
-            if (event == QLatin1String("mnucolor_Click"))
+            const QString event = command.control.name(*window);
+            if (event == QLatin1String("mnucolor"))
                 fake.pickColor(Qt::red);
             if (event.contains(QLatin1String("Fonts")) || event.contains(QLatin1String("FontDialog")))
                 fake.pickFont(kArial20Bold);
             window->cboFontSize->setEditText(QStringLiteral("20"));
 
-            raise(command.event);
+            click(command.control);
 
             bool contentChanges = false;
             bool myContentChanges = false;
@@ -133,20 +136,20 @@ TEST_F(EditorTest, IndentStepsAndStopsAtTheMargin)
 {
     struct Case {
         int start;
-        const char *event;
+        WindowControl control;
         int after;
     };
     const Case cases[] = {
-        { 0, "btnIncrease_Click", 700 },
-        { 1400, "mnuDecreaseIndent_Click", 700 },
-        { 0, "btnDecrease_Click", 0 },
-        { 300, "mnuDecreaseIndent_Click", 300 },
+        { 0, &frmMain::btnIncrease, 700 },
+        { 1400, &MainMenus::mnuDecreaseIndent, 700 },
+        { 0, &frmMain::btnDecrease, 0 },
+        { 300, &MainMenus::mnuDecreaseIndent, 300 },
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.event << " from " << c.start);
+        SCOPED_TRACE(testing::Message() << c.control.name(*window).toStdString() << " from " << c.start);
         prepareBoth(2);
         window->txtContent->setSelIndent(c.start);
-        raise(c.event);
+        click(c.control);
         EXPECT_EQ(window->txtContent->SelIndent(), c.after);
     }
 }
@@ -161,12 +164,12 @@ TEST_F(EditorTest, BulletTogglesWithItsIndent)
     ASSERT_EQ(editor->SelBullet(), std::nullopt);
     const int before = undo->EditUndo.Position;
 
-    window->menuItem(QStringLiteral("mnuBullet"))->trigger();
+    window->menus().mnuBullet->trigger();
     EXPECT_EQ(editor->SelBullet(), true);
     EXPECT_EQ(editor->BulletIndent(), 350);
     EXPECT_EQ(undo->EditUndo.Position, before + 1);
 
-    window->menuItem(QStringLiteral("mnuBullet"))->trigger();
+    window->menus().mnuBullet->trigger();
     EXPECT_EQ(editor->SelBullet(), false);
     EXPECT_EQ(editor->SelIndent(), 0);
 }
@@ -174,22 +177,22 @@ TEST_F(EditorTest, BulletTogglesWithItsIndent)
 TEST_F(EditorTest, CaseChangeKeepsTheSelectionAndItsFormats)
 {
     struct Case {
-        const char *event;
+        WindowControl control;
         const char *after;
     };
     const Case cases[] = {
-        { "btnUpper_Click", "the QUICK BROWN fox" },
-        { "mnuLowerCase_Click", "the quick brown fox" },
+        { &frmMain::btnUpper, "the QUICK BROWN fox" },
+        { &MainMenus::mnuLowerCase, "the quick brown fox" },
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.event);
+        SCOPED_TRACE(c.control.name(*window).toStdString());
         prepareBoth(2, QStringLiteral("the qUick Brown fox"));
         RichTextBox *editor = window->txtContent;
         select(editor, 10, 5);
         editor->setSelBold(true);
         select(editor, 4, 11);
 
-        raise(c.event);
+        click(c.control);
 
         EXPECT_EQ(editor->Text(), QString::fromUtf8(c.after));
         EXPECT_EQ(editor->SelStart(), 4);
@@ -203,14 +206,14 @@ TEST_F(EditorTest, CaseChangeKeepsTheSelectionAndItsFormats)
     // A letter whose capital is two letters: the selection grows with it.
     prepareBoth(5, QStringLiteral("die Straße hier"));
     select(window->txtMyContent, 4, 6);
-    raise("mnuUpperCase_Click");
+    click(&MainMenus::mnuUpperCase);
     EXPECT_EQ(window->txtMyContent->SelText(), QStringLiteral("STRASSE"));
 
     RichTextBox *editor = window->txtContent;
     const QString before = editor->Text();
     const int position = undo->EditUndo.Position;
     select(editor, 6, 0);
-    raise("btnUpper_Click");
+    click(&frmMain::btnUpper);
     EXPECT_EQ(editor->Text(), before);
     EXPECT_EQ(editor->SelStart(), 6);
     EXPECT_EQ(undo->EditUndo.Position, position);
@@ -226,7 +229,7 @@ TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
 
     // Cancelled: the preset is what the dialog saw, the text stays as it was.
     const QByteArray before = editor->TextRTF();
-    raise("btnFontDialog_Click");
+    click(&frmMain::btnFontDialog);
     ASSERT_EQ(fake.fontDialogs().size(), 1);
     const dialogs::FontChoice preset { QStringLiteral("Times New Roman"), 14, false, true, false, false,
         QColor(0, 0, 128) };
@@ -235,7 +238,7 @@ TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
 
     // OK without changes leaves the text as it was.
     fake.pickFont(preset);
-    raise("mnuFontDialog_Click");
+    click(&MainMenus::mnuFontDialog);
     EXPECT_EQ(editor->Text(), QStringLiteral("alpha beta"));
     EXPECT_EQ(editor->SelFontSize(), 14);
     EXPECT_EQ(editor->SelItalic(), true);
@@ -243,7 +246,7 @@ TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
     // Every value written, as one undo step, and the size box follows.
     const int position = undo->EditUndo.Position;
     fake.pickFont(kArial20Bold);
-    raise("mnuFontDialog_Click");
+    click(&MainMenus::mnuFontDialog);
     EXPECT_EQ(editor->SelFontName(), QStringLiteral("Arial"));
     EXPECT_EQ(editor->SelFontSize(), 20);
     EXPECT_EQ(editor->SelBold(), true);
@@ -256,8 +259,37 @@ TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
     select(editor, 0, 3);
     editor->setSelFontName(QStringLiteral("Courier New"));
     select(editor, 0, 10);
-    raise("mnuFontDialog_Click");
+    click(&MainMenus::mnuFontDialog);
     EXPECT_EQ(fake.fontDialogs().size(), 3);
+}
+
+// The font box offers the forms' own fonts by their names, each once and without foundry tags, and
+// a name typed into it (Enter goes to the box, which has the focus) is applied to the selection.
+TEST_F(EditorTest, FontBoxOffersStandardNamesAndTakesATypedOne)
+{
+    if (!QFontDatabase::families().contains(QStringLiteral("Liberation Serif")))
+        GTEST_SKIP() << "Liberation Serif, the stand-in for Times New Roman, is not installed";
+    QStringList entries;
+    for (int i = 0; i < window->cboFonts->count(); ++i)
+        entries << window->cboFonts->itemText(i);
+    EXPECT_EQ(entries.count(QStringLiteral("Times New Roman")), 1);
+    EXPECT_EQ(entries.filter(QStringLiteral("[")), QStringList());
+    EXPECT_EQ(entries.removeDuplicates(), 0);
+
+    prepareBoth(2);
+    RichTextBox *editor = window->txtContent;
+    editor->setSelFontName(QStringLiteral("Courier New"));
+    editing::showInFontBox(*window->cboFonts, QStringLiteral("Courier New"));
+    window->cboFonts->setFocus();
+    QApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    ASSERT_TRUE(window->cboFonts->isAncestorOf(focus) || focus == window->cboFonts);
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focus, QStringLiteral("Times New Roman"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(editor->SelFontName(), QStringLiteral("Times New Roman"));
 }
 
 TEST_F(EditorTest, CancelledColourKeepsTheColour)
@@ -265,11 +297,11 @@ TEST_F(EditorTest, CancelledColourKeepsTheColour)
     prepareBoth(2);
     RichTextBox *editor = window->txtContent;
     editor->setSelColor(QColor(0, 128, 0));
-    raise("btnFontColor_Click");
+    click(&frmMain::btnFontColor);
     EXPECT_EQ(editor->SelColor(), QColor(0, 128, 0));
 
     fake.pickColor(QColor(128, 0, 0));
-    raise("mnuPopColor_Click");
+    click(&MainMenus::mnuPopColor);
     EXPECT_EQ(editor->SelColor(), QColor(128, 0, 0));
 }
 

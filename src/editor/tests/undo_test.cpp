@@ -15,14 +15,15 @@ TEST_F(EditorTest, EachEditorStartsWithTheEmptyDocument)
         EXPECT_EQ(history->Position, 1);
         EXPECT_EQ(history->RedoCount, 0);
     }
-    for (const char *item : { "mnuUndo", "mnuRedo", "mnuPopUndo", "mnuPopRedo" })
-        EXPECT_FALSE(menuEnabled(item)) << item;
+    for (auto item :
+        { &MainMenus::mnuUndo, &MainMenus::mnuRedo, &MainMenus::mnuPopUndo, &MainMenus::mnuPopRedo })
+        EXPECT_FALSE(menuEnabled(item)) << (window->menus().*item)->objectName().toStdString();
 }
 
 TEST_F(EditorTest, UndoToTheFirstSnapshotThenRedo)
 {
     showTab(5);
-    window->handlers().raise(QStringLiteral("ResetMyFormUndo"));
+    emit window->ResetMyFormUndo();
     window->DocumentSaved = true;
     QTest::keyClicks(window->txtMyContent, QStringLiteral("abc"));
     EXPECT_EQ(undo->MyFormUndo.Position, 4);
@@ -36,12 +37,12 @@ TEST_F(EditorTest, UndoToTheFirstSnapshotThenRedo)
     EXPECT_EQ(undo->MyFormUndo.RedoCount, 3);
     EXPECT_TRUE(window->DocumentSaved);
     EXPECT_FALSE(window->btnMyUndo->isEnabled());
-    EXPECT_FALSE(menuEnabled("mnuUndo"));
+    EXPECT_FALSE(menuEnabled(&MainMenus::mnuUndo));
     EXPECT_TRUE(window->btnMyRedo->isEnabled());
-    EXPECT_TRUE(menuEnabled("mnuPopRedo"));
+    EXPECT_TRUE(menuEnabled(&MainMenus::mnuPopRedo));
 
-    // Reached through the shared menu all the same: no step and no Redo step added.
-    raise("mnuUndo_Click");
+    // The shared handler run all the same (the menu item is disabled): no step and no Redo step added.
+    undo->mnuUndo_Click();
     EXPECT_EQ(undo->MyFormUndo.RedoCount, 3);
 
     window->btnMyRedo->click();
@@ -55,7 +56,7 @@ TEST_F(EditorTest, UndoToTheFirstSnapshotThenRedo)
     EXPECT_EQ(undo->MyFormUndo.Position, 3);
     EXPECT_EQ(undo->MyFormUndo.RedoCount, 0);
     EXPECT_FALSE(window->btnMyRedo->isEnabled());
-    EXPECT_FALSE(menuEnabled("mnuRedo"));
+    EXPECT_FALSE(menuEnabled(&MainMenus::mnuRedo));
 }
 
 TEST_F(EditorTest, UndoRunsAcrossTheFormsShownInTheViewer)
@@ -82,11 +83,11 @@ TEST_F(EditorTest, UndoOnTheMyFormsTabUsesItsHistoryWhateverTheButton)
     QTest::keyClicks(window->txtContent, QStringLiteral("viewer"));
     QTest::keyClicks(window->txtMyContent, QStringLiteral("mine"));
     showTab(5);
-    raise("btnUndo_Click");
+    click(&frmMain::btnUndo);
     EXPECT_EQ(window->txtMyContent->Text(), QStringLiteral("min"));
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewer"));
     showTab(2);
-    raise("btnMyUndo_Click");
+    click(&frmMain::btnMyUndo);
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewe"));
     EXPECT_EQ(window->txtMyContent->Text(), QStringLiteral("min"));
 }
@@ -95,7 +96,7 @@ TEST_F(EditorTest, MenuItemsFollowTheTabsHistory)
 {
     QTest::keyClicks(window->txtContent, QStringLiteral("ab"));
     window->btnUndo->click();
-    window->handlers().raise(QStringLiteral("ClearMyFormUndo"));
+    emit window->ClearMyFormUndo();
 
     struct Step {
         int tab;
@@ -111,21 +112,21 @@ TEST_F(EditorTest, MenuItemsFollowTheTabsHistory)
     for (const Step &step : steps) {
         SCOPED_TRACE(step.tab);
         showTab(step.tab);
-        EXPECT_EQ(menuEnabled("mnuUndo"), step.states.undo);
-        EXPECT_EQ(menuEnabled("mnuPopUndo"), step.states.undo);
-        EXPECT_EQ(menuEnabled("mnuRedo"), step.states.redo);
-        EXPECT_EQ(menuEnabled("mnuPopRedo"), step.states.redo);
+        EXPECT_EQ(menuEnabled(&MainMenus::mnuUndo), step.states.undo);
+        EXPECT_EQ(menuEnabled(&MainMenus::mnuPopUndo), step.states.undo);
+        EXPECT_EQ(menuEnabled(&MainMenus::mnuRedo), step.states.redo);
+        EXPECT_EQ(menuEnabled(&MainMenus::mnuPopRedo), step.states.redo);
     }
 }
 
 TEST_F(EditorTest, EmptyViewerDisablesNewAndSave)
 {
     QTest::keyClicks(window->txtContent, QStringLiteral("a"));
-    EXPECT_TRUE(menuEnabled("mnuNew"));
-    EXPECT_TRUE(menuEnabled("mnuSave"));
+    EXPECT_TRUE(menuEnabled(&MainMenus::mnuNew));
+    EXPECT_TRUE(menuEnabled(&MainMenus::mnuSave));
     QTest::keyClick(window->txtContent, Qt::Key_Backspace);
-    EXPECT_FALSE(menuEnabled("mnuNew"));
-    EXPECT_FALSE(menuEnabled("mnuSave"));
+    EXPECT_FALSE(menuEnabled(&MainMenus::mnuNew));
+    EXPECT_FALSE(menuEnabled(&MainMenus::mnuSave));
 }
 
 TEST_F(EditorTest, EmptiedMyFormStartsAgainInTimesNewRoman12)

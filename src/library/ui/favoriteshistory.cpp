@@ -1,10 +1,12 @@
 #include "favoriteshistory.h"
 
 #include "chosenentry.h"
+#include "clickwiring.h"
 #include "dialogseam.h"
 #include "formstable.h"
 #include "frmmain.h"
 #include "librarylookups.h"
+#include "listclickevents.h"
 #include "richtextbox.h"
 #include "sortedlists.h"
 
@@ -18,14 +20,18 @@ FavoritesHistory::FavoritesHistory(frmMain &form)
     : QObject(&form)
     , m_form(form)
 {
-    HandlerRegistry &handlers = form.handlers();
-    handlers.on(QStringLiteral("cmdAddtoFavs_Click"), [this] { cmdAddtoFavs_Click(); });
-    handlers.on(QStringLiteral("cmdAddtoFavs2_Click"), [this] { cmdAddtoFavs2_Click(); });
-    handlers.on(QStringLiteral("cmdRemove_Click"), [this] { cmdRemove_Click(); });
-    handlers.on(QStringLiteral("LoadFavorites"), [this] { LoadFavorites(); });
-    handlers.on(QStringLiteral("lstFavorites_Click"), [this] { lstFavorites_Click(); });
-    handlers.on(QStringLiteral("lstHistory_Click"), [this] { lstHistory_Click(); });
-    handlers.on(QStringLiteral("cmdClearHist_Click"), [this] { cmdClearHist_Click(); });
+    wiring::connectClicks(this,
+        {
+            { form.cmdAddtoFavs, &FavoritesHistory::cmdAddtoFavs_Click },
+            { form.cmdAddtoFavs2, &FavoritesHistory::cmdAddtoFavs2_Click },
+            { form.cmdRemove, &FavoritesHistory::cmdRemove_Click },
+            { form.cmdClearHist, &FavoritesHistory::cmdClearHist_Click },
+        });
+    connect(ListClickEvents::of(form.lstFavorites), &ListClickEvents::Click, this,
+        &FavoritesHistory::lstFavorites_Click);
+    connect(ListClickEvents::of(form.lstHistory), &ListClickEvents::Click, this,
+        &FavoritesHistory::lstHistory_Click);
+    connect(&form, &frmMain::LoadFavorites, this, &FavoritesHistory::LoadFavorites);
 }
 
 bool FavoritesHistory::MarkChosen(QListWidget *source, int favorites, const QString &noChoiceMessage)
@@ -79,7 +85,7 @@ void FavoritesHistory::OpenFavorite()
         ShowForm(title);
         m_form.lstHistory->addItem(title);
     }
-    m_form.handlers().raise(QStringLiteral("HideHitNavigation"));
+    emit m_form.HideHitNavigation();
 }
 
 void FavoritesHistory::lstHistory_Click()
@@ -91,7 +97,7 @@ void FavoritesHistory::lstHistory_Click()
 void FavoritesHistory::OpenHistoryItem()
 {
     ShowForm(chosenEntry(m_form.lstHistory));
-    m_form.handlers().raise(QStringLiteral("HideHitNavigation"));
+    emit m_form.HideHitNavigation();
 }
 
 void FavoritesHistory::ShowForm(const QString &title)

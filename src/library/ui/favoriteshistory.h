@@ -9,7 +9,7 @@ class QListWidget;
 class FavoritesHistory : public QObject {
     Q_OBJECT
 public:
-    // Attaches the handlers of both tabs and "LoadFavorites" to the window's handlers.
+    // Connects the controls of both tabs and the window's LoadFavorites.
     explicit FavoritesHistory(frmMain &form);
 
     void cmdAddtoFavs_Click();

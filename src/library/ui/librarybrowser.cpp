@@ -4,6 +4,7 @@
 #include "dialogseam.h"
 #include "frmmain.h"
 #include "librarylookups.h"
+#include "listclickevents.h"
 #include "listrepeats.h"
 #include "mybutton.h"
 #include "richtextbox.h"
@@ -48,15 +49,14 @@ LibraryBrowser::LibraryBrowser(frmMain &form)
     : QObject(&form)
     , m_form(form)
 {
-    HandlerRegistry &handlers = form.handlers();
-    for (const Category &category : categories()) {
-        const QString event = (form.*category.button)->objectName() + QStringLiteral("_Click");
-        handlers.on(event, [this, &category] { CategoryClick(category); });
-    }
-    handlers.on(QStringLiteral("DisplayMyForms"), [this] { DisplayMyForms(); });
-    handlers.on(QStringLiteral("LoadSubCategories"), [this] { LoadSubCategories(); });
-    handlers.on(QStringLiteral("lstSubCategory_Click"), [this] { lstSubCategory_Click(); });
-    handlers.on(QStringLiteral("lstTitle_Click"), [this] { lstTitle_Click(); });
+    for (const Category &category : categories())
+        connect(
+            form.*category.button, &MyButton::Click, this, [this, &category] { CategoryClick(category); });
+    connect(&form, &frmMain::LoadSubCategories, this, &LibraryBrowser::LoadSubCategories);
+    connect(ListClickEvents::of(form.lstSubCategory), &ListClickEvents::Click, this,
+        &LibraryBrowser::lstSubCategory_Click);
+    connect(
+        ListClickEvents::of(form.lstTitle), &ListClickEvents::Click, this, &LibraryBrowser::lstTitle_Click);
 }
 
 void LibraryBrowser::CategoryClick(const Category &category)
@@ -97,7 +97,7 @@ void LibraryBrowser::LoadSubCategories()
     if (answer != dialogs::Answer::Yes)
         return;
     m_form.SSTab->setCurrentIndex(kMyFormsTab);
-    m_form.handlers().raise(QStringLiteral("btnNew_Click"));
+    emit m_form.btnNew->Click();
 }
 
 void LibraryBrowser::lstSubCategory_Click()
@@ -127,5 +127,5 @@ void LibraryBrowser::OpenLibraryForm()
             m_form.txtContent->setTextRTF(*content);
         m_form.lstHistory->addItem(title);
     }
-    m_form.handlers().raise(QStringLiteral("HideHitNavigation"));
+    emit m_form.HideHitNavigation();
 }

@@ -18,8 +18,7 @@ public:
     // The 17 category buttons with their category texts.
     static const QList<Category> &categories();
 
-    // Attaches the category handlers ("btnSales_Click" ...), "DisplayMyForms", "LoadSubCategories",
-    // "lstSubCategory_Click" and "lstTitle_Click" to the window's handlers.
+    // Connects the category buttons, the two lists and the window's LoadSubCategories.
     explicit LibraryBrowser(frmMain &form);
 
     void CategoryClick(const Category &category);

@@ -1,5 +1,6 @@
 #include "myformscommands.h"
 
+#include "clickwiring.h"
 #include "dialogseam.h"
 #include "formstable.h"
 #include "frmmain.h"
@@ -36,17 +37,16 @@ MyFormsCommands::MyFormsCommands(frmMain &form, MyFormsPanel &panel)
     , m_form(form)
     , m_panel(panel)
 {
-    HandlerRegistry &handlers = form.handlers();
-    const auto on = [&](const char *event, auto handler) {
-        handlers.on(QString::fromLatin1(event), [this, handler] { (this->*handler)(); });
-    };
-    on("btnNew_Click", &MyFormsCommands::btnNew_Click);
-    on("btnAddNew_Click", &MyFormsCommands::btnAddNew_Click);
-    on("btnUpdate_Click", &MyFormsCommands::btnUpdate_Click);
-    on("btnCancelNew_Click", &MyFormsCommands::btnCancelNew_Click);
-    on("btnDelete_Click", &MyFormsCommands::btnDelete_Click);
-    on("AddtoMyForms", &MyFormsCommands::AddtoMyForms);
-    on("mnuAddToMyForms_Click", &MyFormsCommands::mnuAddToMyForms_Click);
+    wiring::connectClicks(this,
+        {
+            { form.btnNew, &MyFormsCommands::btnNew_Click },
+            { form.btnAddNew, &MyFormsCommands::btnAddNew_Click },
+            { form.btnUpdate, &MyFormsCommands::btnUpdate_Click },
+            { form.btnCancelNew, &MyFormsCommands::btnCancelNew_Click },
+            { form.btnDelete, &MyFormsCommands::btnDelete_Click },
+            { form.menus().mnuAddToMyForms, &MyFormsCommands::mnuAddToMyForms_Click },
+        });
+    connect(&form, &frmMain::AddtoMyForms, this, &MyFormsCommands::AddtoMyForms);
 }
 
 void MyFormsCommands::btnNew_Click()
@@ -73,7 +73,7 @@ void MyFormsCommands::StartNewMyForm()
     m_form.txtMyTitle->setFocus();
     m_form.NewMyFormMode = true;
     m_form.MyFormLoaded = false;
-    m_form.handlers().raise(QStringLiteral("ResetMyFormUndo"));
+    emit m_form.ResetMyFormUndo();
 }
 
 void MyFormsCommands::btnAddNew_Click()
@@ -110,7 +110,7 @@ bool MyFormsCommands::InsertNewMyForm()
     m_panel.LoadMyForms();
     m_panel.lstMyTitle_Click();
     m_form.NewMyFormMode = false;
-    m_form.handlers().raise(QStringLiteral("ClearMyFormUndo"));
+    emit m_form.ClearMyFormUndo();
     return true;
 }
 
@@ -169,7 +169,7 @@ void MyFormsCommands::btnUpdate_Click()
     }
     m_panel.LoadMyForms();
     m_form.NewMyFormMode = false;
-    m_form.handlers().raise(QStringLiteral("ClearMyFormUndo"));
+    emit m_form.ClearMyFormUndo();
 }
 
 void MyFormsCommands::btnCancelNew_Click()

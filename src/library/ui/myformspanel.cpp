@@ -5,6 +5,7 @@
 #include "formstable.h"
 #include "frmmain.h"
 #include "librarylookups.h"
+#include "listclickevents.h"
 #include "listrepeats.h"
 #include "mybutton.h"
 #include "richtextbox.h"
@@ -24,22 +25,14 @@ MyFormsPanel::MyFormsPanel(frmMain &form)
     : QObject(&form)
     , m_form(form)
 {
-    HandlerRegistry &handlers = form.handlers();
-    const auto on = [&](const char *event, auto handler) {
-        handlers.on(QString::fromLatin1(event), [this, handler] { (this->*handler)(); });
-    };
-    on("LoadMyForms", &MyFormsPanel::LoadMyForms);
-    on("lstMySubCategory_Click", &MyFormsPanel::lstMySubCategory_Click);
-    on("lstMyTitle_Click", &MyFormsPanel::lstMyTitle_Click);
-    on("lstMyTitle_DblClick", &MyFormsPanel::lstMyTitle_DblClick);
-    on("btnEdit_Click", &MyFormsPanel::btnEdit_Click);
-    on("txtMyContent_Click", &MyFormsPanel::txtMyContent_Click);
-
-    // Raised by name like every other event of the window's controls.
-    connect(form.lstMyTitle, &QListWidget::itemDoubleClicked, this,
-        [&form] { form.handlers().raise(QStringLiteral("lstMyTitle_DblClick")); });
-    connect(form.txtMyContent, &RichTextBox::Click, this,
-        [&form] { form.handlers().raise(QStringLiteral("txtMyContent_Click")); });
+    connect(&form, &frmMain::LoadMyForms, this, &MyFormsPanel::LoadMyForms);
+    connect(ListClickEvents::of(form.lstMySubCategory), &ListClickEvents::Click, this,
+        &MyFormsPanel::lstMySubCategory_Click);
+    connect(
+        ListClickEvents::of(form.lstMyTitle), &ListClickEvents::Click, this, &MyFormsPanel::lstMyTitle_Click);
+    connect(form.lstMyTitle, &QListWidget::itemDoubleClicked, this, &MyFormsPanel::lstMyTitle_DblClick);
+    connect(form.btnEdit, &MyButton::Click, this, &MyFormsPanel::btnEdit_Click);
+    connect(form.txtMyContent, &RichTextBox::Click, this, &MyFormsPanel::txtMyContent_Click);
     form.txtMyTitle->installEventFilter(this);
     // An editable combo box takes the keys itself, as the focused widget, and hands them to its line
     // edit directly, past any filter there.
@@ -195,11 +188,11 @@ void MyFormsPanel::lstMyTitle_Click()
     } else {
         m_form.MyFormLoaded = true;
         setLayout(Layout::Browse);
-        m_form.handlers().raise(QStringLiteral("HideHitNavigation"));
+        emit m_form.HideHitNavigation();
     }
     m_form.NewMyFormMode = false;
     // After the editor's change event, so that the shown form is the history's only snapshot.
-    m_form.handlers().raise(QStringLiteral("ResetMyFormUndo"));
+    emit m_form.ResetMyFormUndo();
 }
 
 void MyFormsPanel::lstMyTitle_DblClick()

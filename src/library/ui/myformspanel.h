@@ -15,7 +15,7 @@ public:
     // Which of fmeMyTitle and the six buttons show.
     enum class Layout { Browse, Edit, NewForm, Empty, Bare };
 
-    // Attaches "LoadMyForms", the list, edit and editor events of the tab to the window's handlers.
+    // Connects the window's LoadMyForms and the list, edit and editor events of the tab.
     explicit MyFormsPanel(frmMain &form);
 
     void LoadMyForms();

@@ -25,16 +25,16 @@ protected:
     }
 
     QString lastBox() const { return fake.boxes().isEmpty() ? QString() : fake.boxes().last().text; }
-    bool saveEnabled() const { return menu("mnuSave")->isEnabled(); }
+    bool saveEnabled() const { return menu(&MainMenus::mnuSave)->isEnabled(); }
 };
 
 TEST_F(DocumentFilesTest, CancelledDialogsChangeNothing)
 {
     window->txtContent->setText(QStringLiteral("kept"));
     window->DocumentPath = QStringLiteral("/tmp/earlier.rtf");
-    for (const char *command :
-        { "mnuOpen_Click", "btnImport_Click", "mnuSaveAsRTFFile_Click", "mnuPrintSetup_Click" })
-        raise(command);
+    for (WindowControl command : std::initializer_list<WindowControl> { &MainMenus::mnuOpen,
+             &frmMain::btnImport, &MainMenus::mnuSaveAsRTFFile, &MainMenus::mnuPrintSetup })
+        click(command);
     EXPECT_TRUE(fake.boxes().isEmpty());
     EXPECT_EQ(fake.fileDialogs().size(), 3);
     EXPECT_EQ(fake.printerDialogs(), 1);
@@ -61,7 +61,7 @@ TEST_F(DocumentFilesTest, OpenLoadsIntoTheEditorOfTheTab)
         showTab(c.tab);
         (window.get()->*c.editor)->setText(QStringLiteral("before"));
         fake.pickFile(file(c.name));
-        raise("mnuOpen_Click");
+        click(&MainMenus::mnuOpen);
         settle();
         RichTextBox *editor = window.get()->*c.editor;
         EXPECT_EQ(window->SSTab->currentIndex(), c.shownTab) << c.name;
@@ -84,7 +84,7 @@ TEST_F(DocumentFilesTest, OpenTellsOnceWhatWillNotBeKept)
     write(file("plain.rtf"), "{\\rtf1 Body{\\footnote kept in brackets}\\par}");
     showTab(2);
     fake.pickFile(file("memo.rtf"));
-    raise("mnuOpen_Click");
+    click(&MainMenus::mnuOpen);
     settle();
     ASSERT_EQ(fake.boxes().size(), 1);
     EXPECT_EQ(fake.boxes().last().text,
@@ -95,7 +95,7 @@ TEST_F(DocumentFilesTest, OpenTellsOnceWhatWillNotBeKept)
     EXPECT_EQ(window->txtContent->Text().trimmed(), "Body[See note.]");
 
     fake.pickFile(file("plain.rtf"));
-    raise("mnuOpen_Click");
+    click(&MainMenus::mnuOpen);
     settle();
     EXPECT_EQ(fake.boxes().size(), 1);
     EXPECT_EQ(window->txtContent->Text().trimmed(), "Body[kept in brackets]");
@@ -122,7 +122,7 @@ TEST_F(DocumentFilesTest, FailedOpenSaysWhyAndKeepsDocumentAndPath)
     word.available = false;
     for (const auto &c : cases) {
         fake.pickFile(file(c.name));
-        raise("mnuOpen_Click");
+        click(&MainMenus::mnuOpen);
         ASSERT_FALSE(fake.boxes().isEmpty());
         EXPECT_EQ(fake.boxes().last().text, c.message);
         EXPECT_EQ(fake.boxes().last().style, c.style);
@@ -150,7 +150,7 @@ TEST_F(DocumentFilesTest, DocFilesArriveThroughTheWordProcessor)
         called.clear();
         showTab(c.tab);
         fake.pickFile(file("Lease.DOC"));
-        raise("mnuOpen_Click");
+        click(&MainMenus::mnuOpen);
         settle();
         EXPECT_EQ(window->SSTab->currentIndex(), c.shownTab);
         EXPECT_EQ((window.get()->*c.editor)->Text().trimmed(), "Imported lease");
@@ -172,7 +172,7 @@ TEST_F(DocumentFilesTest, DocThatFailsToOpenIgnoresRichTextLeftOnTheClipboard)
     showTab(2);
     window->txtContent->setText(QStringLiteral("mine"));
     fake.pickFile(file("Lease.DOC"));
-    raise("mnuOpen_Click");
+    click(&MainMenus::mnuOpen);
     EXPECT_EQ(lastBox(), "An error occured while opening Lease.DOC.   ");
     EXPECT_EQ(window->txtContent->Text(), "mine");
     EXPECT_EQ(word.count("quit"), 1);
@@ -188,7 +188,7 @@ TEST_F(DocumentFilesTest, RtfSaveAppliesTheExtensionRule)
     window->txtContent->setText(QStringLiteral("Brief text"));
     for (const auto &c : cases) {
         fake.pickFile(file(c.typed));
-        raise("mnuSaveAsRTFFile_Click");
+        click(&MainMenus::mnuSaveAsRTFFile);
         EXPECT_EQ(lastBox(), "Form successfully saved as:   \n" + file(c.written));
         EXPECT_EQ(fake.boxes().last().style, 64);
         EXPECT_TRUE(read(file(c.written)).startsWith("{\\rtf")) << c.typed;
@@ -204,7 +204,7 @@ TEST_F(DocumentFilesTest, ExtensionRuleAsksBeforeReplacingTheChangedName)
     write(file("brief.rtf"), "{\\rtf1 older}");
     window->txtContent->setText(QStringLiteral("Newer"));
     fake.pickFile(file("brief.txt"));
-    raise("mnuSaveAsRTFFile_Click"); // No, then the dialog again, cancelled
+    click(&MainMenus::mnuSaveAsRTFFile); // No, then the dialog again, cancelled
     EXPECT_EQ(
         fake.boxes().at(0).text, file("brief.rtf") + " already exists.   \nDo you want to replace it?   ");
     EXPECT_EQ(fake.fileDialogs().size(), 2);
@@ -212,7 +212,7 @@ TEST_F(DocumentFilesTest, ExtensionRuleAsksBeforeReplacingTheChangedName)
     // The declined name does not become the target of the direct save either.
     EXPECT_TRUE(window->DocumentPath.isEmpty());
     fake.cancelFile();
-    raise("SavetoDisk");
+    emit window->SavetoDisk();
     EXPECT_EQ(read(file("brief.rtf")), "{\\rtf1 older}");
 }
 
@@ -239,7 +239,7 @@ TEST_F(DocumentFilesTest, SaveFailuresAreAnsweredByKind)
         FakeDialogs answers;
         answers.pickFile(c.path);
         answers.answerNext(c.answer);
-        raise("mnuSaveAsRTFFile_Click");
+        click(&MainMenus::mnuSaveAsRTFFile);
         ASSERT_EQ(answers.boxes().size(), c.boxes) << c.message.toStdString();
         EXPECT_EQ(answers.boxes().at(0).text, c.message);
         EXPECT_EQ(answers.boxes().at(0).style, c.style);
@@ -258,12 +258,12 @@ TEST_F(DocumentFilesTest, DirectSaveWritesToTheKnownPathWithoutADialog)
     showTab(2);
     window->txtContent->setText(QStringLiteral("Version one"));
     fake.pickFile(file("deed.rtf"));
-    raise("mnuSaveAsRTFFile_Click");
+    click(&MainMenus::mnuSaveAsRTFFile);
     window->txtContent->setSelStart(0);
     window->txtContent->setSelText(QStringLiteral("Edited "));
     window->DocumentSaved = true;
 
-    raise("SavetoDisk");
+    emit window->SavetoDisk();
     EXPECT_EQ(fake.fileDialogs().size(), 1);
     EXPECT_EQ(lastBox(), "Form successfully saved as:   \n" + file("deed.rtf"));
     EXPECT_TRUE(read(file("deed.rtf")).contains("Edited Version one"));
@@ -272,7 +272,7 @@ TEST_F(DocumentFilesTest, DirectSaveWritesToTheKnownPathWithoutADialog)
     // A read-only file: No ends the save, with no dialog to return to.
     QFile::setPermissions(file("deed.rtf"), QFile::ReadOwner);
     fake.answerNext(dialogs::Answer::No);
-    raise("SavetoDisk");
+    emit window->SavetoDisk();
     EXPECT_EQ(lastBox(), "Permission denied!   \nRetry?   ");
     EXPECT_EQ(fake.fileDialogs().size(), 1);
 }
@@ -282,10 +282,10 @@ TEST_F(DocumentFilesTest, MyFormsSavesAlwaysAskForAName)
     showTab(5);
     window->txtMyContent->setText(QStringLiteral("My own form"));
     fake.pickFile(file("mine.rtf"));
-    raise("SavetoDisk");
+    emit window->SavetoDisk();
     EXPECT_TRUE(QFile::exists(file("mine.rtf")));
     EXPECT_TRUE(window->DocumentPath.isEmpty());
-    raise("SavetoDisk");
+    emit window->SavetoDisk();
     EXPECT_EQ(fake.fileDialogs().size(), 2);
     EXPECT_FALSE(saveEnabled());
 }
@@ -304,7 +304,7 @@ TEST_F(DocumentFilesTest, AnotherDocumentInTheViewerForgetsThePath)
 
     window->txtContent->setTextRTF(rtfOf(QStringLiteral("A library form")));
     EXPECT_TRUE(window->DocumentPath.isEmpty());
-    raise("SavetoDisk");
+    emit window->SavetoDisk();
     EXPECT_EQ(fake.fileDialogs().size(), 1);
     EXPECT_FALSE(QFile::exists(file("deed.rtf")));
 }
@@ -317,13 +317,13 @@ TEST_F(DocumentFilesTest, FileOpenedIntoMyFormsIsNotOverwrittenByTheViewer)
     window->txtContent->setText(QStringLiteral("A library form"));
     showTab(5);
     fake.pickFile(file("mine.rtf"));
-    raise("mnuOpen_Click");
+    click(&MainMenus::mnuOpen);
     settle();
     ASSERT_EQ(window->DocumentPath, file("mine.rtf"));
 
     showTab(2);
     fake.cancelFile();
-    raise("SavetoDisk");
+    emit window->SavetoDisk();
     EXPECT_EQ(fake.fileDialogs().size(), 2) << "the direct save asks for a name";
     EXPECT_EQ(read(file("mine.rtf")), before);
 }
@@ -335,7 +335,7 @@ TEST_F(DocumentFilesTest, NewEmptiesTheViewerOrStartsAUserForm)
     window->DocumentSaved = false;
     window->DocumentPath = file("deed.rtf");
     window->DocumentFileName = QStringLiteral("deed.rtf");
-    raise("mnuNew_Click");
+    click(&MainMenus::mnuNew);
     EXPECT_EQ(window->SSTab->currentIndex(), 2);
     EXPECT_TRUE(window->txtContent->Text().isEmpty());
     EXPECT_TRUE(window->DocumentPath.isEmpty());
@@ -343,8 +343,10 @@ TEST_F(DocumentFilesTest, NewEmptiesTheViewerOrStartsAUserForm)
     EXPECT_FALSE(window->DocumentSaved);
     EXPECT_TRUE(fake.boxes().isEmpty());
 
+    // New is offered while the viewer holds text.
+    window->txtContent->setText(QStringLiteral("another"));
     showTab(5);
-    raise("mnuNew_Click");
+    click(&MainMenus::mnuNew);
     EXPECT_EQ(called, QStringList { "btnNew_Click" });
 }
 

@@ -6,8 +6,10 @@
 #include "fakedialogs.h"
 #include "fakewordprocessor.h"
 #include "frmmain.h"
+#include "mybutton.h"
 #include "richtextbox.h"
 #include "testdatabase.h"
+#include "windowcontrol.h"
 #include "windowtest.h"
 
 #include <QAction>
@@ -42,17 +44,18 @@ protected:
         WindowTest::TearDown();
     }
 
-    // Procedures of other subsystems that the output commands call by name are recorded.
+    // What the output commands run of other subsystems is recorded.
     void registerStandIns(frmMain &window)
     {
-        for (const char *name : { "btnNew_Click", "AddtoMyForms", "SaveAsMSDoc" }) {
-            const QString event = QString::fromLatin1(name);
-            window.handlers().on(event, [this, event] { called.append(event); });
-        }
+        const auto record
+            = [this](const char *name) { return [this, name] { called.append(QString::fromLatin1(name)); }; };
+        QObject::connect(window.btnNew, &MyButton::Click, &window, record("btnNew_Click"));
+        QObject::connect(&window, &frmMain::AddtoMyForms, &window, record("AddtoMyForms"));
+        QObject::connect(&window, &frmMain::SaveAsMSDoc, &window, record("SaveAsMSDoc"));
     }
 
-    void raise(const char *event) { window->handlers().raise(QString::fromLatin1(event)); }
-    QAction *menu(const char *name) const { return window->menuItem(QString::fromLatin1(name)); }
+    void click(WindowControl control) { control.click(*window); }
+    QAction *menu(QAction *MainMenus::*item) const { return window->menus().*item; }
     void showTab(int tab) { window->SSTab->setCurrentIndex(tab); }
 
     // Runs work once the modal window that the next command shows is up; a window that work left

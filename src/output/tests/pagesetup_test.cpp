@@ -20,9 +20,11 @@ protected:
     QStringList checkedSizes() const
     {
         QStringList names;
-        for (const char *name : { "mnuLongSize", "mnuShortSize", "mnuA4Size", "mnuCustomSize" }) {
-            if (menu(name)->isChecked())
-                names.append(QString::fromLatin1(name));
+        const MainMenus &menus = window->menus();
+        for (QAction *item :
+            { menus.mnuLongSize, menus.mnuShortSize, menus.mnuA4Size, menus.mnuCustomSize }) {
+            if (item->isChecked())
+                names.append(item->objectName());
         }
         return names;
     }
@@ -44,23 +46,26 @@ TEST_F(PageSetupTest, LoadsHiddenWithTheDefaults)
 TEST_F(PageSetupTest, PaperSizeMenuSetsTheSizeWithoutShowingTheWindow)
 {
     const struct {
-        const char *command;
+        QAction *MainMenus::*command;
         const char *item;
         const char *width;
         const char *height;
     } cases[] = {
-        { "mnuShortSize", "mnuShortSize", "8.5", "11" }, { "mnuA4Size", "mnuA4Size", "8.27", "11.69" },
-        { "mnuLongSize", "mnuLongSize", "8.5", "13" },
-        { "mnuLongSize", "mnuLongSize", "8.5", "13" }, // again: a checkable item must not untick itself
+        { &MainMenus::mnuShortSize, "mnuShortSize", "8.5", "11" },
+        { &MainMenus::mnuA4Size, "mnuA4Size", "8.27", "11.69" },
+        { &MainMenus::mnuLongSize, "mnuLongSize", "8.5", "13" },
+        { &MainMenus::mnuLongSize, "mnuLongSize", "8.5",
+            "13" }, // again: a checkable item must not untick itself
     };
     page().txtLeft->setText(QStringLiteral("0.75"));
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
         menu(c.command)->trigger();
-        EXPECT_EQ(checkedSizes(), QStringList { QString::fromLatin1(c.item) }) << c.command;
-        EXPECT_EQ(page().txtWidth->text(), c.width) << c.command;
-        EXPECT_EQ(page().txtHeight->text(), c.height) << c.command;
-        EXPECT_FALSE(page().txtWidth->isEnabled()) << c.command;
-        EXPECT_FALSE(page().isVisible()) << c.command;
+        EXPECT_EQ(checkedSizes(), QStringList { QString::fromLatin1(c.item) });
+        EXPECT_EQ(page().txtWidth->text(), c.width);
+        EXPECT_EQ(page().txtHeight->text(), c.height);
+        EXPECT_FALSE(page().txtWidth->isEnabled());
+        EXPECT_FALSE(page().isVisible());
     }
     EXPECT_EQ(page().txtLeft->text(), "0.75");
     EXPECT_EQ(currentPageSettings(*window).left, 0.75);
@@ -83,14 +88,14 @@ TEST_F(PageSetupTest, OkMatchesTheTypedSizeWithThePresets)
     };
     for (const auto &c : cases) {
         frmPageSetup &setup = page();
-        menu("mnuCustomSize")->setText(QStringLiteral("Custom Size..."));
+        menu(&MainMenus::mnuCustomSize)->setText(QStringLiteral("Custom Size..."));
         setup.HyperCustom->click();
         ASSERT_TRUE(setup.txtWidth->isEnabled());
         setup.txtWidth->setText(QString::fromUtf8(c.width));
         setup.txtHeight->setText(QString::fromUtf8(c.height));
         setup.btnOk->click();
         EXPECT_EQ(checkedSizes(), QStringList { QString::fromLatin1(c.checked) }) << c.width;
-        EXPECT_EQ(menu("mnuCustomSize")->text(), c.customCaption) << c.width;
+        EXPECT_EQ(menu(&MainMenus::mnuCustomSize)->text(), c.customCaption) << c.width;
         const bool custom = QString::fromLatin1(c.checked) == "mnuCustomSize";
         EXPECT_EQ(setup.optCustom->isChecked(), custom) << c.width;
         EXPECT_EQ(setup.txtWidth->isEnabled(), custom) << c.width;
@@ -135,12 +140,12 @@ TEST_F(PageSetupTest, CustomMenuShowsTheWindowAndOkHidesIt)
         setup->vsWUp->click();
         setup->btnOk->click();
     });
-    menu("mnuCustomSize")->trigger();
+    menu(&MainMenus::mnuCustomSize)->trigger();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(page().isVisible());
     EXPECT_EQ(checkedSizes(), QStringList { "mnuCustomSize" });
     // The height box keeps the "13.0" of the load step.
-    EXPECT_EQ(menu("mnuCustomSize")->text(), "Custom (8.6 x 13.0)...");
+    EXPECT_EQ(menu(&MainMenus::mnuCustomSize)->text(), "Custom (8.6 x 13.0)...");
 }
 
 TEST_F(PageSetupTest, CloseBoxDiscardsTheSettingsButNotTheMenuCheck)
@@ -151,7 +156,7 @@ TEST_F(PageSetupTest, CloseBoxDiscardsTheSettingsButNotTheMenuCheck)
         setup->txtLeft->setText(QStringLiteral("2"));
         setup->close();
     });
-    menu("mnuCustomSize")->trigger();
+    menu(&MainMenus::mnuCustomSize)->trigger();
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(checkedSizes(), QStringList { "mnuCustomSize" });

@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -24,6 +26,21 @@ QString paragraphs(int count)
     for (int i = 1; i <= count; ++i)
         lines.append(QStringLiteral("Paragraph %1 of the agreement between the parties.").arg(i));
     return lines.join(u'\n');
+}
+
+// The PDF's text layer as pdftotext reads it, one page after another; empty without pdftotext.
+QString pdfText(const QString &path, bool layout = false)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {};
+    QProcess process;
+    QStringList arguments { path, QStringLiteral("-") };
+    if (layout)
+        arguments.prepend(QStringLiteral("-layout"));
+    process.start(tool, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 class PrintTest : public OutputTest {
@@ -59,6 +76,41 @@ TEST_F(PrintTest, LongDocumentPrintsEveryPageAndAShortOneOne)
     }
 }
 
+// A PDF's text is searched and copied: every printed line is in it once, though the page above
+// it drew as far as the page's edge.
+TEST_F(PrintTest, PrintedTextLayerHoldsEachLineOnce)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    window->txtContent->setText(paragraphs(150));
+    ASSERT_GT(PrintRTF(*window->txtContent, dialogs::printer(), 1620, 1440, 1440, 1440), 2);
+    const QString text = pdfText(pdf);
+    for (int i = 1; i <= 150; ++i) {
+        const QString line = QStringLiteral("Paragraph %1 of").arg(i);
+        ASSERT_EQ(text.count(line), 1) << line.toStdString();
+    }
+}
+
+// Tables print as tables: a row's cells side by side, each cell's text once.
+TEST_F(PrintTest, TablesPrintWithCellsSideBySide)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QByteArray rows;
+    for (int i = 1; i <= 80; ++i)
+        rows += QByteArrayLiteral(
+                    "\\trowd\\trgaph108\\clbrdrb\\brdrs\\cellx3000\\clbrdrb\\brdrs\\cellx6000\\pard\\intbl Vendor")
+            + QByteArray::number(i) + QByteArrayLiteral("\\cell\\pard\\intbl\\qr Vendee")
+            + QByteArray::number(i) + QByteArrayLiteral("\\cell\\row\n");
+    window->txtContent->setTextRTF("{\\rtf1 Before\\par " + rows + "\\pard After\\par}");
+    ASSERT_GT(PrintRTF(*window->txtContent, dialogs::printer(), 1620, 1440, 1440, 1440), 1);
+    const QString text = pdfText(pdf, true);
+    for (int i = 1; i <= 80; ++i) {
+        const QRegularExpression row(QStringLiteral("Vendor%1 +Vendee%1\\b").arg(i));
+        ASSERT_EQ(text.count(row), 1) << i << "\n" << text.toStdString();
+    }
+}
+
 TEST_F(PrintTest, WiderMarginsNeedMorePages)
 {
     window->txtContent->setText(paragraphs(400));
@@ -90,7 +142,7 @@ TEST_F(PrintTest, PrintDocumentChecksAndConfirms)
         window->txtContent->setText(c.tab == 5 ? QString() : c.content);
         window->txtMyContent->setText(c.tab == 5 ? c.content : QString());
         fake.answerNext(c.answer);
-        raise("PrintDocument");
+        emit window->PrintDocument();
         QStringList shown;
         for (; seen < fake.boxes().size(); ++seen) {
             shown.append(fake.boxes().at(seen).text);
@@ -108,7 +160,7 @@ TEST_F(PrintTest, PrinterThatCannotOpenIsReported)
     dialogs::printer().setOutputFileName(folder.filePath(QStringLiteral("missing/printed.pdf")));
     window->txtContent->setText(QStringLiteral("Deed"));
     fake.answerNext(dialogs::Answer::Yes);
-    raise("PrintDocument");
+    emit window->PrintDocument();
     ASSERT_EQ(fake.boxes().size(), 2);
     EXPECT_EQ(fake.boxes().at(1).text,
         "The document could not be printed.   \nPlease check the printer and try again.   ");

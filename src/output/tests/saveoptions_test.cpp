@@ -13,19 +13,30 @@ const QString kAddText
 
 class SaveOptionsTest : public OutputTest {
 protected:
-    // Shows the window through the command, lets work act on it, and returns whether it was gone
-    // afterwards.
-    bool showAndAct(const char *command, std::function<void(frmSave *)> work)
+    void SetUp() override
+    {
+        OutputTest::SetUp();
+        // Save is offered only for a document with text.
+        window->txtContent->setText(QStringLiteral("Deed"));
+    }
+
+    // Shows the window through the command, lets work act on it, and returns whether it was shown
+    // and gone afterwards.
+    bool showAndAct(WindowControl command, std::function<void(frmSave *)> work)
     {
         QPointer<frmSave> shown;
+        bool appeared = false;
         whenModal([&](QWidget *modal) {
+            appeared = true;
             shown = qobject_cast<frmSave *>(modal);
             ASSERT_NE(shown, nullptr);
             work(shown);
         });
-        raise(command);
+        click(command);
+        if (!appeared)
+            QCoreApplication::processEvents(); // the check runs here, not in a later test
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return shown.isNull();
+        return appeared && shown.isNull();
     }
 };
 
@@ -47,7 +58,7 @@ TEST_F(SaveOptionsTest, ThirdButtonFollowsTheMyFormsState)
     for (const auto &c : cases) {
         showTab(c.tab);
         window->btnUpdate->setHidden(!c.updateShown);
-        EXPECT_TRUE(showAndAct("mnuSave_Click", [&](frmSave *save) {
+        EXPECT_TRUE(showAndAct(&MainMenus::mnuSave, [&](frmSave *save) {
             EXPECT_EQ(save->windowTitle(), "Save Options:");
             EXPECT_EQ(save->btnAddtoMyForms->Caption(), c.caption);
             EXPECT_EQ(save->Label2->text(), c.label);
@@ -61,20 +72,23 @@ TEST_F(SaveOptionsTest, EachButtonHandsOverWithTheWindowHidden)
 {
     const struct {
         MyButton *frmSave::*button;
-        const char *procedure;
+        void (frmMain::*procedure)();
+        const char *name;
     } cases[] = {
-        { &frmSave::bntSaveWord, "SaveAsMSDoc" },
-        { &frmSave::btnSaveRTF, "SavetoDisk" },
-        { &frmSave::btnAddtoMyForms, "AddtoMyForms" },
+        { &frmSave::bntSaveWord, &frmMain::SaveAsMSDoc, "SaveAsMSDoc" },
+        { &frmSave::btnSaveRTF, &frmMain::SavetoDisk, "SavetoDisk" },
+        { &frmSave::btnAddtoMyForms, &frmMain::AddtoMyForms, "AddtoMyForms" },
     };
     for (const auto &c : cases) {
-        const QString procedure = QString::fromLatin1(c.procedure);
+        const QString procedure = QString::fromLatin1(c.name);
         QStringList seen;
-        window->handlers().on(procedure, [&] {
+        QObject::disconnect(window.get(), c.procedure, nullptr, nullptr);
+        QObject::connect(window.get(), c.procedure, window.get(), [&] {
             const QWidget *modal = QApplication::activeModalWidget();
             seen.append(procedure + (modal && modal->isVisible() ? " over a window" : ""));
         });
-        EXPECT_TRUE(showAndAct("btnSave_Click", [&](frmSave *save) { (save->*c.button)->click(); }));
+        EXPECT_TRUE(showAndAct(&frmMain::btnSave, [&](frmSave *save) { (save->*c.button)->click(); }));
+        QObject::disconnect(window.get(), c.procedure, nullptr, nullptr);
         EXPECT_EQ(seen, QStringList { procedure });
     }
 }
@@ -84,7 +98,7 @@ TEST_F(SaveOptionsTest, RtfButtonSavesToTheKnownPathWithoutADialog)
     showTab(2);
     window->txtContent->setText(QStringLiteral("Deed"));
     window->DocumentPath = folder.filePath(QStringLiteral("deed.rtf"));
-    showAndAct("mnuSave_Click", [](frmSave *save) { save->btnSaveRTF->click(); });
+    showAndAct(&MainMenus::mnuSave, [](frmSave *save) { save->btnSaveRTF->click(); });
     EXPECT_TRUE(fake.fileDialogs().isEmpty());
     EXPECT_TRUE(QFile::exists(window->DocumentPath));
 }
@@ -92,7 +106,7 @@ TEST_F(SaveOptionsTest, RtfButtonSavesToTheKnownPathWithoutADialog)
 TEST_F(SaveOptionsTest, CloseBoxSavesNothing)
 {
     window->DocumentSaved = false;
-    EXPECT_TRUE(showAndAct("mnuSave_Click", [](frmSave *save) { save->close(); }));
+    EXPECT_TRUE(showAndAct(&MainMenus::mnuSave, [](frmSave *save) { save->close(); }));
     EXPECT_TRUE(called.isEmpty());
     EXPECT_TRUE(fake.fileDialogs().isEmpty());
     EXPECT_FALSE(window->DocumentSaved);

@@ -5,33 +5,33 @@ using wordprocessor::PageValue;
 namespace {
 
 struct MissingCase {
-    const char *event;
+    WindowControl control;
     const char *title; // empty: no message, the own printing instead
     const char *firstLine;
     bool clipboardFilled; // the preview copies the document before it starts the word processor
 };
 
 const MissingCase kMissing[] = {
-    { "btnEditMSWord_Click", "MS Word® Error!",
+    { &frmMain::btnEditMSWord, "MS Word® Error!",
         "An error occurred while exporting the form to MS Word®.   \n\nIf this problem persists, please "
         "restart "
         "this Program!   ",
         false },
-    { "mnuPrintPreview_Click", "Print Preview Error!",
+    { &MainMenus::mnuPrintPreview, "Print Preview Error!",
         "An error occurred while opening Print Preview!   \n\nIf the problem persists, please restart the "
         "Program.   ",
         true },
-    { "mnuPrintPreviewDrop_Click", "Print Preview Error!",
+    { &MainMenus::mnuPrintPreviewDrop, "Print Preview Error!",
         "An error occurred while opening Print Preview!   \n\nIf the problem persists, please restart the "
         "Program.   ",
         true },
-    { "btnSpellCheck_Click", "Grammar/Spell Check Error!",
+    { &frmMain::btnSpellCheck, "Grammar/Spell Check Error!",
         "Error in starting the Grammar & Spell Check Engine!   \n\nIf this problem persists, please restart "
         "the "
         "Program!   ",
         false },
-    { "btnPrint_Click", "", "", false },
-    { "mnuPrint_Click", "", "", false },
+    { &frmMain::btnPrint, "", "", false },
+    { &MainMenus::mnuPrint, "", "", false },
 };
 
 } // namespace
@@ -39,12 +39,12 @@ const MissingCase kMissing[] = {
 TEST_F(WordProcessorTest, WithoutWordProcessorEachCommandTakesItsFailureBranchAndRestoresTheWindow)
 {
     for (const MissingCase &c : kMissing) {
-        SCOPED_TRACE(c.event);
+        SCOPED_TRACE(c.control.name(*window).toStdString());
         FakeDialogs dialogs;
         word.available = false;
         called.clear();
         putOnClipboard(QStringLiteral("earlier"));
-        raise(c.event);
+        click(c.control);
 
         if (*c.title) {
             ASSERT_EQ(dialogs.boxes().size(), 1);
@@ -70,7 +70,7 @@ TEST_F(WordProcessorTest, EditInWordHandsOverTheMyFormsDocumentWithThePageSettin
 {
     showTab(5);
     window->setWindowTitle(QStringLiteral("Edit Form"));
-    raise("btnEditMSWord_Click");
+    click(&frmMain::btnEditMSWord);
 
     EXPECT_EQ(word.needs, QList { wordprocessor::Need::Editing });
     EXPECT_EQ(word.log,
@@ -91,7 +91,7 @@ TEST_F(WordProcessorTest, APageValueThatIsNoNumberIsRefusedAloneAndTheOthersAppl
     pageSetup().choose(PaperSize::Custom);
     pageSetup().txtWidth->setText(QStringLiteral("abc"));
     pageSetup().txtLeft->setText(QStringLiteral(" 1.5in"));
-    raise("btnEditMSWord_Click");
+    click(&frmMain::btnEditMSWord);
 
     const QList<std::pair<PageValue, double>> applied { { PageValue::Height, 936 },
         { PageValue::LeftMargin, 108 }, { PageValue::RightMargin, 72 }, { PageValue::TopMargin, 72 },
@@ -104,7 +104,7 @@ TEST_F(WordProcessorTest, PrintShowsTheDialogOnAHiddenInstanceThenClosesItUnsave
 {
     showTab(3);
     word.failing << QStringLiteral("showPrintDialog"); // a dialog that cannot be shown is skipped
-    raise("mnuPrint_Click");
+    click(&MainMenus::mnuPrint);
     settle();
 
     EXPECT_EQ(word.log.mid(0, 3), QStringList({ "create", "setVisible(false)", "addDocument" }));
@@ -125,7 +125,7 @@ TEST_F(WordProcessorTest, PreviewWaitsUntilThePreviewEndsOrCannotBeAsked)
         word.log.clear();
         word.previewReads = 3;
         word.previewReadFails = readFails;
-        raise("mnuPrintPreview_Click");
+        click(&MainMenus::mnuPrintPreview);
 
         EXPECT_EQ(word.count(QStringLiteral("inPrintPreview")), 4);
         EXPECT_EQ(
@@ -142,7 +142,7 @@ TEST_F(WordProcessorTest, PreviewTakesNoInputInTheMainWindowWhileItWaits)
     word.previewReads = 5;
     window->txtContent->setFocus();
     QTimer::singleShot(150, [this] { QTest::keyClick(window->txtContent, Qt::Key_X); });
-    raise("mnuPrintPreview_Click");
+    click(&MainMenus::mnuPrintPreview);
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewer text"));
 }
 
@@ -154,7 +154,7 @@ TEST_F(WordProcessorTest, SpellCheckReplacesTheTabsEditorWithTheCheckedDocument)
         showTab(tab);
         word.corrected = rtfOf(QStringLiteral("checked text"));
         window->DocumentSaved = true;
-        raise("btnSpellCheck_Click");
+        click(&frmMain::btnSpellCheck);
         settle();
 
         RichTextBox *checked = tab == 5 ? window->txtMyContent : window->txtContent;
@@ -182,7 +182,7 @@ TEST_F(WordProcessorTest, SpellCheckReplacesTheTabsEditorWithTheCheckedDocument)
 TEST_F(WordProcessorTest, SpellCheckWhoseCutFailsGivesTheEditorItsOwnDocumentBack)
 {
     word.failing << QStringLiteral("cut") << QStringLiteral("checkGrammar");
-    raise("btnSpellCheck_Click");
+    click(&frmMain::btnSpellCheck);
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewer text"));
     EXPECT_EQ(fake.boxes().size(), 1);
 }

@@ -28,7 +28,7 @@ TEST_F(WordProcessorTest, CancelledSaveDialogChangesNothingAndStartsNothing)
 {
     window->DocumentPath = QStringLiteral("/earlier.rtf");
     fake.cancelFile();
-    raise("mnuSaveAsDocFile_Click");
+    click(&MainMenus::mnuSaveAsDocFile);
 
     ASSERT_EQ(fake.fileDialogs().size(), 1);
     EXPECT_EQ(fake.fileDialogs()[0].request.title, QStringLiteral("Save Form as an MS Word® Document"));
@@ -47,10 +47,10 @@ TEST_F(WordProcessorTest, SuccessfulSaveWritesTheDocNameAndMarksTheDocumentSaved
         FakeDialogs dialogs;
         showTab(tab);
         window->DocumentSaved = false;
-        window->menuItem(QStringLiteral("mnuSave"))->setEnabled(true);
+        window->menus().mnuSave->setEnabled(true);
         word.savedPaths.clear();
         dialogs.pickFile(folder.filePath(QStringLiteral("lease.rtf")));
-        raise("SaveAsMSDoc");
+        emit window->SaveAsMSDoc();
 
         const QString docPath = folder.filePath(QStringLiteral("lease.doc"));
         EXPECT_EQ(word.savedPaths, QStringList { docPath });
@@ -63,7 +63,7 @@ TEST_F(WordProcessorTest, SuccessfulSaveWritesTheDocNameAndMarksTheDocumentSaved
         EXPECT_EQ(window->DocumentPath, tab == 5 ? QString() : docPath);
         EXPECT_EQ(window->DocumentFileName, QStringLiteral("lease.rtf"));
         EXPECT_EQ(QApplication::focusWidget(), tab == 5 ? window->txtMyContent : window->txtContent);
-        EXPECT_FALSE(window->menuItem(QStringLiteral("mnuSave"))->isEnabled());
+        EXPECT_FALSE(window->menus().mnuSave->isEnabled());
         EXPECT_TRUE(window->DocumentSaved);
         EXPECT_EQ(word.alive, 0);
         expectRestored();
@@ -75,7 +75,7 @@ TEST_F(WordProcessorTest, SaveWithoutWordProcessorKeepsTheChosenPathAndShowsOneM
     word.available = false;
     window->DocumentSaved = false;
     fake.pickFile(folder.filePath(QStringLiteral("lease.rtf")));
-    raise("SaveAsMSDoc");
+    emit window->SaveAsMSDoc();
 
     ASSERT_EQ(fake.boxes().size(), 1);
     EXPECT_EQ(fake.boxes()[0].text,
@@ -138,7 +138,7 @@ TEST_F(WordProcessorTest, SaveFailuresAreAnsweredByTheirNumber)
         dialogs.pickFile(folder.filePath(QStringLiteral("lease.doc")));
         dialogs.answerNext(c.answer);
         dialogs.cancelFile();
-        raise("SaveAsMSDoc");
+        emit window->SaveAsMSDoc();
 
         ASSERT_GE(dialogs.boxes().size(), 1);
         EXPECT_EQ(dialogs.boxes()[0].text, QString::fromLatin1(c.text));
@@ -172,7 +172,7 @@ TEST_F(WordProcessorTest, ExistingFileNamedByTheExtensionRuleIsReplacedOnlyOnYes
         dialogs.pickFile(folder.filePath(QStringLiteral("lease.rtf")));
         dialogs.answerNext(answer);
         dialogs.cancelFile();
-        raise("SaveAsMSDoc");
+        emit window->SaveAsMSDoc();
 
         ASSERT_GE(dialogs.boxes().size(), 1);
         EXPECT_EQ(dialogs.boxes()[0].text,
@@ -199,12 +199,12 @@ TEST_F(WordProcessorTest, FailedMyFormsSaveLeavesNoTargetForTheViewersDirectSave
     word.available = false;
     showTab(5);
     fake.pickFile(docPath);
-    raise("SaveAsMSDoc");
+    emit window->SaveAsMSDoc();
     ASSERT_EQ(window->DocumentPath, docPath);
 
     showTab(2);
     fake.cancelFile();
-    raise("SavetoDisk");
+    emit window->SavetoDisk();
     EXPECT_EQ(fake.fileDialogs().size(), 2);
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), "older");

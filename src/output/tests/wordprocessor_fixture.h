@@ -18,9 +18,12 @@ protected:
     void SetUp() override
     {
         OutputTest::SetUp();
+        // The real commands in place of the stand-ins, and the own printing in place of the real one.
+        QObject::disconnect(window.get(), &frmMain::SaveAsMSDoc, nullptr, nullptr);
         attachWordProcessor(*window);
-        window->handlers().on(
-            QStringLiteral("PrintDocument"), [this] { called.append(QStringLiteral("PrintDocument")); });
+        QObject::disconnect(window.get(), &frmMain::PrintDocument, nullptr, nullptr);
+        QObject::connect(window.get(), &frmMain::PrintDocument, window.get(),
+            [this] { called.append(QStringLiteral("PrintDocument")); });
         window->txtContent->setText(QStringLiteral("viewer text"));
         window->txtMyContent->setText(QStringLiteral("my form text"));
         putOnClipboard(QStringLiteral("earlier"));

@@ -146,6 +146,28 @@ enum class Word {
     Caps,
     SmallCaps,
     Hidden,
+    // table rows and cells
+    RowDefaults,
+    CellRight,
+    CellMergeFirst,
+    CellMerge,
+    CellVMergeFirst,
+    CellVMerge,
+    CellBorderTop,
+    CellBorderLeft,
+    CellBorderBottom,
+    CellBorderRight,
+    OtherBorder,
+    BorderSingle,
+    BorderDouble,
+    BorderNone,
+    BorderWidth,
+    RowGap,
+    RowLeft,
+    RowCenter,
+    RowRight,
+    NestingLevel,
+    NestTableProps,
 };
 
 Word lookupWord(QByteArrayView name);

@@ -39,6 +39,13 @@ void DocumentBuilder::openParagraph(const QTextCharFormat &charFormat)
     m_open = true;
 }
 
+void DocumentBuilder::continueInCurrentBlock()
+{
+    m_first = true;
+    m_open = false;
+    m_keepFirstFormat = false;
+}
+
 void DocumentBuilder::insertText(const QString &text, const QTextCharFormat &format)
 {
     openParagraph(format);

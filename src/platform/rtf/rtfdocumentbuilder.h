@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextListFormat>
@@ -37,13 +38,17 @@ public:
 
     bool paragraphHasContent() const { return m_open; }
     void breakPageBeforeNext() { m_pageBreakNext = true; }
+    // The cursor was moved to an empty block (a table cell, the line after a table): the next
+    // paragraph fills it rather than opening one of its own.
+    void continueInCurrentBlock();
 
 private:
     void openParagraph(const QTextCharFormat &charFormat);
     void formatParagraph(QTextBlockFormat format, const ListSpec *list);
 
     QTextCursor &m_cursor;
-    QHash<quint64, QTextList *> m_lists;
+    // Qt deletes a list whose last paragraph goes (a merged table cell takes its empty ones along).
+    QHash<quint64, QPointer<QTextList>> m_lists;
     bool m_first = true;
     bool m_open = false;
     bool m_pageBreakNext = false;

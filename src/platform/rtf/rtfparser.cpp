@@ -40,6 +40,7 @@ bool isDestinationWord(Word word)
     case Word::PnText:
     case Word::ListText:
     case Word::SkippedDestination:
+    case Word::NestTableProps:
         return true;
     default:
         return false;
@@ -52,6 +53,7 @@ Parser::Parser(QByteArrayView data, QTextCursor &cursor, bool inserting)
     : m_tokens(data)
     , m_cursor(cursor)
     , m_builder(cursor, inserting)
+    , m_tables(cursor, m_builder)
 {
     m_stack.emplace_back();
 }
@@ -89,6 +91,9 @@ void Parser::run()
         case Token::GroupEnd:
             flushBytes();
             m_fallbackSkip = 0;
+            // A last paragraph without \par takes the formats in force where the document ends.
+            if (m_stack.size() == 2)
+                m_documentEnd = m_stack.back();
             popGroup();
             break;
         case Token::ControlWord:
@@ -124,7 +129,13 @@ void Parser::run()
         m_damaged = true;
     flushBytes();
     flushRun();
-    const GroupState &top = state();
+    if (m_tables.depth() > 0) {
+        // A document that ends inside a table (no closing \row) keeps what the table holds.
+        if (m_builder.paragraphHasContent())
+            finishParagraph(m_tables.depth());
+        m_tables.enter(0);
+    }
+    const GroupState &top = m_documentEnd ? *m_documentEnd : state();
     const std::optional<ListSpec> list = listSpec(top.para);
     m_builder.finish(blockFormat(top.para, list.has_value()), charFormat(top.chars), list ? &*list : nullptr);
 }
@@ -238,6 +249,8 @@ void Parser::controlWord(const Token &token)
         s.destination = Destination::Skip;
         return;
     case Word::Upr:
+    case Word::NestTableProps:
+        // A nested table's row definition: its words count, it has no text.
         s.destination = Destination::DropText;
         return;
     case Word::HeaderFooter:
@@ -389,14 +402,19 @@ void Parser::controlWord(const Token &token)
         if (m_builder.paragraphHasContent())
             endParagraph();
         break;
+    // \cell and \row belong to the outermost table; nested tables end theirs with \nestcell and
+    // \nestrow at their paragraphs' \itap.
     case Word::Cell:
+        endCell(1);
+        break;
     case Word::NestCell:
-        endCell();
+        endCell(std::max(s.para.tableDepth, 1));
         break;
     case Word::Row:
+        endRow(1);
+        break;
     case Word::NestRow:
-        m_cellPending = false;
-        endParagraph();
+        endRow(std::max(s.para.tableDepth, 1));
         break;
     case Word::EmDash:
         appendChar(u'\u2014');
@@ -443,6 +461,8 @@ void Parser::controlWord(const Token &token)
             m_defaultTab = std::min(param, kMaxTwips);
         break;
     default:
+        if (m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))
+            break;
         paragraphWord(word, param, token.hasParam);
         tabWord(word, param);
         characterWord(word, param, token.hasParam);
@@ -546,6 +566,12 @@ void Parser::paragraphWord(Word word, int param, bool hasParam)
         break;
     case Word::Ilvl:
         p.listLevel = std::clamp(param, 0, kMaxListLevels - 1);
+        break;
+    case Word::InTable:
+        p.tableDepth = std::max(p.tableDepth, 1);
+        break;
+    case Word::NestingLevel:
+        p.tableDepth = std::clamp(param, 0, kMaxTableDepth);
         break;
     default:
         break;
@@ -680,10 +706,24 @@ void Parser::binary(QByteArrayView bytes)
 
 void Parser::beforeContent()
 {
-    if (!m_cellPending)
+    enterTables(state().para.tableDepth);
+}
+
+// Text waiting for its run was written where the previous content went, so it goes out before
+// the cursor moves into or out of a table.
+void Parser::enterTables(int depth)
+{
+    // A footnote's text stays where its mark is, in the cell the mark is in.
+    if (m_noteDepth != 0 || m_tables.ready(depth))
         return;
-    m_cellPending = false;
-    appendChar(u'\t');
+    flushRun();
+    if (m_builder.paragraphHasContent()) {
+        const GroupState &s = state();
+        const std::optional<ListSpec> list = listSpec(s.para);
+        m_builder.endParagraph(
+            blockFormat(s.para, list.has_value()), charFormat(s.chars), list ? &*list : nullptr);
+    }
+    m_tables.enter(depth);
 }
 
 void Parser::appendChar(char16_t c)
@@ -764,12 +804,17 @@ void Parser::emitRun()
 
 void Parser::endParagraph()
 {
+    finishParagraph(state().para.tableDepth);
+}
+
+void Parser::finishParagraph(int depth)
+{
     if (m_noteDepth != 0) {
         m_noteSpace = !m_noteFresh;
         return;
     }
     flushRun();
-    m_cellPending = false;
+    enterTables(depth);
     const GroupState &s = state();
     const std::optional<ListSpec> list = listSpec(s.para);
     if (!list)
@@ -788,14 +833,21 @@ void Parser::breakPage()
     m_builder.breakPageBeforeNext();
 }
 
-void Parser::endCell()
+// \cell ends the cell's last paragraph, so a cell's text never runs into the next one.
+void Parser::endCell(int depth)
 {
-    // The separator is written only when more text follows, so a row does not end in a tab.
-    if (m_cellPending) {
-        m_cellPending = false;
-        appendChar(u'\t');
-    }
-    m_cellPending = true;
+    finishParagraph(depth);
+    m_tables.endCell(depth);
+}
+
+void Parser::endRow(int depth)
+{
+    flushRun();
+    // Text after a row's last \cell belongs to no cell; it ends up in the row's last one.
+    if (m_builder.paragraphHasContent() && m_tables.depth() >= depth)
+        finishParagraph(m_tables.depth());
+    if (!m_tables.endRow(depth) && m_builder.paragraphHasContent())
+        endParagraph();
 }
 
 } // namespace rtf

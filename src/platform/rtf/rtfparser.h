@@ -4,6 +4,7 @@
 #include "rtfcodepage.h"
 #include "rtfcontrolwords.h"
 #include "rtfdocumentbuilder.h"
+#include "rtftablebuilder.h"
 #include "rtftokenizer.h"
 #include "tabstops.h"
 
@@ -72,6 +73,7 @@ struct ParaState {
     bool pageBreakBefore = false;
     int listOverride = 0; // \ls
     int listLevel = 0; // \ilvl
+    int tableDepth = 0; // \intbl, \itap: 0 outside tables, 1 in a table, 2 in a table in a cell ...
     int pnLevel = 0; // 0: not a \pn paragraph
     QTextListFormat::Style pnStyle = QTextListFormat::ListDisc;
     int pnStart = 1;
@@ -177,7 +179,10 @@ private:
     void emitRun();
     void endParagraph();
     void breakPage();
-    void endCell();
+    void endCell(int depth);
+    void endRow(int depth);
+    void enterTables(int depth);
+    void finishParagraph(int depth);
     void finishFontEntry();
     void finishColorEntry();
     void finishPicture();
@@ -189,8 +194,10 @@ private:
     Tokenizer m_tokens;
     QTextCursor &m_cursor;
     DocumentBuilder m_builder;
+    TableBuilder m_tables;
     CodePageDecoder m_decoder;
     std::vector<GroupState> m_stack;
+    std::optional<GroupState> m_documentEnd;
     int m_overflowDepth = 0;
     bool m_damaged = false;
     bool m_starPending = false;
@@ -205,7 +212,6 @@ private:
     CharState m_cachedState;
     QTextCharFormat m_cachedFormat;
     bool m_cacheValid = false;
-    bool m_cellPending = false;
 
     QHash<int, Font> m_fonts;
     FontEntry m_fontEntry;

@@ -3,6 +3,7 @@
 #include "listproperties.h"
 #include "pagesettings.h"
 #include "rtfbuffer.h"
+#include "rtftablewriter.h"
 #include "rtfunits.h"
 #include "tabstops.h"
 
@@ -16,6 +17,7 @@
 #include <QTextDocumentFragment>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QTextTable>
 
 #include <algorithm>
 #include <vector>
@@ -66,7 +68,12 @@ private:
     // By value: a QHash moves its entries when it grows.
     CharRun charRun(int formatIndex, const QTextCharFormat &format);
     Paragraph paragraph(const QTextBlock &block);
-    void writeBlock(const QTextBlock &block);
+    // depth: how many tables the block lies in.
+    void writeBlock(const QTextBlock &block, int depth);
+    void writeFlow(QTextFrame::iterator it, int depth, QTextBlock &previous);
+    void writeTable(const QTextTable &table, int depth);
+    void writeCellEnd(const QTextBlock &previous, int depth);
+    int textWidth() const;
     void writeListText(const QTextBlock &block, const QTextList *list);
     void writePicture(const QTextImageFormat &format);
     int fontIndex(const QString &family);
@@ -375,10 +382,20 @@ void DocumentWriter::writePicture(const QTextImageFormat &format)
     m_body.closeGroup();
 }
 
-void DocumentWriter::writeBlock(const QTextBlock &block)
+void writeTablePosition(RtfBuffer &out, int depth)
+{
+    if (depth < 1)
+        return;
+    out.controlWord("intbl");
+    if (depth > 1)
+        out.controlWord("itap", depth);
+}
+
+void DocumentWriter::writeBlock(const QTextBlock &block, int depth)
 {
     const Paragraph para = paragraph(block);
     m_body.raw(para.prefix, true);
+    writeTablePosition(m_body, depth);
     m_body.raw(charRun(block.charFormatIndex(), block.charFormat()).mark, true);
     if (const QTextList *list = block.textList())
         writeListText(block, list);
@@ -405,10 +422,25 @@ void DocumentWriter::writeBlock(const QTextBlock &block)
     }
 }
 
-QByteArray DocumentWriter::write(bool finalMark)
+// The paragraphs and tables of a frame in order. previous is the paragraph whose mark is still to
+// be written: the next paragraph or table writes it as \par, the end of a cell as \cell.
+void DocumentWriter::writeFlow(QTextFrame::iterator it, int depth, QTextBlock &previous)
 {
-    QTextBlock previous;
-    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+    for (; !it.atEnd(); ++it) {
+        if (QTextFrame *frame = it.currentFrame()) {
+            const auto *table = qobject_cast<const QTextTable *>(frame);
+            if (table && previous.isValid()) {
+                m_body.controlWord("par");
+                m_body.newLine();
+                previous = QTextBlock();
+            }
+            if (table)
+                writeTable(*table, depth + 1);
+            else
+                writeFlow(frame->begin(), depth, previous);
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
         if (previous.isValid()) {
             m_body.controlWord("par");
             m_body.newLine();
@@ -419,9 +451,72 @@ QByteArray DocumentWriter::write(bool finalMark)
                 m_body.newLine();
             }
         }
-        writeBlock(block);
+        writeBlock(block, depth);
         previous = block;
     }
+}
+
+int DocumentWriter::textWidth() const
+{
+    const PageSettings page = pageSettings(m_document);
+    const int width = page.paperWidth - page.marginLeft - page.marginRight;
+    // Letter paper with inch margins when the document names no page.
+    return page.paperWidth > 0 && width > 1440 ? width : 9360;
+}
+
+void DocumentWriter::writeCellEnd(const QTextBlock &previous, int depth)
+{
+    if (!previous.isValid()) {
+        // A cell that ends with a nested table still ends with a paragraph of its own.
+        m_body.controlWord("pard");
+        writeTablePosition(m_body, depth);
+    }
+    m_body.controlWord(depth > 1 ? "nestcell" : "cell");
+}
+
+// Word's layout of a table: the outermost table defines each row before its cells and ends it
+// with \row; a nested one ends its cells with \nestcell and defines the row after them.
+void DocumentWriter::writeTable(const QTextTable &table, int depth)
+{
+    const int width = textWidth();
+    for (int row = 0; row < table.rows(); ++row) {
+        const QByteArray definition = rowDefinition(table, row, width);
+        if (depth == 1) {
+            m_body.raw(definition, true);
+            m_body.newLine();
+        }
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            QTextBlock previous;
+            // A cell that a merged one covers is written empty; its \clmrg or \clvmrg joins it.
+            if (cell.row() == row && cell.column() == column)
+                writeFlow(cell.begin(), depth, previous);
+            writeCellEnd(previous, depth);
+            m_body.newLine();
+        }
+        if (depth == 1) {
+            m_body.controlWord("row");
+        } else {
+            m_body.openGroup();
+            m_body.raw("\\*");
+            m_body.controlWord("nesttableprops");
+            m_body.raw(definition, true);
+            m_body.controlWord("nestrow");
+            m_body.closeGroup();
+            m_body.openGroup();
+            m_body.raw("\\*");
+            m_body.controlWord("nonesttables");
+            m_body.controlWord("par");
+            m_body.closeGroup();
+        }
+        m_body.newLine();
+    }
+}
+
+QByteArray DocumentWriter::write(bool finalMark)
+{
+    QTextBlock previous;
+    writeFlow(m_document.rootFrame()->begin(), 0, previous);
     if (finalMark) {
         m_body.controlWord("par");
         m_body.newLine();
@@ -613,6 +708,27 @@ QByteArray writeFragment(const QTextDocumentFragment &fragment, const QFont &def
     document.setDefaultFont(defaultFont);
     setDefaultTabTwips(document);
     QTextCursor(&document).insertFragment(fragment);
+    return DocumentWriter(document).write(false);
+}
+
+QByteArray writeSelection(const QTextCursor &selection)
+{
+    const QTextDocument *source = selection.document();
+    if (!source)
+        return writeFragment(QTextDocumentFragment());
+    QTextDocument document;
+    document.setDefaultFont(source->defaultFont());
+    document.setIndentWidth(source->indentWidth());
+    QTextCursor cursor(&document);
+    cursor.insertFragment(selection.selection());
+    // A fragment's first paragraph goes into the block it is inserted in and takes that block's
+    // format, which in a new document is a plain left-aligned one.
+    const QTextBlock first = source->findBlock(selection.selectionStart());
+    if (!selection.hasComplexSelection() && !first.textList() && !QTextCursor(first).currentTable()) {
+        cursor.setPosition(0);
+        cursor.setBlockFormat(first.blockFormat());
+        cursor.setBlockCharFormat(first.charFormat());
+    }
     return DocumentWriter(document).write(false);
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 class QFont;
+class QTextCursor;
 class QTextDocument;
 class QTextDocumentFragment;
 
@@ -15,5 +16,10 @@ QByteArray write(const QTextDocument &document);
 // or size is written in defaultFont; the overload without it uses a new document's default font.
 QByteArray writeFragment(const QTextDocumentFragment &fragment);
 QByteArray writeFragment(const QTextDocumentFragment &fragment, const QFont &defaultFont);
+
+// The selection as a complete RTF document in its document's default font; its first paragraph
+// keeps that paragraph's own format (alignment, indents, the font of its mark) however much of it
+// is selected.
+QByteArray writeSelection(const QTextCursor &selection);
 
 } // namespace rtf

@@ -160,6 +160,18 @@ TEST_F(Editor, PositionsCountOneCharacterPerParagraphBreak)
     EXPECT_EQ(box.SelLength(), box.Text().size() - 20);
 }
 
+void expectPositionsAgree(RichTextBox &box)
+{
+    const QString text = box.Text();
+    ASSERT_EQ(text.size(), box.document()->characterCount() - 1);
+    for (int start = 0; start <= text.size(); ++start) {
+        for (int length = 0; start + length <= text.size(); length += 3) {
+            select(box, start, length);
+            ASSERT_EQ(box.SelText(), text.mid(box.SelStart(), box.SelLength())) << start << " " << length;
+        }
+    }
+}
+
 // Pictures, table cells, line breaks and no-break spaces each count one position.
 TEST(RichTextBoxPositions, TextAgreesWithPositionsEverywhere)
 {
@@ -178,14 +190,21 @@ TEST(RichTextBoxPositions, TextAgreesWithPositionsEverywhere)
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral("After"));
 
-    const QString text = box.Text();
-    ASSERT_EQ(text.size(), box.document()->characterCount() - 1);
-    for (int start = 0; start <= text.size(); ++start) {
-        for (int length = 0; start + length <= text.size(); length += 3) {
-            select(box, start, length);
-            ASSERT_EQ(box.SelText(), text.mid(box.SelStart(), box.SelLength())) << start << " " << length;
-        }
-    }
+    expectPositionsAgree(box);
+}
+
+// Tables from a file, with merged cells and a table nested in a cell, count the same way.
+TEST(RichTextBoxPositions, TextAgreesWithPositionsAcrossReadTables)
+{
+    RichTextBox box;
+    box.setTextRTF(
+        "{\\rtf1 Before\\par\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\cellx3000"
+        "\\pard\\intbl\\qc wide\\cell\\cell tall\\cell\\row"
+        "\\trowd\\cellx1000\\cellx2000\\clvmrg\\cellx3000\\pard\\intbl one\\par two\\cell"
+        "\\pard\\intbl\\itap2 n1\\nestcell n2\\nestcell{\\*\\nesttableprops\\trowd\\cellx500"
+        "\\cellx1000\\nestrow}{\\nonesttables\\par}\\pard\\intbl x\\cell\\cell\\row\\pard After\\par}");
+    ASSERT_TRUE(box.Text().contains("wide\ntall"));
+    expectPositionsAgree(box);
 }
 
 TEST(RichTextBoxContent, WholeTextSetRaisesChangeOnceAndPutsTheCaretAtZero)

@@ -29,7 +29,7 @@ TEST_F(SearchTest, OpeningAResultMarksEveryTermAndRecordsTheHistory)
     search("deed of zzz");
     ASSERT_EQ(entries(form->lstSearch), QStringList { "Deed of Sale" });
     form->lstSearch->setCurrentRow(0);
-    form->handlers().raise("lstSearch_Click");
+    emit ListClickEvents::of(form->lstSearch)->Click();
 
     const QString text = form->txtContent->Text();
     EXPECT_EQ(text, "The deed of sale.\nThis Deed binds; a DEED.");
@@ -52,7 +52,7 @@ TEST_F(SearchTest, HitButtonsStepThroughTheHitsAndStopAtEitherEnd)
     form->optOR->setChecked(true);
     search("deed of");
     form->lstSearch->setCurrentRow(0);
-    form->handlers().raise("lstSearch_Click");
+    emit ListClickEvents::of(form->lstSearch)->Click();
     RichTextBox *viewer = form->txtContent;
 
     struct Step {
@@ -90,14 +90,14 @@ TEST_F(SearchTest, OverlapsAreMarkedAndAnEmptiedBoxOpensWithoutMarks)
     start(kLibrary);
     search("aa");
     form->lstSearch->setCurrentRow(0);
-    form->handlers().raise("lstSearch_Click");
+    emit ListClickEvents::of(form->lstSearch)->Click();
     for (int at : { 0, 1, 2, 3 })
         EXPECT_TRUE(blueBoldAt(form->txtContent, at)) << at;
     EXPECT_EQ(entries(form->cboDisplayHit), QStringList { "AA" });
 
     form->cboQuery->setEditText(QString());
     form->lstSearch->setCurrentRow(0);
-    form->handlers().raise("lstSearch_Click");
+    emit ListClickEvents::of(form->lstSearch)->Click();
     EXPECT_FALSE(blueBoldAt(form->txtContent, 0));
     EXPECT_TRUE(entries(form->cboDisplayHit).isEmpty());
     form->txtContent->setSelStart(0);

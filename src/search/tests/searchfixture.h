@@ -3,6 +3,7 @@
 #include "databasepassword.h"
 #include "fakedialogs.h"
 #include "frmmain.h"
+#include "listclickevents.h"
 #include "listprobes.h"
 #include "mybutton.h"
 #include "richtextbox.h"

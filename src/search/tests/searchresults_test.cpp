@@ -1,4 +1,5 @@
 #include "searchfixture.h"
+#include "searchresults.h"
 
 #include <QTimer>
 
@@ -96,7 +97,7 @@ TEST_F(SearchTest, EmptyBoxAndNoLetterQueriesKeepOrClearTheResults)
     search("deed");
     ASSERT_EQ(entries(form->lstSearch), QStringList { "Deed of Absolute Sale" });
     form->lstSearch->setCurrentRow(0);
-    form->handlers().raise("lstSearch_Click");
+    emit ListClickEvents::of(form->lstSearch)->Click();
     ASSERT_TRUE(form->btnNextHit->isVisibleTo(form.get()));
 
     search("");
@@ -131,17 +132,19 @@ TEST_F(SearchTest, CaptionBlinksBlueAndGreenThenRestsDarkBlue)
     search("deed");
     EXPECT_TRUE(form->Timer1->isActive());
     auto captionColor = [this] { return form->fmeSearchResult->palette().color(QPalette::WindowText); };
-    form->handlers().raise("Timer1_Timer");
+    SearchResults *results = form->findChild<SearchResults *>();
+    ASSERT_NE(results, nullptr);
+    results->Timer1_Timer();
     EXPECT_EQ(captionColor(), QColor(0, 0, 255));
     EXPECT_EQ(form->fmeSearchResult->font().pointSize(), 10);
     EXPECT_TRUE(form->fmeSearchResult->font().bold());
     EXPECT_FALSE(form->lstSearch->font().bold());
-    form->handlers().raise("Timer1_Timer");
+    results->Timer1_Timer();
     EXPECT_EQ(captionColor(), QColor(0, 255, 0));
-    form->handlers().raise("Timer1_Timer");
+    results->Timer1_Timer();
     EXPECT_EQ(captionColor(), QColor(0, 0, 255));
 
-    form->handlers().raise("Timer2_Timer");
+    results->Timer2_Timer();
     EXPECT_EQ(captionColor(), QColor(0, 0, 0xc0));
     EXPECT_EQ(form->fmeSearchResult->font().pointSize(), 9);
     EXPECT_FALSE(form->fmeSearchResult->font().bold());

@@ -6,6 +6,7 @@
 #include "frmmain.h"
 #include "hitnavigation.h"
 #include "librarybrowser.h"
+#include "listclickevents.h"
 #include "listhovercaptions.h"
 #include "listprobes.h"
 #include "mybutton.h"
@@ -59,7 +60,7 @@ protected:
             new LibraryBrowser(mainWindow);
             new FavoritesHistory(mainWindow);
             new ListHoverCaptions(mainWindow);
-            mainWindow.handlers().on(QStringLiteral("btnNew_Click"), [this] { ++newFormCalls; });
+            QObject::connect(mainWindow.btnNew, &MyButton::Click, &mainWindow, [this] { ++newFormCalls; });
         });
         ASSERT_TRUE(showActive(*form));
     }

@@ -59,7 +59,7 @@ TEST_F(BrowserTest, RepeatsListedOnceCaseVariantsBothAndApostrophesAlike)
     EXPECT_EQ(entries(form->lstHistory), QStringList({ "Deed of Absolute Sale", "Heir's Deed of Sale" }));
 
     form->CurrentCategory = "Owner's Forms";
-    form->handlers().raise("LoadSubCategories");
+    emit form->LoadSubCategories();
     EXPECT_EQ(entries(form->lstSubCategory), QStringList { "Owner's Papers" });
     clickEntry(form->lstTitle, "Owner's Affidavit");
     EXPECT_EQ(form->txtContent->Text().trimmed(), "Owner");
@@ -110,7 +110,7 @@ TEST_F(BrowserTest, TitleClickWithNothingChosenOnlyHidesNavigationAndFocusesView
     form->lstSubCategory->setFocus();
     showHitNavigation();
     ASSERT_EQ(form->lstTitle->currentItem(), nullptr);
-    form->handlers().raise("lstTitle_Click");
+    emit ListClickEvents::of(form->lstTitle)->Click();
     EXPECT_EQ(form->txtContent->Text(), "kept");
     EXPECT_EQ(form->lstHistory->count(), 0);
     EXPECT_TRUE(hitNavigationHidden());

@@ -39,7 +39,7 @@ TEST_F(MyFormsTest, NewFormHistoryStartsAtTheEmptyFormAndAddClearsIt)
     EXPECT_EQ(history.Position, 0);
     EXPECT_EQ(history.RedoCount, 0);
     EXPECT_FALSE(form->btnMyUndo->isEnabled());
-    EXPECT_FALSE(form->menuItem("mnuUndo")->isEnabled());
+    EXPECT_FALSE(form->menus().mnuUndo->isEnabled());
 }
 
 TEST_F(MyFormsTest, AddChecksRefuseInOrderAndStoreNothing)
@@ -229,7 +229,7 @@ TEST_F(MyFormsTest, DeletingTheLastFormLeavesAnEmptyPanel)
     EXPECT_TRUE(form->DocumentSaved);
     EXPECT_EQ(form->database().rowCount(FormsDatabase::Table::Forms), 1) << "the library form stays";
 
-    form->handlers().raise("btnDelete_Click");
+    form->btnDelete->click();
     EXPECT_EQ(dialogs.boxes().last().text, "No Form was Found!   ");
     EXPECT_EQ(dialogs.boxes().last().style, 64);
 }
@@ -260,7 +260,7 @@ TEST_F(MyFormsTest, AddToMyFormsFromTheEditTabCopiesTheDocumentAndAsksForATitle)
     start(sampleForms());
     form->SSTab->setCurrentIndex(2);
     form->txtContent->setText("Contract of lease.");
-    form->menuItem("mnuAddToMyForms")->trigger();
+    form->menus().mnuAddToMyForms->trigger();
 
     EXPECT_EQ(form->SSTab->currentIndex(), 5);
     EXPECT_EQ(form->txtMyContent->Text(), "Contract of lease.");
@@ -282,7 +282,7 @@ TEST_F(MyFormsTest, AddToMyFormsOnTheTabUpdatesTheShownFormAndLeavesItUnsaved)
     start(sampleForms());
     fill("Affidavit of Loss", "Affidavits", "I lost my passport.");
     dialogs.answerNext(dialogs::Answer::Yes);
-    form->menuItem("mnuAddToMyForms")->trigger();
+    form->menus().mnuAddToMyForms->trigger();
     ASSERT_EQ(dialogs.boxes().size(), 1);
     EXPECT_EQ(dialogs.boxes().at(0).text, "Save Changes to the Current Form?   ");
     EXPECT_TRUE(stored().contains("Affidavits/Affidavit of Loss: I lost my passport."));

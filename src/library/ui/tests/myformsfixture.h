@@ -6,6 +6,7 @@
 #include "formsdatabase.h"
 #include "formstable.h"
 #include "frmmain.h"
+#include "listclickevents.h"
 #include "listprobes.h"
 #include "mybutton.h"
 #include "myformssubsystem.h"
@@ -66,10 +67,10 @@ protected:
             if (m_withEditor) {
                 attachEditor(mainWindow);
             } else {
-                for (const char *name : { "ResetMyFormUndo", "ClearMyFormUndo" }) {
-                    const QString event = QString::fromLatin1(name);
-                    mainWindow.handlers().on(event, [this, event] { undoResets.append(event); });
-                }
+                QObject::connect(&mainWindow, &frmMain::ResetMyFormUndo, &mainWindow,
+                    [this] { undoResets.append(QStringLiteral("ResetMyFormUndo")); });
+                QObject::connect(&mainWindow, &frmMain::ClearMyFormUndo, &mainWindow,
+                    [this] { undoResets.append(QStringLiteral("ClearMyFormUndo")); });
             }
         });
         ASSERT_TRUE(showActive(*form));

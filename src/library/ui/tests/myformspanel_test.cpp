@@ -143,7 +143,7 @@ TEST_F(MyFormsTest, NothingIsWrittenBackWithoutATitleANewFormOrInAReload)
         { "reload of the panel",
             [this] {
                 fill("Renamed", "Letters", "Changed");
-                form->handlers().raise("LoadMyForms");
+                emit form->LoadMyForms();
                 EXPECT_EQ(form->txtMyTitle->text(), "Affidavit of Loss");
             } },
     };

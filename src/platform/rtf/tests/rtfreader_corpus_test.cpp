@@ -32,10 +32,10 @@ const std::vector<SampleCase> &samples()
 {
     static const std::vector<SampleCase> cases = {
         { "Headings.rtf", { "Heading 1\nHeading 2\nHeading 3\nParagraph" } },
-        { "Issue23.rtf", { "就诊时间:\t 2018年9月12日", "感冒清热冲剂" } },
+        { "Issue23.rtf", { "就诊时间:\n 2018年9月12日", "感冒清热冲剂" } },
         { "Issue33.rtf",
-            { "Flydende/pastøse produkter", "FØRSTEHJÆLPSFORANSTALTNINGER", "Øjenkontakt\tSkyl straks" } },
-        { "Issue46.rtf", { "1st column\t2nd column\t3rd column", "It is the last row of the list" } },
+            { "Flydende/pastøse produkter", "FØRSTEHJÆLPSFORANSTALTNINGER", "Øjenkontakt\nSkyl straks" } },
+        { "Issue46.rtf", { "1st column\n2nd column\n3rd column", "It is the last row of the list" } },
         { "Issue49.rtf", { "5% Auf Patronen" } },
         { "Issue52.rtf",
             { "Attorney-Client Communication", "Chinese Patent Application No. 999999999999.9",
@@ -58,7 +58,7 @@ const std::vector<SampleCase> &samples()
         { "rtf2xml_open_office_hello_world.rtf", { "Hello world." } },
         { "rtf2xml_open_office_special_char.rtf", { "úӤ" } },
         { "rtf2xml_simple_page_break1.rtf", { "Hello world\n\nsecond page" } },
-        { "rtf2xml_table_simple3.rtf", { "Cell one\tCell two\nCell three\tCell four\nMore text" } },
+        { "rtf2xml_table_simple3.rtf", { "Cell one\nCell two\nCell three\nCell four\nMore text" } },
         { "rtf2xml_tables_from_web1.rtf", { "character’s armor" } },
         { "sample2.rtf", { "This is a chunk of normal text with specials, &, <, and >." } },
     };

@@ -129,10 +129,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText,
             "{\\rtf1 {\\listtext 1.\\tab}a\\par{\\pntext\\'b7\\tab}b\\par}", "a\nb" },
         TextCase { "HiddenTextSkipped", "{\\rtf1 a{\\v hidden}b\\v c\\v0 d}", "abd" },
         TextCase { "BinarySkippedOutsidePicture", "{\\rtf1 a{\\*\\blob\\bin3 }}}}b}", "ab" },
-        TextCase { "TableAsTabSeparatedRows",
-            "{\\rtf1\\trowd\\cellx100\\cellx200\\cellx300\\pard\\intbl A\\cell B\\cell C\\cell\\row"
-            "\\trowd\\cellx100\\cellx200\\cellx300\\pard\\intbl \\cell E\\cell \\cell\\row\\pard after\\par}",
-            "A\tB\tC\n\tE\t\nafter" },
         TextCase { "PageBreakEndsParagraph", "{\\rtf1 a\\page b\\par}", "a\nb" },
         TextCase { "PageAfterParAddsNoParagraph", "{\\rtf1 a\\par\\page b\\par}", "a\nb" },
         TextCase { "TextAfterTheDocumentIgnored", "{\\rtf1 a}trailing {junk}", "a" },
@@ -153,6 +149,15 @@ TEST(RtfReader, NotRtfLeavesTheDocumentAsItWas)
         EXPECT_FALSE(rtf::insert(data, cursor).ok);
         EXPECT_EQ(document.toPlainText(), "keep me");
     }
+}
+
+// A copied heading ends without \par; its centring is set inside the document's group.
+TEST(RtfReader, LastParagraphWithoutParKeepsItsFormat)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\pard\\qc\\li720 heading}", document);
+    EXPECT_EQ(document.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_DOUBLE_EQ(document.begin().blockFormat().leftMargin(), 48);
 }
 
 // What the editor cannot show is named, so that the program can tell the user once.

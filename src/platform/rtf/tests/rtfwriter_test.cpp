@@ -193,6 +193,44 @@ TEST(RtfWriter, FragmentFromMidParagraphToMidParagraph)
     EXPECT_EQ(rtf.count("\\par"), 2 + rtf.count("\\pard"));
 }
 
+// Copying from the start of a centred heading: pasted back, the heading is still centred and in
+// its own font, whether the copy starts at its first character or in its middle.
+TEST(RtfWriter, SelectionKeepsItsFirstParagraphFormat)
+{
+    QTextDocument document;
+    document.setDefaultFont(QFont("Liberation Serif", 12));
+    QTextCursor cursor(&document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setLeftMargin(24);
+    QTextCharFormat heading;
+    heading.setFontFamilies(QStringList { "Arial" });
+    heading.setFontPointSize(16);
+    heading.setFontWeight(QFont::Bold);
+    cursor.setBlockFormat(centred);
+    cursor.setBlockCharFormat(heading);
+    cursor.insertText("DEED OF SALE", heading);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText("Know all men by these presents");
+
+    for (const int start : { 0, 5 }) {
+        SCOPED_TRACE(start);
+        QTextCursor selection(&document);
+        selection.setPosition(start);
+        selection.setPosition(document.toPlainText().indexOf("men"), QTextCursor::KeepAnchor);
+        const QByteArray rtf = rtf::writeSelection(selection);
+        QTextDocument pasted;
+        ASSERT_TRUE(rtf::read(rtf, pasted).ok);
+        const QTextBlock first = pasted.begin();
+        EXPECT_EQ(first.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
+            << rtf.constData();
+        EXPECT_DOUBLE_EQ(first.blockFormat().leftMargin(), 24);
+        EXPECT_EQ(first.next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        // The paragraph's mark is in the heading's font, not in some default of the copy.
+        EXPECT_TRUE(rtf.contains("\\pard\\qc\\li360\\f1\\fs32{")) << rtf.constData();
+    }
+}
+
 // A LibreOffice run with its own profile, in a folder of its own.
 struct LibreOfficeRun {
     QString soffice = QStandardPaths::findExecutable("soffice");

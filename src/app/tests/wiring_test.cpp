@@ -1,0 +1,449 @@
+#include "clauseinsertion.h"
+#include "fakedialogs.h"
+#include "fakewordprocessor.h"
+#include "frmmain.h"
+#include "listclickevents.h"
+#include "listprobes.h"
+#include "mybutton.h"
+#include "richtextbox.h"
+#include "sortedlists.h"
+#include "subsystems.h"
+#include "testdatabase.h"
+#include "windowcontrol.h"
+#include "windowtest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How many handlers a signal of an object has; QObject keeps the count to itself.
+class SignalProbe : public QObject {
+public:
+    static int receiverCount(const QObject *object, const QMetaMethod &signal)
+    {
+        const QByteArray code = '2' + signal.methodSignature();
+        return (object->*(&SignalProbe::receivers))(code.constData());
+    }
+};
+
+template <typename Object, typename Signal> int receiverCount(const Object *object, Signal signal)
+{
+    return SignalProbe::receiverCount(object, QMetaMethod::fromSignal(signal));
+}
+
+class WiringTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        // A library form with hits to step through, and a user form.
+        window = freshWindow();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        WindowTest::TearDown();
+    }
+
+    // The whole program over a fresh database: a library form with hits to step through, and a
+    // user form.
+    std::unique_ptr<frmMain> freshWindow()
+    {
+        window.reset();
+        EXPECT_TRUE(makeDatabase({ { u"Affidavits"_s, u"Loss"_s, u"Affidavit of Loss"_s,
+                                       rtfOf(u"I, the affiant, beta and beta and beta"_s) },
+            { u"My Forms"_s, u"Mine"_s, u"My Deed"_s, rtfOf(u"my deed"_s) } }));
+        return loadWindow(attachSubsystems);
+    }
+
+    FakeDialogs dialogs;
+    FakeWordProcessor word;
+    std::unique_ptr<frmMain> window;
+};
+
+TEST_F(WiringTest, EveryControlAndProcedureHasItsHandler)
+{
+    // A menu connects to the items it holds itself.
+    QMenu menu;
+    const int menuOwn = receiverCount(menu.addAction(QStringLiteral("x")), &QAction::triggered);
+    const QList<QAction *> items = window->menus().items();
+    ASSERT_EQ(items.size(), 75);
+    for (QAction *item : items)
+        EXPECT_GE(receiverCount(item, &QAction::triggered) - menuOwn, 1) << item->objectName().toStdString();
+
+    const QList<MyButton *> buttons = window->findChildren<MyButton *>();
+    ASSERT_GE(buttons.size(), 50);
+    for (MyButton *button : buttons) {
+        EXPECT_GE(receiverCount(button, &MyButton::Click), 1) << button->objectName().toStdString();
+        EXPECT_EQ(receiverCount(button, &MyButton::DropDown), button->hasDropDown() ? 1 : 0)
+            << button->objectName().toStdString();
+    }
+
+    const QList<QListWidget *> lists = window->findChildren<QListWidget *>();
+    ASSERT_EQ(lists.size(), 7);
+    for (QListWidget *list : lists)
+        EXPECT_EQ(receiverCount(ListClickEvents::of(list), &ListClickEvents::Click), 1)
+            << list->objectName().toStdString();
+
+    for (QTimer *timer : { window->Timer1, window->Timer2, window->tmrUpdateSearchGuide })
+        EXPECT_EQ(receiverCount(timer, &QTimer::timeout), 1) << timer->objectName().toStdString();
+
+    // Each procedure the window runs by signal is served by exactly one subsystem.
+    const QMetaObject &meta = frmMain::staticMetaObject;
+    int procedures = 0;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        ++procedures;
+        EXPECT_EQ(SignalProbe::receiverCount(window.get(), method), 1) << method.name().toStdString();
+    }
+    EXPECT_EQ(procedures, 17);
+}
+
+// Every window a command opens is counted and closed again at once, so that modal ones return.
+class WindowWatch : public QObject {
+public:
+    explicit WindowWatch(QWidget *main)
+        : m_main(main)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowWatch() override { qApp->removeEventFilter(this); }
+
+    QStringList opened;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow() && widget != m_main
+            && !qobject_cast<QMenu *>(widget)) {
+            opened.append(QString::fromLatin1(widget->metaObject()->className()));
+            QTimer::singleShot(0, widget, [widget] {
+                if (auto *dialog = qobject_cast<QDialog *>(widget))
+                    dialog->reject();
+                widget->close();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_main;
+};
+
+// What a command can change that the user sees or the fakes record.
+QString observe(
+    frmMain &window, const FakeDialogs &dialogs, const FakeWordProcessor &word, const WindowWatch &watch)
+{
+    // Favorites are shown as stored.
+    emit window.LoadFavorites();
+    QStringList parts;
+    const auto add = [&parts](const QString &name, const QVariant &value) {
+        parts.append(name + QLatin1Char('=') + value.toString());
+    };
+    add(u"boxes"_s, dialogs.boxes().size());
+    add(u"files"_s, dialogs.fileDialogs().size());
+    add(u"colors"_s, dialogs.colorDialogs().size());
+    add(u"fonts"_s, dialogs.fontDialogs().size());
+    add(u"printers"_s, dialogs.printerDialogs());
+    add(u"word"_s, word.log.join(QLatin1Char(',')));
+    add(u"windows"_s, watch.opened.join(QLatin1Char(',')));
+    add(u"visible"_s, window.isVisible());
+    add(u"tab"_s, window.SSTab->currentIndex());
+    add(u"title"_s, window.windowTitle());
+    add(u"clipboard"_s, QGuiApplication::clipboard()->text());
+    add(u"saved"_s, window.DocumentSaved);
+    for (RichTextBox *editor : { window.txtContent, window.txtMyContent }) {
+        add(editor->objectName(), editor->TextRTF());
+        add(editor->objectName() + u"Selection"_s,
+            QStringLiteral("%1+%2").arg(editor->SelStart()).arg(editor->SelLength()));
+    }
+    for (QAction *item : window.menus().items())
+        add(item->objectName(), QStringLiteral("%1%2").arg(item->isChecked()).arg(item->isEnabled()));
+    for (const QListWidget *list : window.findChildren<QListWidget *>())
+        add(list->objectName(),
+            QStringLiteral("%1@%2").arg(entries(list).join(u'|')).arg(list->currentRow()));
+    for (const MyButton *button : window.findChildren<MyButton *>())
+        add(button->objectName(),
+            QStringLiteral("%1%2%3").arg(button->Value()).arg(button->isHidden()).arg(button->isEnabled()));
+    for (const QGroupBox *frame : window.findChildren<QGroupBox *>())
+        add(frame->objectName(), QStringLiteral("%1%2").arg(frame->title()).arg(frame->isHidden()));
+    add(u"query"_s, window.cboQuery->currentText());
+    add(u"heading"_s, window.ClauseHeading);
+    if (const auto *clauses = window.findChild<ClauseInsertion *>())
+        add(u"clause"_s,
+            clauses->choice.JuratChoice + u'/' + clauses->choice.CaptionChoice + u'/'
+                + clauses->choice.VerificationChoice);
+    add(u"myTitle"_s, window.txtMyTitle->text());
+    return parts.join(QLatin1Char('\n'));
+}
+
+struct ControlCase {
+    WindowControl control;
+    int tab = 2;
+    // Brings the window to where the command has something to do.
+    void (*prepare)(frmMain &) = nullptr;
+};
+
+// Chooses the list's first entry as a click on it would.
+void chooseFirst(QListWidget *list)
+{
+    list->setCurrentRow(0);
+    emit ListClickEvents::of(list)->Click();
+}
+
+void searchWithHits(frmMain &window)
+{
+    window.cboQuery->setEditText(u"beta"_s);
+    window.cmdSearch->click();
+    chooseFirst(window.lstSearch);
+}
+
+void openLibraryForm(frmMain &window)
+{
+    window.btnAffidavits->click();
+    chooseFirst(window.lstTitle);
+}
+
+void favorite(frmMain &window)
+{
+    openLibraryForm(window);
+    window.cmdAddtoFavs->click();
+    emit window.LoadFavorites();
+    chooseFirst(window.lstFavorites);
+}
+
+void typeInto(RichTextBox *editor)
+{
+    editor->setFocus();
+    QTest::keyClicks(editor, u"x"_s);
+}
+
+const ControlCase kControls[] = {
+    // Menus.
+    { &MainMenus::mnuNew },
+    { &MainMenus::mnuOpen },
+    { &MainMenus::mnuSave },
+    { &MainMenus::mnuPageSetup },
+    { &MainMenus::mnuPrint },
+    { &MainMenus::mnuPrintSetup },
+    { &MainMenus::mnuPrintPreview },
+    { &MainMenus::mnuExit },
+    { &MainMenus::mnuSelectAll },
+    { &MainMenus::mnuCut },
+    { &MainMenus::mnuCopy },
+    { &MainMenus::mnuPaste },
+    { &MainMenus::mnuUndo, 2, [](frmMain &w) { typeInto(w.txtContent); } },
+    { &MainMenus::mnuRedo, 2,
+        [](frmMain &w) {
+            typeInto(w.txtContent);
+            w.btnUndo->click();
+        } },
+    { &MainMenus::mnuLongSize, 2, [](frmMain &w) { w.menus().mnuA4Size->trigger(); } },
+    { &MainMenus::mnuShortSize },
+    { &MainMenus::mnuA4Size },
+    { &MainMenus::mnuCustomSize },
+    { &MainMenus::mnuFontDialog },
+    { &MainMenus::mnuBold },
+    { &MainMenus::mnuItalic },
+    { &MainMenus::mnuUnderline },
+    { &MainMenus::mnuLeft, 2, [](frmMain &w) { w.btnCenter->click(); } },
+    { &MainMenus::mnuRight },
+    { &MainMenus::mnuCenter },
+    { &MainMenus::mnucolor },
+    { &MainMenus::mnuBullet },
+    { &MainMenus::mnuIncreaseIndent },
+    { &MainMenus::mnuDecreaseIndent, 2, [](frmMain &w) { w.btnIncrease->click(); } },
+    { &MainMenus::mnuUpperCase },
+    { &MainMenus::mnuLowerCase },
+    { &MainMenus::mnuChangeColorTheme },
+    { &MainMenus::mnuWindowsDefaultTheme, 2,
+        [](frmMain &w) { w.menus().mnuWindowsDefaultTheme->setChecked(false); } },
+    { &MainMenus::mnuJuratIndividual },
+    { &MainMenus::mnuJuratJoints },
+    { &MainMenus::mnuJuratMultiple },
+    { &MainMenus::mnuAckIndividual1Party },
+    { &MainMenus::mnuAckIndividuals2Party },
+    { &MainMenus::mnuAckIndividualsMultiParty },
+    { &MainMenus::mnuAckCorporation },
+    { &MainMenus::mnuAckMixed },
+    { &MainMenus::mnuCaptionSC },
+    { &MainMenus::mnuCaptionCA },
+    { &MainMenus::mnuCaptionRTCCivil },
+    { &MainMenus::mnuCaptionRTCCrim },
+    { &MainMenus::mnuCaptionMTCCivil },
+    { &MainMenus::mnuCaptionMTCCrim },
+    { &MainMenus::mnuCaptionMTCCCivil },
+    { &MainMenus::mnuCaptionMTCCCrim },
+    { &MainMenus::mnuAddVerificationIndividual },
+    { &MainMenus::mnuVerificationCorporation },
+    { &MainMenus::mnuVerificationCertification },
+    { &MainMenus::mnuCertification },
+    { &MainMenus::mnuNoticeHearing },
+    { &MainMenus::mnuExplanation },
+    { &MainMenus::mnuHelpContents },
+    { &MainMenus::mnuContact },
+    { &MainMenus::mnuAbout },
+    { &MainMenus::mnuPopUndo, 2, [](frmMain &w) { typeInto(w.txtContent); } },
+    { &MainMenus::mnuPopRedo, 2,
+        [](frmMain &w) {
+            typeInto(w.txtContent);
+            w.btnUndo->click();
+        } },
+    { &MainMenus::mnuPopCut },
+    { &MainMenus::mnuPopCopy },
+    { &MainMenus::mnuPopPaste },
+    { &MainMenus::mnuPopDelete },
+    { &MainMenus::mnuPopSelectAll },
+    { &MainMenus::mnuPopFonts },
+    { &MainMenus::mnuPopColor },
+    { &MainMenus::mnuChangeColor },
+    { &MainMenus::mnuPopAbout },
+    { &MainMenus::mnuSaveAsDocFile },
+    { &MainMenus::mnuSaveAsRTFFile },
+    { &MainMenus::mnuAddToMyForms },
+    { &MainMenus::mnuPageSetupPrint },
+    { &MainMenus::mnuPrinterSetupDrop },
+    { &MainMenus::mnuPrintPreviewDrop },
+    // The left toolbar.
+    { &frmMain::btnSave },
+    { &frmMain::btnPrint },
+    { &frmMain::btnEditMSWord },
+    { &frmMain::cmdAddJurat },
+    { &frmMain::AddVerification },
+    { &frmMain::btnSpellCheck },
+    { &frmMain::btnHelp },
+    // The library's categories.
+    { &frmMain::btnAcknowledgment, 0, [](frmMain &w) { w.btnAffidavits->click(); } },
+    { &frmMain::btnLaborManagement, 0 },
+    { &frmMain::btnNegotiableInstruments, 0 },
+    { &frmMain::btnGratuitousContracts, 0 },
+    { &frmMain::btnPowersofAttorney, 0 },
+    { &frmMain::btnCorporateForms, 0 },
+    { &frmMain::btnCriminalActions, 0 },
+    { &frmMain::btnSpecialContracts, 0 },
+    { &frmMain::btnAffidavits, 0 },
+    { &frmMain::btnMortgages, 0 },
+    { &frmMain::btnPartnerships, 0 },
+    { &frmMain::btnLawPractice, 0 },
+    { &frmMain::btnPleadings, 0 },
+    { &frmMain::btnMotions, 0 },
+    { &frmMain::btnLease, 0 },
+    { &frmMain::btnSales, 0 },
+    { &frmMain::btnMyForms, 0 },
+    { &frmMain::cmdAddtoFavs, 0, openLibraryForm },
+    { &frmMain::cmdSearchAgain, 0 },
+    // Search.
+    { &frmMain::cmdSearch, 1, [](frmMain &w) { w.cboQuery->setEditText(u"beta"_s); } },
+    { &frmMain::btnNextHit, 1, searchWithHits },
+    { &frmMain::btnPreviousHit, 1,
+        [](frmMain &w) {
+            searchWithHits(w);
+            w.btnNextHit->click();
+            w.btnNextHit->click();
+        } },
+    // Favorites and history.
+    { &frmMain::cmdRemove, 3, favorite },
+    { &frmMain::cmdAddtoFavs2, 4,
+        [](frmMain &w) {
+            openLibraryForm(w);
+            chooseFirst(w.lstHistory);
+        } },
+    { &frmMain::cmdClearHist, 4, openLibraryForm },
+    // My Forms.
+    { &frmMain::btnImport, 5 },
+    { &frmMain::btnNew, 5 },
+    { &frmMain::btnEdit, 5 },
+    { &frmMain::btnAddNew, 5 },
+    { &frmMain::btnUpdate, 5 },
+    { &frmMain::btnDelete, 5 },
+    { &frmMain::btnCancelNew, 5, [](frmMain &w) { w.btnNew->click(); } },
+    // The editing toolbar.
+    { &frmMain::btnFontDialog },
+    { &frmMain::btnFontColor },
+    { &frmMain::btnBold },
+    { &frmMain::btnItalic },
+    { &frmMain::btnUnderline },
+    { &frmMain::btnUpper },
+    { &frmMain::btnLower },
+    { &frmMain::btnLeft, 2, [](frmMain &w) { w.btnCenter->click(); } },
+    { &frmMain::btnCenter },
+    { &frmMain::btnRight },
+    { &frmMain::btnIncrease },
+    { &frmMain::btnDecrease, 2, [](frmMain &w) { w.btnIncrease->click(); } },
+    { &frmMain::btnCut },
+    { &frmMain::btnCopy },
+    { &frmMain::btnPaste },
+    { &frmMain::btnUndo, 2, [](frmMain &w) { typeInto(w.txtContent); } },
+    { &frmMain::btnRedo, 2,
+        [](frmMain &w) {
+            typeInto(w.txtContent);
+            w.btnUndo->click();
+        } },
+    { &frmMain::btnMyUndo, 5, [](frmMain &w) { typeInto(w.txtMyContent); } },
+    { &frmMain::btnMyRedo, 5,
+        [](frmMain &w) {
+            typeInto(w.txtMyContent);
+            w.btnMyUndo->click();
+        } },
+};
+
+TEST_F(WiringTest, EveryMenuItemAndButtonRunsItsHandler)
+{
+    QSet<QString> covered;
+    for (const ControlCase &c : kControls) {
+        window = freshWindow();
+        ASSERT_TRUE(showExposed(*window));
+        const QString name = c.control.name(*window);
+        SCOPED_TRACE(name.toStdString());
+        covered.insert(name);
+        WindowWatch watch(window.get());
+        QGuiApplication::clipboard()->setText(u"clip"_s);
+        window->txtContent->setText(u"Alpha BETA Gamma"_s);
+        window->txtMyContent->setText(u"my beta form"_s);
+        window->SSTab->setCurrentIndex(c.tab);
+        if (c.prepare)
+            c.prepare(*window);
+        for (RichTextBox *editor : { window->txtContent, window->txtMyContent }) {
+            editor->setSelStart(3);
+            editor->setSelLength(4);
+        }
+        settle();
+        window->DocumentSaved = false;
+        dialogs.answerNext(dialogs::Answer::No);
+        const QString before = observe(*window, dialogs, word, watch);
+
+        c.control.click(*window);
+        settle();
+
+        EXPECT_TRUE(observe(*window, dialogs, word, watch) != before) << "no effect";
+        window->hide();
+    }
+    QSet<QString> all;
+    for (QAction *item : window->menus().items())
+        all.insert(item->objectName());
+    for (MyButton *button : window->findChildren<MyButton *>())
+        all.insert(button->objectName());
+    EXPECT_EQ(all - covered, QSet<QString>()) << "controls the table leaves out";
+}
+
+} // namespace

@@ -1,0 +1,324 @@
+#include "rtftablebuilder.h"
+
+#include "rtfdocumentbuilder.h"
+#include "rtfparser.h"
+#include "rtfunits.h"
+
+#include <QTextCursor>
+#include <QTextTable>
+
+#include <algorithm>
+
+namespace rtf {
+
+namespace {
+
+// Word's own limit of cells in a row.
+constexpr int kMaxColumns = 63;
+// QTextTable rebuilds its cell grid after every added row, so a table of n rows costs n²; past
+// this many rows the table goes on as a new one directly below, which looks and saves the same.
+constexpr int kMaxRows = 1000;
+// Each merge rebuilds the grid too.
+constexpr int kMaxMerges = 1000;
+constexpr int kMaxGapTwips = 1440;
+constexpr int kDefaultBorderTwips = 15;
+
+} // namespace
+
+TableBuilder::TableBuilder(QTextCursor &cursor, DocumentBuilder &builder)
+    : m_cursor(cursor)
+    , m_builder(builder)
+{
+}
+
+TableBuilder::RowDef &TableBuilder::definition(int depth)
+{
+    return m_definitions[size_t(std::clamp(depth, 1, kMaxTableDepth) - 1)];
+}
+
+bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
+{
+    RowDef &row = definition(depth);
+    CellDef &cell = row.pending;
+    const auto side = [&](int index) {
+        row.side = index;
+        return true;
+    };
+    switch (word) {
+    case Word::RowDefaults:
+        row = RowDef();
+        return true;
+    case Word::CellRight:
+        if (row.cells.size() < size_t(kMaxColumns)) {
+            cell.right = std::clamp(param, -kMaxTwips, kMaxTwips);
+            row.cells.push_back(cell);
+        }
+        cell = CellDef();
+        row.side = -1;
+        return true;
+    case Word::CellMergeFirst:
+        cell.mergeFirst = true;
+        return true;
+    case Word::CellMerge:
+        cell.merge = true;
+        return true;
+    case Word::CellVMergeFirst:
+        cell.vmergeFirst = true;
+        return true;
+    case Word::CellVMerge:
+        cell.vmerge = true;
+        return true;
+    case Word::CellBorderTop:
+        return side(0);
+    case Word::CellBorderLeft:
+        return side(1);
+    case Word::CellBorderBottom:
+        return side(2);
+    case Word::CellBorderRight:
+        return side(3);
+    case Word::OtherBorder:
+        return side(-1);
+    case Word::BorderSingle:
+    case Word::BorderDouble:
+        if (row.side >= 0) {
+            qint16 &width = cell.borders[size_t(row.side)];
+            width = width > 0 ? width : qint16(kDefaultBorderTwips);
+            const quint8 bit = quint8(1u << row.side);
+            cell.doubleSides
+                = word == Word::BorderDouble ? (cell.doubleSides | bit) : (cell.doubleSides & ~bit);
+        }
+        return true;
+    case Word::BorderNone:
+        if (row.side >= 0)
+            cell.borders[size_t(row.side)] = 0;
+        return true;
+    case Word::BorderWidth:
+        if (row.side >= 0 && cell.borders[size_t(row.side)] > 0 && hasParam)
+            cell.borders[size_t(row.side)] = qint16(std::clamp(param, 1, 255));
+        return true;
+    case Word::RowGap:
+        row.gap = std::clamp(param, 0, kMaxGapTwips);
+        return true;
+    case Word::RowLeft:
+        row.left = std::clamp(param, -kMaxTwips, kMaxTwips);
+        return true;
+    case Word::RowCenter:
+        row.alignment = Qt::AlignHCenter;
+        return true;
+    case Word::RowRight:
+        row.alignment = Qt::AlignRight;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TableBuilder::ready(int depth) const
+{
+    depth = std::clamp(depth, 0, kMaxTableDepth);
+    if (depth != int(m_levels.size()))
+        return false;
+    return m_levels.empty() || (m_levels.back().rowOpen && m_levels.back().inCell);
+}
+
+void TableBuilder::enter(int depth)
+{
+    depth = std::clamp(depth, 0, kMaxTableDepth);
+    while (int(m_levels.size()) > depth)
+        closeInnermost();
+    if (!m_levels.empty())
+        prepareCell(m_levels.back());
+    while (int(m_levels.size()) < depth)
+        openTable();
+}
+
+void TableBuilder::openTable()
+{
+    QTextTableFormat format;
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setBorderCollapse(true);
+    QTextTable *table = m_cursor.insertTable(1, 1, format);
+    Level level;
+    level.table = table;
+    m_levels.push_back(std::move(level));
+    m_builder.continueInCurrentBlock();
+}
+
+void TableBuilder::prepareCell(Level &level)
+{
+    if (!level.rowOpen) {
+        if (level.row + 1 >= kMaxRows) {
+            closeInnermost();
+            openTable();
+            return;
+        }
+        level.table->appendRows(1);
+        ++level.row;
+        level.column = 0;
+        level.rowOpen = true;
+        level.inCell = false;
+    }
+    if (level.inCell)
+        return;
+    if (level.column >= level.table->columns()) {
+        if (level.table->columns() < kMaxColumns)
+            level.table->appendColumns(1);
+        level.column = level.table->columns() - 1;
+    }
+    m_cursor = level.table->cellAt(level.row, level.column).lastCursorPosition();
+    level.inCell = true;
+    m_builder.continueInCurrentBlock();
+}
+
+void TableBuilder::endCell(int depth)
+{
+    // A \cell inside a footnote finds no table of its own.
+    if (m_levels.empty())
+        return;
+    Level &level = m_levels[size_t(std::clamp(depth, 1, int(m_levels.size())) - 1)];
+    ++level.column;
+    level.inCell = false;
+}
+
+bool TableBuilder::endRow(int depth)
+{
+    depth = std::clamp(depth, 1, kMaxTableDepth);
+    if (depth > int(m_levels.size()))
+        return false;
+    while (int(m_levels.size()) > depth)
+        closeInnermost();
+    Level &level = m_levels.back();
+    if (!level.rowOpen)
+        return true;
+    applyRow(level, definition(depth));
+    level.rowOpen = false;
+    level.inCell = false;
+    return true;
+}
+
+void TableBuilder::applyRow(Level &level, const RowDef &row)
+{
+    const int count = int(row.cells.size());
+    level.rowCells.push_back(std::min(std::max(count, level.column), level.table->columns()));
+    if (count > int(level.widths.size())) {
+        level.widths.clear();
+        int left = row.left;
+        for (const CellDef &cell : row.cells) {
+            level.widths.push_back(std::max(0, cell.right - left));
+            left = std::max(left, cell.right);
+        }
+        level.gap = row.gap;
+        level.alignment = row.alignment;
+    }
+    if (level.verticalStart.size() < size_t(count))
+        level.verticalStart.resize(size_t(count), -1);
+    int mergeStart = -1;
+    for (int i = 0; i < count && i < level.table->columns(); ++i) {
+        const CellDef &cell = row.cells[size_t(i)];
+        if (cell.hasBorders()) {
+            QTextTableCell tableCell = level.table->cellAt(level.row, i);
+            tableCell.setFormat(cellFormat(cell));
+        }
+        // \clmgf starts a run of cells that the following \clmrg cells join.
+        if (cell.merge && mergeStart >= 0) {
+            if (i == count - 1 || !row.cells[size_t(i) + 1].merge)
+                level.merges.push_back({ level.row, mergeStart, 1, i - mergeStart + 1 });
+        } else {
+            mergeStart = cell.mergeFirst ? i : -1;
+        }
+        int &start = level.verticalStart[size_t(i)];
+        if (cell.vmerge && start >= 0)
+            continue;
+        endVerticalMerge(level, i, level.row - 1);
+        start = cell.vmergeFirst ? level.row : -1;
+    }
+}
+
+void TableBuilder::endVerticalMerge(Level &level, int column, int lastRow)
+{
+    int &start = level.verticalStart[size_t(column)];
+    if (start >= 0 && lastRow > start)
+        level.merges.push_back({ start, column, lastRow - start + 1, 1 });
+    start = -1;
+}
+
+QTextTableCellFormat TableBuilder::cellFormat(const CellDef &cell)
+{
+    quint64 key = cell.doubleSides;
+    for (const qint16 width : cell.borders)
+        key = (key << 8) | quint8(width);
+    const auto found = m_cellFormats.constFind(key);
+    if (found != m_cellFormats.cend())
+        return *found;
+    QTextTableCellFormat format;
+    const auto style = [&](int side) {
+        return (cell.doubleSides & (1u << side)) ? QTextFrameFormat::BorderStyle_Double
+                                                 : QTextFrameFormat::BorderStyle_Solid;
+    };
+    // Hairlines of a twip or two would vanish on screen; a line is at least one pixel wide.
+    const auto width = [&](int side) { return std::max<qreal>(1, twipsToUnits(cell.borders[size_t(side)])); };
+    // Width, style and brush of the top, left, bottom and right borders, as the sides count.
+    static constexpr QTextFormat::Property properties[4][3] = {
+        { QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+            QTextFormat::TableCellTopBorderBrush },
+        { QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+            QTextFormat::TableCellLeftBorderBrush },
+        { QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
+            QTextFormat::TableCellBottomBorderBrush },
+        { QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
+            QTextFormat::TableCellRightBorderBrush },
+    };
+    for (int side = 0; side < 4; ++side) {
+        if (!cell.borders[size_t(side)])
+            continue;
+        format.setProperty(properties[side][0], width(side));
+        format.setProperty(properties[side][1], style(side));
+        format.setProperty(properties[side][2], QBrush(Qt::black));
+    }
+    return *m_cellFormats.insert(key, format);
+}
+
+void TableBuilder::closeInnermost()
+{
+    Level level = std::move(m_levels.back());
+    m_levels.pop_back();
+    QTextTable *table = level.table;
+    if (level.rowOpen)
+        applyRow(level, definition(int(m_levels.size()) + 1));
+    for (int column = 0; column < int(level.verticalStart.size()); ++column)
+        endVerticalMerge(level, column, level.row);
+
+    QTextTableFormat format = table->format();
+    const int columns = table->columns();
+    if (!level.widths.empty()) {
+        QList<QTextLength> constraints;
+        for (int i = 0; i < columns; ++i) {
+            constraints.append(i < int(level.widths.size())
+                    ? QTextLength(QTextLength::FixedLength, twipsToUnits(level.widths[size_t(i)]))
+                    : QTextLength());
+        }
+        format.setColumnWidthConstraints(constraints);
+    }
+    if (level.gap >= 0)
+        format.setCellPadding(twipsToUnits(level.gap));
+    if (level.alignment != Qt::AlignLeft)
+        format.setAlignment(level.alignment);
+    table->setFormat(format);
+
+    // A row that defines fewer cells than the table has columns ends in one wide cell.
+    for (int row = 0; row < int(level.rowCells.size()); ++row) {
+        const int cells = level.rowCells[size_t(row)];
+        if (cells > 0 && cells < columns)
+            level.merges.push_back({ row, cells - 1, 1, columns - cells + 1 });
+    }
+    if (level.merges.size() > size_t(kMaxMerges))
+        level.merges.resize(size_t(kMaxMerges));
+    for (const Merge &merge : level.merges)
+        table->mergeCells(merge.row, merge.column, merge.rows, merge.columns);
+
+    m_cursor.setPosition(table->lastPosition() + 1);
+    m_builder.continueInCurrentBlock();
+}
+
+} // namespace rtf

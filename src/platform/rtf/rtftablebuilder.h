@@ -1,0 +1,90 @@
+#pragma once
+
+#include "rtfcontrolwords.h"
+
+#include <QHash>
+#include <QTextTableCellFormat>
+
+#include <array>
+#include <vector>
+
+class QTextCursor;
+class QTextTable;
+
+namespace rtf {
+
+class DocumentBuilder;
+
+// Deeper nesting is read as the deepest level; Word itself stops far below this.
+constexpr int kMaxTableDepth = 8;
+
+// Builds QTextTables from RTF rows. The row definition (\trowd ... \cellx) is collected per nesting
+// level and applied when its row ends (\row, \nestrow), as Word puts it before the row's text and
+// nested tables put it after. Cells, rows and whole tables are opened by the first content that
+// needs them, so a table's end leaves no empty row or cell behind.
+class TableBuilder {
+public:
+    TableBuilder(QTextCursor &cursor, DocumentBuilder &builder);
+
+    // A word of a row definition; false when the word is not one.
+    bool rowWord(Word word, int param, bool hasParam, int depth);
+
+    int depth() const { return int(m_levels.size()); }
+    // True when the cursor is in a cell that takes content at this nesting depth (0: outside).
+    bool ready(int depth) const;
+    // Closes deeper tables and opens rows, cells and tables until the content goes at this depth.
+    void enter(int depth);
+    // The cell's last paragraph has ended; content that follows goes to the next cell.
+    void endCell(int depth);
+    // False when no table is open at that depth.
+    bool endRow(int depth);
+
+private:
+    struct CellDef {
+        int right = 0;
+        std::array<qint16, 4> borders { 0, 0, 0, 0 }; // top, left, bottom, right: width in twips, 0 none
+        quint8 doubleSides = 0;
+        bool mergeFirst = false, merge = false, vmergeFirst = false, vmerge = false;
+        bool hasBorders() const { return borders != std::array<qint16, 4> { 0, 0, 0, 0 }; }
+    };
+    struct RowDef {
+        std::vector<CellDef> cells;
+        CellDef pending;
+        int side = -1; // the side the border words describe
+        int gap = -1;
+        int left = 0; // \trleft: where the first cell starts
+        Qt::Alignment alignment = Qt::AlignLeft;
+    };
+    struct Merge {
+        int row, column, rows, columns;
+    };
+    struct Level {
+        QTextTable *table = nullptr;
+        int row = 0;
+        int column = 0;
+        bool rowOpen = true;
+        bool inCell = true;
+        std::vector<int> widths; // twips, from the row with the most cells
+        std::vector<int> rowCells; // cells each row defines
+        std::vector<int> verticalStart; // per column, the row a vertical merge began in, or -1
+        std::vector<Merge> merges;
+        int gap = -1;
+        Qt::Alignment alignment = Qt::AlignLeft;
+    };
+
+    RowDef &definition(int depth);
+    void openTable();
+    void prepareCell(Level &level);
+    void closeInnermost();
+    void applyRow(Level &level, const RowDef &row);
+    void endVerticalMerge(Level &level, int column, int lastRow);
+    QTextTableCellFormat cellFormat(const CellDef &cell);
+
+    QTextCursor &m_cursor;
+    DocumentBuilder &m_builder;
+    std::vector<Level> m_levels;
+    std::array<RowDef, kMaxTableDepth> m_definitions;
+    QHash<quint64, QTextTableCellFormat> m_cellFormats;
+};
+
+} // namespace rtf

@@ -1,0 +1,98 @@
+#include "rtftablewriter.h"
+
+#include "rtfbuffer.h"
+#include "rtfunits.h"
+
+#include <QTextTable>
+
+#include <vector>
+
+namespace rtf {
+
+namespace {
+
+// Right edges of the columns, in twips from the left margin.
+std::vector<int> columnRights(const QTextTableFormat &format, int columns, int textWidth)
+{
+    const QList<QTextLength> constraints = format.columnWidthConstraints();
+    std::vector<int> widths(size_t(columns), -1);
+    int fixed = 0;
+    int open = 0;
+    for (int i = 0; i < columns; ++i) {
+        const QTextLength length = i < constraints.size() ? constraints[i] : QTextLength();
+        if (length.type() == QTextLength::FixedLength)
+            widths[size_t(i)] = unitsToTwips(length.rawValue());
+        else if (length.type() == QTextLength::PercentageLength)
+            widths[size_t(i)] = int(textWidth * length.rawValue() / 100);
+        if (widths[size_t(i)] >= 0)
+            fixed += widths[size_t(i)];
+        else
+            ++open;
+    }
+    // A cell narrower than a quarter inch is unusable; Word's own minimum is smaller, ours is safe.
+    const int share = open ? std::max(360, (textWidth - fixed) / open) : 0;
+    std::vector<int> rights;
+    int right = 0;
+    for (const int width : widths) {
+        right += width >= 0 ? std::max(width, 1) : share;
+        rights.push_back(right);
+    }
+    return rights;
+}
+
+void writeBorder(RtfBuffer &out, const char *side, qreal width, QTextFrameFormat::BorderStyle style)
+{
+    if (width <= 0 || style == QTextFrameFormat::BorderStyle_None)
+        return;
+    out.controlWord(side);
+    out.controlWord(style == QTextFrameFormat::BorderStyle_Double ? "brdrdb" : "brdrs");
+    out.controlWord("brdrw", std::clamp(unitsToTwips(width), 1, 255));
+}
+
+} // namespace
+
+QByteArray rowDefinition(const QTextTable &table, int row, int textWidth)
+{
+    const QTextTableFormat format = table.format();
+    const int columns = table.columns();
+    const std::vector<int> rights = columnRights(format, columns, textWidth);
+    RtfBuffer out(64 + 48 * columns);
+    out.controlWord("trowd");
+    out.controlWord("trgaph", unitsToTwips(format.cellPadding()));
+    const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (alignment & Qt::AlignHCenter)
+        out.controlWord("trqc");
+    else if (alignment & Qt::AlignRight)
+        out.controlWord("trqr");
+    // A table drawn with Qt's own frame border (the editor's and HTML tables) has it round every cell.
+    const qreal tableBorder
+        = format.borderStyle() == QTextFrameFormat::BorderStyle_None ? 0 : format.border();
+    for (int column = 0; column < columns; ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        if (cell.columnSpan() > 1)
+            out.controlWord(cell.column() == column ? "clmgf" : "clmrg");
+        if (cell.rowSpan() > 1)
+            out.controlWord(cell.row() == row ? "clvmgf" : "clvmrg");
+        const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+        const auto border = [&](QTextFormat::Property width) {
+            return cellFormat.hasProperty(width) ? cellFormat.doubleProperty(width) : tableBorder;
+        };
+        const auto style = [&](QTextFormat::Property property) {
+            return cellFormat.hasProperty(property)
+                ? QTextFrameFormat::BorderStyle(cellFormat.intProperty(property))
+                : QTextFrameFormat::BorderStyle_Solid;
+        };
+        writeBorder(out, "clbrdrt", border(QTextFormat::TableCellTopBorder),
+            style(QTextFormat::TableCellTopBorderStyle));
+        writeBorder(out, "clbrdrl", border(QTextFormat::TableCellLeftBorder),
+            style(QTextFormat::TableCellLeftBorderStyle));
+        writeBorder(out, "clbrdrb", border(QTextFormat::TableCellBottomBorder),
+            style(QTextFormat::TableCellBottomBorderStyle));
+        writeBorder(out, "clbrdrr", border(QTextFormat::TableCellRightBorder),
+            style(QTextFormat::TableCellRightBorderStyle));
+        out.controlWord("cellx", rights[size_t(column)]);
+    }
+    return QByteArray::fromStdString(out.data());
+}
+
+} // namespace rtf

@@ -1,0 +1,326 @@
+#include "rtfreader.h"
+#include "rtfwriter.h"
+#include "testpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextList>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QTextTable *tableIn(QTextFrame *frame)
+{
+    for (QTextFrame *child : frame->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            return table;
+    }
+    return nullptr;
+}
+
+QString cellText(const QTextTableCell &cell)
+{
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selection().toPlainText().replace('\n', QString::fromUtf8("¶"));
+}
+
+// The table as text: rows split by " / ", cells by "|", a cell's paragraphs by "¶"; a position
+// that a merged cell covers shows "<" (joined from the left) or "^" (from above).
+QString grid(const QTextTable &table)
+{
+    QStringList rows;
+    for (int row = 0; row < table.rows(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.row() < row)
+                cells << "^";
+            else if (cell.column() < column)
+                cells << "<";
+            else
+                cells << cellText(cell);
+        }
+        rows << cells.join('|');
+    }
+    return rows.join(" / ");
+}
+
+QString firstGrid(const QTextDocument &document)
+{
+    const QTextTable *table = tableIn(document.rootFrame());
+    return table ? grid(*table) : QStringLiteral("(no table)");
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct GridCase {
+    const char *name;
+    QByteArray rtf;
+    QString grid;
+    QString text; // the whole plain text, where it shows what lies around the table
+};
+
+class RtfTableGrid : public testing::TestWithParam<GridCase> { };
+
+TEST_P(RtfTableGrid, RowsAndCellsBecomeATable)
+{
+    QTextDocument document;
+    ASSERT_TRUE(rtf::read(GetParam().rtf, document).ok);
+    EXPECT_EQ(firstGrid(document), GetParam().grid);
+    if (!GetParam().text.isNull())
+        EXPECT_EQ(document.toPlainText(), GetParam().text);
+}
+
+const QByteArray kRow3 = "\\trowd\\cellx1000\\cellx2000\\cellx3000";
+
+INSTANTIATE_TEST_SUITE_P(Cases, RtfTableGrid,
+    testing::Values(GridCase { "RowsCellsAndTextAround",
+                        "{\\rtf1 before\\par " + kRow3 + "\\pard\\intbl A\\cell B\\cell C\\cell\\row " + kRow3
+                            + "\\pard\\intbl \\cell E\\cell \\cell\\row\\pard after\\par}",
+                        "A|B|C / |E|", "before\nA\nB\nC\n\nE\n\nafter" },
+        GridCase { "ParagraphsInACell",
+            "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\par A2\\cell B\\par\\cell\\row}",
+            "A¶A2|B¶" },
+        GridCase {
+            "DocumentEndsInsideTheTable", "{\\rtf1\\trowd\\cellx1000\\cellx2000\\intbl A\\cell B", "A|B" },
+        GridCase { "RowDefinitionAfterItsCells",
+            "{\\rtf1\\pard\\intbl A\\cell B\\cell{\\trowd\\cellx1000\\cellx2000\\row}\\pard x\\par}", "A|B" },
+        GridCase { "HorizontalMerge",
+            "{\\rtf1\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\cellx3000\\pard\\intbl A\\cell\\cell "
+            "B\\cell\\row"
+                + kRow3 + "\\pard\\intbl C\\cell D\\cell E\\cell\\row}",
+            "A|<|B / C|D|E" },
+        GridCase { "VerticalMerge",
+            "{\\rtf1\\trowd\\clvmgf\\cellx1000\\cellx2000\\pard\\intbl A\\cell B\\cell\\row"
+            "\\trowd\\clvmrg\\cellx1000\\cellx2000\\pard\\intbl \\cell D\\cell\\row}",
+            "A|B / ^|D" },
+        GridCase { "ShortRowEndsInAWideCell",
+            "{\\rtf1" + kRow3 + "\\pard\\intbl A\\cell B\\cell C\\cell\\row"
+                + "\\trowd\\cellx1000\\cellx3000\\pard\\intbl D\\cell E\\cell\\row}",
+            "A|B|C / D|E|<" },
+        GridCase { "StrayRowEndsAddNoRows",
+            "{\\rtf1\\trowd\\cellx1000\\pard\\intbl A\\cell\\row\\row\\row\\pard x\\par}", "A", "\nA\nx" },
+        GridCase { "NestedTableStaysInItsCell",
+            "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell\\pard\\intbl\\itap2 N1\\nestcell "
+            "N2\\nestcell"
+            "{\\*\\nesttableprops\\trowd\\cellx500\\cellx1000\\nestrow}{\\nonesttables\\par}"
+            "\\pard\\intbl B\\cell\\row\\pard x\\par}",
+            QString::fromUtf8("A|¶N1¶N2¶B") }),
+    [](const testing::TestParamInfo<GridCase> &info) { return std::string(info.param.name); });
+
+TEST(RtfTables, NestedTableIsATableInTheOuterCell)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell\\pard\\intbl\\itap2 N1\\nestcell "
+              "N2\\nestcell"
+              "{\\*\\nesttableprops\\trowd\\cellx500\\cellx1000\\nestrow}{\\nonesttables\\par}"
+              "\\pard\\intbl B\\cell\\row}",
+        document);
+    QTextTable *outer = tableIn(document.rootFrame());
+    ASSERT_TRUE(outer);
+    QTextTable *inner = tableIn(outer);
+    ASSERT_TRUE(inner);
+    EXPECT_EQ(grid(*inner), "N1|N2");
+    EXPECT_EQ(outer->cellAt(inner->firstPosition()).column(), 1);
+}
+
+TEST(RtfTables, CellsKeepWidthsBordersAndParagraphFormats)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\trowd\\trgaph108\\trqc"
+              "\\clbrdrt\\brdrs\\brdrw30\\clbrdrb\\brdrdb\\cellx2880\\cellx7200"
+              "\\pard\\intbl\\qc\\f0\\fs28\\b Heading\\cell\\pard\\intbl\\qr\\i right\\cell\\row}",
+        document);
+    QTextTable *table = tableIn(document.rootFrame());
+    ASSERT_TRUE(table);
+    const QTextTableFormat format = table->format();
+    ASSERT_EQ(format.columnWidthConstraints().size(), 2);
+    EXPECT_EQ(format.columnWidthConstraints()[0], QTextLength(QTextLength::FixedLength, 192));
+    EXPECT_EQ(format.columnWidthConstraints()[1], QTextLength(QTextLength::FixedLength, 288));
+    EXPECT_DOUBLE_EQ(format.cellPadding(), 7.2);
+    EXPECT_TRUE(format.alignment() & Qt::AlignHCenter);
+
+    const QTextTableCellFormat bordered = table->cellAt(0, 0).format().toTableCellFormat();
+    EXPECT_DOUBLE_EQ(bordered.topBorder(), 2);
+    EXPECT_EQ(bordered.topBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
+    EXPECT_EQ(bordered.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Double);
+    EXPECT_FALSE(bordered.hasProperty(QTextFormat::TableCellLeftBorder));
+    EXPECT_FALSE(table->cellAt(0, 1).format().hasProperty(QTextFormat::TableCellTopBorder));
+
+    const QTextCursor heading = document.find("Heading");
+    EXPECT_EQ(heading.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(heading.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(heading.charFormat().fontPointSize(), 14);
+    EXPECT_EQ(heading.charFormat().fontFamilies().toStringList(), QStringList { "Arial" });
+    const QTextCursor right = document.find("right");
+    EXPECT_EQ(right.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_TRUE(right.charFormat().fontItalic());
+}
+
+// Merging takes an empty list paragraph of the joined cell away, and with it its list; the list's
+// next paragraph starts a new one rather than joining the one that is gone.
+TEST(RtfTables, ListEmptiedByAMergeIsNotReused)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0}\\listid1}}"
+              "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+              "\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\pard\\intbl A\\cell\\pard\\intbl\\ls1 \\cell\\row"
+              "\\pard\\ls1 item\\par}",
+        document);
+    EXPECT_EQ(firstGrid(document), "A|<");
+    const QTextList *list = document.find("item").block().textList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count(), 1);
+}
+
+TEST(RtfTables, PastedTableGoesInAtTheCursor)
+{
+    QTextDocument document;
+    document.setPlainText("startend");
+    QTextCursor cursor(&document);
+    cursor.setPosition(5);
+    ASSERT_TRUE(
+        rtf::insert("{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell B\\cell\\row}", cursor).ok);
+    EXPECT_EQ(firstGrid(document), "A|B");
+    EXPECT_EQ(document.toPlainText(), "start\nA\nB\nend");
+}
+
+// Our own tables, written and read again, come back cell for cell with their formats, and a second
+// save writes the same bytes.
+TEST(RtfTables, WrittenTablesReadBackTheSame)
+{
+    const QByteArray source
+        = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard before\\par"
+          "\\trowd\\trgaph108\\clbrdrt\\brdrs\\brdrw15\\clbrdrl\\brdrs\\brdrw15\\clmgf\\cellx2000"
+          "\\clmrg\\cellx4000\\clvmgf\\cellx6000"
+          "\\pard\\intbl\\qc\\b Title\\cell\\cell\\b0 Side\\cell\\row"
+          "\\trowd\\trgaph108\\cellx2000\\cellx4000\\clvmrg\\cellx6000"
+          "\\pard\\intbl one\\par two\\cell\\pard\\intbl\\itap2 N1\\nestcell N2\\nestcell"
+          "{\\*\\nesttableprops\\trowd\\cellx1000\\cellx2000\\nestrow}{\\nonesttables\\par}"
+          "\\pard\\intbl after\\cell\\cell\\row\\pard after table\\par}";
+    QTextDocument first;
+    rtf::read(source, first);
+    const QByteArray written = rtf::write(first);
+    QTextDocument second;
+    rtf::read(written, second);
+    EXPECT_EQ(firstGrid(second), firstGrid(first)) << written.constData();
+    EXPECT_EQ(firstGrid(second), QString::fromUtf8("Title|<|Side / one¶two|¶N1¶N2¶after|^"));
+    EXPECT_EQ(second.toPlainText(), first.toPlainText());
+    EXPECT_EQ(rtf::write(second), written);
+    QTextTable *table = tableIn(second.rootFrame());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->format().columnWidthConstraints(),
+        tableIn(first.rootFrame())->format().columnWidthConstraints());
+    EXPECT_DOUBLE_EQ(table->cellAt(0, 0).format().toTableCellFormat().leftBorder(), 1);
+    EXPECT_EQ(second.find("Title").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(second.find("Title").charFormat().fontWeight(), QFont::Bold);
+}
+
+// A table made in the editor (Qt's own, with its frame border and no fixed widths) goes out as a
+// bordered RTF table across the text width.
+TEST(RtfTables, EditorTableGoesOutWithBordersAndWidths)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextTable *table = cursor.insertTable(1, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText("left");
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\clbrdrt\\brdrs\\brdrw15")) << written.constData();
+    EXPECT_TRUE(written.contains("\\cellx4680")) << written.constData();
+    EXPECT_TRUE(written.contains("\\cellx9360")) << written.constData();
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(firstGrid(back), "left|");
+}
+
+TEST(RtfTables, SamplesWithTablesReadAsTables)
+{
+    const QString dir = testpaths::rtfSamplesDir();
+    if (dir.isEmpty())
+        GTEST_SKIP() << "no shared rtf-samples folder";
+    const auto sample = [&](const char *name) {
+        auto document = std::make_unique<QTextDocument>();
+        const QByteArray data = readFile(QDir(dir).filePath(QStringLiteral("RtfPipe.Tests_Files_") + name));
+        EXPECT_FALSE(data.isEmpty()) << name;
+        rtf::read(data, *document);
+        return document;
+    };
+    EXPECT_EQ(firstGrid(*sample("rtf2xml_table_simple3.rtf")), "Cell one|Cell two / Cell three|Cell four");
+    EXPECT_EQ(
+        firstGrid(*sample("rtf2xml_table_empty_row.rtf")), "Cell one|Cel two / |< / Cell five|Cell three");
+    EXPECT_EQ(firstGrid(*sample("rtf2xml_table_different_cell_widths.rtf")).count('|'), 6);
+
+    // Three levels deep: the innermost table holds the "double nested" cells.
+    const auto nested = sample("phprtflite_nested_tables.rtf");
+    const QTextTable *table = tableIn(nested->rootFrame());
+    int depth = 0;
+    while (table) {
+        ++depth;
+        const QTextTable *inner = nullptr;
+        for (QTextFrame *child : table->childFrames())
+            inner = inner ? inner : qobject_cast<const QTextTable *>(child);
+        if (!inner)
+            break;
+        table = inner;
+    }
+    EXPECT_GE(depth, 3);
+    EXPECT_TRUE(nested->find("double nested cell 2:2").currentTable());
+}
+
+// LibreOffice is where users open what we save: our tables must be tables there, cell for cell.
+TEST(RtfTables, LibreOfficeReadsOurTablesAsTables)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "soffice is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QTextDocument document;
+    rtf::read(
+        "{\\rtf1\\pard Before\\par\\trowd\\trgaph108\\clbrdrt\\brdrs\\cellx3000\\cellx6000"
+        "\\pard\\intbl Vendor\\cell Vendee\\cell\\row"
+        "\\trowd\\trgaph108\\cellx3000\\cellx6000\\pard\\intbl Juan\\cell\\pard\\intbl\\itap2 "
+        "Inner1\\nestcell "
+        "Inner2\\nestcell{\\*\\nesttableprops\\trowd\\cellx1500\\cellx3000\\nestrow}{\\nonesttables\\par}"
+        "\\pard\\intbl Maria\\cell\\row\\pard After\\par}",
+        document);
+    QFile file(dir.filePath("table.rtf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(rtf::write(document));
+    file.close();
+
+    QProcess process;
+    process.start(soffice,
+        { "-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to", "html",
+            "--outdir", dir.path(), file.fileName() });
+    ASSERT_TRUE(process.waitForFinished(180000)) << "soffice did not finish";
+    const QString html = QString::fromUtf8(readFile(dir.filePath("table.html")));
+    ASSERT_FALSE(html.isEmpty()) << process.readAllStandardError().constData();
+    EXPECT_EQ(html.count(QRegularExpression("<table[ >]")), 2) << html.toStdString();
+    QStringList cells;
+    const QRegularExpression cell("<td[^>]*>(.*?)</td>", QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = cell.globalMatch(html); it.hasNext();) {
+        QString text = it.next().captured(1);
+        cells << text.remove(QRegularExpression("<[^>]*>")).simplified();
+    }
+    for (const char *text : { "Vendor", "Vendee", "Juan", "Inner1", "Inner2" })
+        EXPECT_TRUE(cells.contains(text)) << text << " in " << cells.join(" | ").toStdString();
+    EXPECT_FALSE(cells.contains("Before"));
+}
+
+} // namespace
