@@ -1,5 +1,6 @@
 #include "rtfreader.h"
 #include "rtfwriter.h"
+#include "tabstops.h"
 
 #include <QGuiApplication>
 #include <QTextCursor>
@@ -13,7 +14,8 @@
 namespace {
 
 // About 100 pages of a form: 500 paragraphs of 80 words, with every kind of formatting the
-// editor gives, a bullet list every twentieth paragraph and a table every fiftieth.
+// editor gives, a bullet list every twentieth paragraph, tab stops with leaders (a signature
+// block's) on every fourth and a table every fiftieth.
 const QTextDocument &hundredPageForm()
 {
     static QTextDocument *document = [] {
@@ -36,6 +38,11 @@ const QTextDocument &hundredPageForm()
             block.setLeftMargin(p % 3 == 0 ? 48 : 0);
             block.setTextIndent(p % 5 == 0 ? 32 : 0);
             block.setBottomMargin(8);
+            if (p % 4 == 1)
+                rtf::setTabStops(block,
+                    { { 96, QTextOption::LeftTab, rtf::TabLeader::None },
+                        { 288, QTextOption::CenterTab, rtf::TabLeader::Underline },
+                        { 576, QTextOption::RightTab, rtf::TabLeader::Dots } });
             if (p > 0)
                 cursor.insertBlock(block);
             else
@@ -50,7 +57,7 @@ const QTextDocument &hundredPageForm()
                 format.setFontItalic(w % 17 == 0);
                 format.setFontUnderline(w % 19 == 0);
                 format.setForeground(colors[(w / 23) % 4]);
-                cursor.insertText(words[w % words.size()] + QLatin1Char(' '), format);
+                cursor.insertText(words[w % words.size()] + QLatin1Char(i % 20 == 19 ? '\t' : ' '), format);
             }
             // A schedule of parties and amounts every fiftieth paragraph, as forms set them in tables.
             if (p % 50 == 25) {

@@ -1,6 +1,7 @@
 #include "printlayout.h"
 
 #include "rtfunits.h"
+#include "tableaders.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
@@ -62,6 +63,7 @@ int printPages(
         context.clip = view.adjusted(0, 1, 0, -1);
         context.palette.setColor(QPalette::Text, Qt::black);
         document.documentLayout()->draw(&painter, context);
+        paintTabLeaders(painter, document, context.clip, Qt::black);
         painter.restore();
         ++printed;
     }

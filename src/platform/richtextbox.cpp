@@ -7,6 +7,7 @@
 #include "rtfunits.h"
 #include "rtfwriter.h"
 #include "safesave.h"
+#include "tableaders.h"
 #include "tabstops.h"
 #include "textdecoding.h"
 #include "twips.h"
@@ -17,6 +18,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -737,6 +740,16 @@ void RichTextBox::mouseDoubleClickEvent(QMouseEvent *event)
 void RichTextBox::contextMenuEvent(QContextMenuEvent *event)
 {
     event->accept();
+}
+
+void RichTextBox::paintEvent(QPaintEvent *event)
+{
+    QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    painter.translate(offset);
+    printing::paintTabLeaders(
+        painter, *document(), QRectF(event->rect()).translated(-offset), palette().color(QPalette::Text));
 }
 
 QMimeData *RichTextBox::createMimeDataFromSelection() const

@@ -122,6 +122,13 @@ const Table &table()
         { "margr", Word::MargR },
         { "margt", Word::MargT },
         { "margb", Word::MargB },
+        // A section's page (Word and WPS write the page there too); the editor has one page format.
+        { "pgwsxn", Word::PaperW },
+        { "pghsxn", Word::PaperH },
+        { "marglsxn", Word::MargL },
+        { "margrsxn", Word::MargR },
+        { "margtsxn", Word::MargT },
+        { "margbsxn", Word::MargB },
 
         { "par", Word::Par },
         { "line", Word::Line },

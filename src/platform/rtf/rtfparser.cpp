@@ -440,9 +440,19 @@ void Parser::controlWord(const Token &token)
     case Word::Deff:
         m_defaultFont = param;
         break;
-    case Word::ParagraphStyle:
+    case Word::ParagraphStyle: {
+        // A paragraph style sets the whole paragraph format; only the list it is in stays.
+        ParaState &p = s.para;
+        const ParaState list = p;
+        p = ParaState();
+        p.listOverride = list.listOverride;
+        p.listLevel = list.listLevel;
+        p.pnLevel = list.pnLevel;
+        p.pnStyle = list.pnStyle;
+        p.pnStart = list.pnStart;
         applyStyle(m_paragraphStyles, param, true);
         break;
+    }
     case Word::CharacterStyle:
         applyStyle(m_characterStyles, param, true);
         break;
@@ -732,7 +742,7 @@ void Parser::appendChar(char16_t c)
     if (s.destination != Destination::Normal || s.chars.hidden)
         return;
     if (m_noteDepth != 0) {
-        if (m_noteFresh && c == u' ')
+        if (m_noteFresh && (c == u' ' || c == u'\t'))
             return;
         m_noteFresh = false;
         if (std::exchange(m_noteSpace, false))

@@ -124,6 +124,7 @@ private:
     };
     struct Style {
         int basedOn = -1;
+        bool complete = false; // names its alignment: Word writes every property of such a style
         std::vector<StyleWord> words;
     };
     struct StyleEntry {

@@ -146,6 +146,8 @@ void Parser::styleSheetWord(Word word, const Token &token)
     default:
         if (entry.style.words.size() < 64)
             entry.style.words.push_back({ word, token.param, token.hasParam });
+        entry.style.complete = entry.style.complete || word == Word::Ql || word == Word::Qr
+            || word == Word::Qc || word == Word::Qj;
         break;
     }
 }
@@ -160,13 +162,14 @@ void Parser::finishStyleEntry()
     m_styleEntry = StyleEntry();
 }
 
-// A style's formatting is its base style's with its own words on top.
+// A style's formatting is its base style's with its own words on top; a style that Word wrote out
+// whole (its unnamed properties are the defaults) stands alone.
 void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth)
 {
     const auto it = styles.constFind(index);
     if (it == styles.cend() || depth > 8)
         return;
-    if (it->basedOn >= 0 && it->basedOn != index)
+    if (it->basedOn >= 0 && it->basedOn != index && !it->complete)
         applyStyle(styles, it->basedOn, withCharacters, depth + 1);
     for (const StyleWord &w : it->words) {
         paragraphWord(w.word, w.param, w.hasParam);
@@ -221,7 +224,7 @@ void Parser::endNote()
 bool Parser::noteText(QByteArrayView &bytes)
 {
     if (m_noteFresh) {
-        while (!bytes.isEmpty() && bytes.front() == ' ')
+        while (!bytes.isEmpty() && (bytes.front() == ' ' || bytes.front() == '\t'))
             bytes = bytes.sliced(1);
         if (bytes.isEmpty())
             return false;

@@ -1,6 +1,9 @@
 #include "printlayout.h"
 #include "rtfreader.h"
+#include "tableaders.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -46,4 +49,47 @@ TEST(PrintLayout, ParagraphIndentsKeepTheirWidthOnThePrintedPage)
         EXPECT_NEAR(second, 1.0, 0.02);
     }
     EXPECT_EQ(source.firstBlock().blockFormat(), before);
+}
+
+// Dots fill the gap before a dot-leader stop on screen and on paper alike, and only there.
+TEST(PrintLayout, TabLeadersAreDrawnInTheirGapOnly)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24"
+                           "\\pard\\tldot\\tqr\\tx5760 Name\\tab 12\\par"
+                           "\\pard\\tqr\\tx5760 Name\\tab 12\\par}";
+    QTextDocument source;
+    ASSERT_TRUE(rtf::read(rtf, source).ok);
+    for (const int dpi : { 96, 300 }) {
+        SCOPED_TRACE(dpi);
+        QImage page(dpi * 5, dpi, QImage::Format_RGB32);
+        page.setDotsPerMeterX(qRound(dpi / 0.0254));
+        page.setDotsPerMeterY(qRound(dpi / 0.0254));
+        page.fill(Qt::white);
+        const auto copy = printing::layoutCopy(source, page);
+        copy->setDocumentMargin(0);
+        copy->setTextWidth(page.width());
+        QPainter painter(&page);
+        const QRectF all(QPointF(0, 0), page.size());
+        copy->drawContents(&painter, all);
+        printing::paintTabLeaders(painter, *copy, all, Qt::black);
+        painter.end();
+
+        // Ink between the end of "Name" and the start of "12", on each line's lower half.
+        const auto inkInGap = [&](const QTextBlock &block) {
+            const QTextLine line = block.layout()->lineAt(0);
+            const int from = int(line.cursorToX(4)) + 2;
+            const int to = int(line.cursorToX(5)) - 2;
+            const int top = int(block.layout()->position().y() + line.y() + line.ascent() / 2);
+            const int bottom = int(block.layout()->position().y() + line.y() + line.ascent());
+            int ink = 0;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = from; x < to; ++x)
+                    ink += qGray(page.pixel(x, y)) < 128;
+            return std::pair(ink, to - from);
+        };
+        const auto [dots, width] = inkInGap(copy->firstBlock());
+        EXPECT_GT(width, dpi * 3); // the right tab at four inches reached past three inches
+        EXPECT_GT(dots, width / 20);
+        EXPECT_EQ(inkInGap(copy->lastBlock()).first, 0);
+    }
 }

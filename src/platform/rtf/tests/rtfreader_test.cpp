@@ -112,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText,
             "{\\rtf1 Word{\\cs16\\super \\chftn {\\footnote \\pard\\plain {\\cs16\\super \\chftn }  First "
             "\\'e9.\\par Second {\\field{\\*\\fldinst PAGE}{\\fldrslt 2}}.\\par}} end\\par}",
             QString::fromUtf8("Word[First é. Second 2.] end") },
+        TextCase { "LibreOfficeFootnoteTabDropped",
+            "{\\rtf1 a{\\super\\chftn}{\\*\\footnote\\chftn\\pard\\plain{\\super\\chftn}\\tab Note.}b}",
+            "a[Note.]b" },
         TextCase { "NoteInsideANoteSkipped", "{\\rtf1 a{\\footnote b{\\footnote c}d}e}", "a[bd]e" },
         TextCase { "MacroButtonShowsItsDisplayText",
             "{\\rtf1 Name: {\\field{\\*\\fldinst {MACROBUTTON  NoMacro [Type\\tab name] }}{\\fldrslt }}.}",
@@ -291,12 +294,12 @@ TEST(RtfReader, DefaultFontAndStyleSheet)
     QTextDocument d;
     rtf::read(
         "{\\rtf1\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Courier New;}{\\f2 Arial;}}"
-        "{\\stylesheet{\\f1\\fs20\\sa120 Normal;}{\\s1\\sbasedon0\\snext0\\b\\fs32\\qc\\tx2880 heading 1;}"
-        "{\\s2\\sbasedon1\\i\\li720 heading 2;}{\\s3\\sbasedon3\\f2 loop;}"
+        "{\\stylesheet{\\f1\\fs20\\sa120 Normal;}{\\s1\\sbasedon0\\snext0\\b\\fs32\\tx2880 heading 1;}"
+        "{\\s2\\sbasedon1\\i\\li720 heading 2;}{\\s3\\sbasedon3\\f2 loop;}{\\s4\\qc\\sbasedon0\\sb40 whole;}"
         "{\\*\\cs10\\additive\\ul\\cf1 Emphasis;}}"
         "first\\par\\pard\\plain\\s1 Title\\par\\pard\\plain\\s2 Sub {\\cs10 marked}\\par"
         "\\pard\\plain body\\par\\pard\\plain\\s1\\f2\\fs24\\ql own\\par\\pard\\s3\\plain\\s3 loop\\par"
-        "\\pard\\plain\\s99 unknown\\par}",
+        "\\pard\\plain\\s99 unknown\\par\\pard\\plain\\s4 complete\\par}",
         d);
     const auto describe = [&](const QString &word) {
         const QTextCharFormat c = charFormatAt(d, word);
@@ -314,14 +317,17 @@ TEST(RtfReader, DefaultFontAndStyleSheet)
             .toStdString();
     };
     EXPECT_EQ(describe("first"), "Courier New 10 left li0 sa120 tabs0");
-    EXPECT_EQ(describe("Title"), "Courier New 16 bold centre li0 sa120 tabs1");
-    EXPECT_EQ(describe("Sub"), "Courier New 16 bold italic centre li720 sa120 tabs1");
-    EXPECT_EQ(describe("marked"), "Courier New 16 bold italic underline centre li720 sa120 tabs1");
-    // \\plain is the document's defaults (\\deff, the document's size), not Normal's.
+    EXPECT_EQ(describe("Title"), "Courier New 16 bold left li0 sa120 tabs1");
+    EXPECT_EQ(describe("Sub"), "Courier New 16 bold italic left li720 sa120 tabs1");
+    EXPECT_EQ(describe("marked"), "Courier New 16 bold italic underline left li720 sa120 tabs1");
+    // \plain is the document's defaults (\deff, the document's size), not Normal's.
     EXPECT_EQ(describe("body"), "Times New Roman default left li0 sa120 tabs0");
     EXPECT_EQ(describe("own"), "Arial 12 bold left li0 sa120 tabs1");
-    EXPECT_EQ(describe("loop"), "Arial default left li0 sa120 tabs0");
-    EXPECT_EQ(describe("unknown"), "Times New Roman default left li0 sa120 tabs0");
+    // A paragraph style sets the whole paragraph: what it does not name is the default.
+    EXPECT_EQ(describe("loop"), "Arial default left li0 sa0 tabs0");
+    EXPECT_EQ(describe("unknown"), "Times New Roman default left li0 sa0 tabs0");
+    // Word writes each style whole (with its alignment): it stands without its base style.
+    EXPECT_EQ(describe("complete"), "Times New Roman default centre li0 sa0 tabs0");
 }
 
 // Stops are kept from where the first line starts (Qt's measure), kinds and leaders included.
@@ -453,6 +459,9 @@ TEST(RtfReader, PageSettingsKeptOnTheDocument)
     QTextDocument d;
     rtf::read("{\\rtf1\\paperw12240\\paperh18720\\margl1620\\margr1440\\margt1440\\margb1080 x}", d);
     EXPECT_EQ(rtf::pageSettings(d), (rtf::PageSettings { 12240, 18720, 1620, 1440, 1440, 1080 }));
+    rtf::read(
+        "{\\rtf1\\sectd\\pgwsxn8395\\pghsxn11908\\marglsxn669\\margrsxn700\\margtsxn448\\margbsxn500 x}", d);
+    EXPECT_EQ(rtf::pageSettings(d), (rtf::PageSettings { 8395, 11908, 669, 700, 448, 500 }));
     rtf::read("{\\rtf1 none}", d);
     EXPECT_TRUE(rtf::pageSettings(d).isEmpty());
 }
