@@ -4,6 +4,7 @@
 #include <functional>
 
 class QListWidget;
+class QWidget;
 
 // Raises a list box's click event the way the user sees a click: a mouse press on an entry (the
 // chosen one included, so that opening the same title twice counts twice) and a key that moves the
@@ -19,6 +20,7 @@ protected:
 
 private:
     QListWidget *m_list;
+    QWidget *m_viewport;
     std::function<void()> m_click;
     bool m_delivering = false;
 };

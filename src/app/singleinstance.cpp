@@ -1,5 +1,7 @@
 #include "singleinstance.h"
 
+#include "logcategories.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -61,6 +63,8 @@ SingleInstance *SingleInstance::listen(QWidget *mainWindow, const QString &name)
         // came first and found no one), so it may be taken over.
         if (server->serverError() != QAbstractSocket::AddressInUseError || !QLocalServer::removeServer(name)
             || !server->listen(name)) {
+            // The program runs on, only without handing later starts over to this window.
+            qCWarning(lcUi) << "cannot listen for later starts:" << server->errorString();
             delete server;
             return nullptr;
         }

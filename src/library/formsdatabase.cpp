@@ -4,6 +4,8 @@
 #include "schema.h"
 #include "sqlstatement.h"
 
+#include "logcategories.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -28,19 +30,25 @@ QStringView tableName(FormsDatabase::Table table)
     return u"Forms";
 }
 
-bool lockAndVerify(sqlite3 *db, const QString &password)
+// The reason the open failed, for the log; empty when the file is open, locked and verified.
+QString lockAndVerify(sqlite3 *db, const QString &password)
 {
-    if (sqlite3_db_readonly(db, "main") != 0 || !schema::registerCollation(db))
-        return false;
+    if (sqlite3_db_readonly(db, "main") != 0)
+        return QStringLiteral("the file is read-only");
+    if (!schema::registerCollation(db))
+        return QString::fromUtf8(sqlite3_errmsg(db));
     // In exclusive locking mode the lock taken by the first write transaction is held until the
     // connection closes, so the transaction taken here keeps every other process out.
     if (!execSql(db, "PRAGMA locking_mode = EXCLUSIVE") || !execSql(db, "BEGIN EXCLUSIVE"))
-        return false;
+        return QString::fromUtf8(sqlite3_errmsg(db));
     const std::optional<PasswordVerifier> verifier = PasswordVerifier::read(db);
     const bool ok = verifier && verifier->matches(password);
     if (!execSql(db, "COMMIT"))
-        return false;
-    return ok;
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    if (!verifier)
+        return QStringLiteral(
+            "the file holds no readable password verifier (damaged, or not a forms database)");
+    return ok ? QString() : QStringLiteral("the file was made for another password");
 }
 
 } // namespace
@@ -57,12 +65,20 @@ QString FormsDatabase::databasePath()
 
 bool FormsDatabase::open(const QString &path, const QString &password)
 {
-    if (m_db || !QFileInfo(path).isFile())
+    if (m_db)
         return false;
+    if (!QFileInfo(path).isFile()) {
+        qCWarning(lcDatabase).noquote() << "Cannot open" << path << "- no such file";
+        return false;
+    }
     sqlite3 *db = nullptr;
     const QByteArray name = QFile::encodeName(path);
-    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
-        || !lockAndVerify(db, password)) {
+    const QString failure
+        = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        ? QString::fromUtf8(sqlite3_errmsg(db))
+        : lockAndVerify(db, password);
+    if (!failure.isEmpty()) {
+        qCWarning(lcDatabase).noquote() << "Cannot open" << path << "-" << failure;
         sqlite3_close_v2(db);
         return false;
     }

@@ -2,12 +2,13 @@
 
 #include "dialogseam.h"
 #include "fileerror.h"
+#include "grammarchecker.h"
+#include "logcategories.h"
 #include "officeconverter.h"
 #include "pagesettings.h"
 #include "printlayout.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
-#include "grammarchecker.h"
 #include "spellchecker.h"
 #include "spellingdialog.h"
 
@@ -108,10 +109,17 @@ public:
             return false;
         const QString converted = office::convert(path, QStringLiteral("rtf"), folder.path());
         QFile file(converted);
-        if (converted.isEmpty() || !file.open(QIODevice::ReadOnly))
+        if (converted.isEmpty())
             return false;
-        if (!rtf::read(file.readAll(), m_document).ok)
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(lcFiles) << "cannot read LibreOffice's conversion" << converted << "-"
+                               << file.errorString();
             return false;
+        }
+        if (!rtf::read(file.readAll(), m_document).ok) {
+            qCWarning(lcOffice) << "LibreOffice's conversion of" << path << "is not RTF";
+            return false;
+        }
         m_page = rtf::pageSettings(m_document);
         m_cursor = QTextCursor(&m_document);
         m_hasDocument = true;
@@ -222,8 +230,13 @@ public:
         const QString converted
             = source.isEmpty() ? QString() : office::convert(source, QStringLiteral("doc"), folder.path());
         QFile result(converted);
-        if (converted.isEmpty() || !result.open(QIODevice::ReadOnly))
+        if (converted.isEmpty())
             return kSaveFailed;
+        if (!result.open(QIODevice::ReadOnly)) {
+            qCWarning(lcFiles) << "cannot read LibreOffice's conversion" << converted << "-"
+                               << result.errorString();
+            return kSaveFailed;
+        }
         const QByteArray bytes = result.readAll();
         // Written beside the target and renamed over it, so a failed save leaves the old file whole.
         QSaveFile file(path);

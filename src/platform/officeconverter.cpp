@@ -1,5 +1,7 @@
 #include "officeconverter.h"
 
+#include "logcategories.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -44,8 +46,10 @@ bool canShowWriter()
 QString convert(const QString &source, const QString &format, const QString &outDir, int timeoutMs)
 {
     const QString program = sofficePath();
-    if (program.isEmpty())
+    if (program.isEmpty()) {
+        qCWarning(lcOffice) << "no conversion to" << format << "- soffice is not on the PATH";
         return {};
+    }
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     // soffice is a script whose launcher forks the office itself: killing the launcher alone would
@@ -56,17 +60,26 @@ QString convert(const QString &source, const QString &format, const QString &out
         { QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nologo"),
             QStringLiteral("-env:UserInstallation=") + profileUrl(), QStringLiteral("--convert-to"), format,
             QStringLiteral("--outdir"), outDir, source });
-    if (!process.waitForStarted())
+    if (!process.waitForStarted()) {
+        qCWarning(lcOffice) << "soffice did not start:" << process.errorString();
         return {};
+    }
     if (!process.waitForFinished(timeoutMs)) {
         ::kill(-pid_t(process.processId()), SIGKILL);
         process.kill();
         process.waitForFinished();
+        qCWarning(lcOffice) << "conversion to" << format << "ended after" << timeoutMs
+                            << "ms without a result";
         return {};
     }
     const QString result = QDir(outDir).filePath(QFileInfo(source).completeBaseName() + u'.' + format);
-    if (process.exitStatus() != QProcess::NormalExit || !QFileInfo(result).isFile())
+    if (process.exitStatus() != QProcess::NormalExit || !QFileInfo(result).isFile()) {
+        // soffice reports on its output; the end of it says why (it never holds the document's text).
+        qCWarning(lcOffice).noquote()
+            << "conversion to" << format << "failed, exit" << process.exitCode() << "-"
+            << QString::fromLocal8Bit(process.readAll().right(400)).trimmed();
         return {};
+    }
     return result;
 }
 
@@ -76,7 +89,10 @@ bool openInWriter(const QString &path)
     if (program.isEmpty())
         return false;
     // -n takes the file as a template: Writer shows an untitled copy, as a new document.
-    return QProcess::startDetached(program, { QStringLiteral("--writer"), QStringLiteral("-n"), path });
+    if (QProcess::startDetached(program, { QStringLiteral("--writer"), QStringLiteral("-n"), path }))
+        return true;
+    qCWarning(lcOffice) << "Writer did not start for" << path;
+    return false;
 }
 
 } // namespace office

@@ -1,6 +1,7 @@
 #include "databasepassword.h"
 #include "formsdatabase.h"
 #include "formstable.h"
+#include "logcapture.h"
 #include "testdatabase.h"
 
 #include <QCoreApplication>
@@ -193,8 +194,24 @@ TEST(FormsDatabaseOpen, RefusesFilesItCannotUse)
         cases.append({ "read-only file", readOnly, kTestPassword });
     for (const Case &c : cases) {
         FormsDatabase db;
+        const LogCapture log;
         EXPECT_FALSE(db.open(c.path, c.password)) << c.what;
         EXPECT_FALSE(db.isOpen()) << c.what;
+        // The user is told by the caller at best; the log names the file and the cause, never the
+        // password.
+        const QString warnings = log.warnings("zendrell.database").join('\n');
+        EXPECT_TRUE(warnings.contains("Cannot open " + c.path)) << c.what;
+        EXPECT_FALSE(warnings.contains(kTestPassword)) << c.what;
+        if (!c.password.isEmpty()) {
+            EXPECT_FALSE(warnings.contains(c.password)) << c.what;
+        }
+    }
+    {
+        FormsDatabase db;
+        const LogCapture log;
+        EXPECT_FALSE(db.open(good, "999999999999"));
+        EXPECT_EQ(log.warnings("zendrell.database").value(0).section(" - ", 1),
+            "the file was made for another password");
     }
     FormsDatabase db;
     EXPECT_TRUE(db.open(good, kTestPassword));
