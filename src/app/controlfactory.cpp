@@ -30,6 +30,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption)
 {
     auto *result = new QLabel(caption, parent);
     result->setObjectName(QString::fromLatin1(name));
+    // Labels show what the user typed (the query in the search guide) as typed, never as markup.
+    result->setTextFormat(Qt::PlainText);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "authorsettings.h"
 #include "closedown.h"
 #include "controlfactory.h"
+#include "databaselocation.h"
 #include "databasepassword.h"
 #include "dialogseam.h"
 #include "edittoolbar.h"
@@ -33,6 +34,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -186,7 +188,8 @@ void frmMain::Form_Load(const QString &appFolder)
     if (!AppFolder.endsWith(QLatin1Char('/')))
         AppFolder += QLatin1Char('/');
     DatabasePassword = databasePassword();
-    DatabasePath = AppFolder + QStringLiteral("Forms.dat");
+    DatabasePath = databaselocation::prepare(
+        AppFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     // A database that did not open (the user has been told why), or has no forms, leaves the
     // window blank.
     if (!OpenFormsDatabase() || FormsRowCount() <= 0)

@@ -14,15 +14,18 @@ ListClickEvents *ListClickEvents::of(QListWidget *list)
 ListClickEvents::ListClickEvents(QListWidget *list)
     : QObject(list)
     , m_list(list)
+    , m_viewport(list->viewport())
 {
     list->installEventFilter(this);
-    list->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool ListClickEvents::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool key = watched == m_list && event->type() == QEvent::KeyPress;
-    const bool press = watched == m_list->viewport() && event->type() == QEvent::MouseButtonPress
+    // Only the list's own keys and presses; the events of its close-down (a list half destroyed,
+    // whose members must not be called any more) pass by before anything touches it.
+    const bool key = event->type() == QEvent::KeyPress && watched == m_list;
+    const bool press = event->type() == QEvent::MouseButtonPress && watched == m_viewport
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     if (m_delivering || (!key && !press))
         return false;

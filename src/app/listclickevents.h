@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QListWidget;
+class QWidget;
 
 // Raises a list box's click event the way the user sees a click: a mouse press on an entry (the
 // chosen one included, so that opening the same title twice counts twice) and a key that moves the
@@ -24,5 +25,6 @@ private:
     explicit ListClickEvents(QListWidget *list);
 
     QListWidget *m_list;
+    QWidget *m_viewport;
     bool m_delivering = false;
 };

@@ -1,5 +1,7 @@
 #include "singleinstance.h"
 
+#include "logcategories.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>

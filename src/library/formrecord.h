@@ -14,9 +14,10 @@ struct FormRecord {
 };
 
 // The fields that an edit of the row in hand assigns; the others keep their values.
+// The initializers let an edit name only its fields: { .Title = "New title" }.
 struct FormEdit {
-    std::optional<QString> Category;
-    std::optional<QString> SubCategory;
-    std::optional<QString> Title;
-    std::optional<QByteArray> Content;
+    std::optional<QString> Category {};
+    std::optional<QString> SubCategory {};
+    std::optional<QString> Title {};
+    std::optional<QByteArray> Content {};
 };

@@ -6,6 +6,8 @@
 #include "schemamigration.h"
 #include "sqlstatement.h"
 
+#include "logcategories.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -13,7 +13,7 @@ struct sqlite3;
 // open the file. Every operation on a database that is not open fails silently (an empty
 // recordset, 0, false).
 //
-// The main window opens it at load with open(databasePath(), databasePassword()), stops the load
+// The main window opens it at load (in the folder databaselocation::prepare chooses), stops the load
 // when rowCount(Table::Forms) is 0, reads theme(), and closes it at close-down.
 class FormsDatabase {
 public:

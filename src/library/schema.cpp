@@ -1,6 +1,6 @@
 #include "schema.h"
 
-#include "databaselog.h"
+#include "logcategories.h"
 #include "passwordverifier.h"
 #include "searchtext.h"
 #include "sqlstatement.h"

@@ -1,10 +1,8 @@
 #include "sqlstatement.h"
 
-#include "databaselog.h"
+#include "logcategories.h"
 
 #include <sqlite3.h>
-
-Q_LOGGING_CATEGORY(lcDatabase, "zendrell.database")
 
 namespace {
 

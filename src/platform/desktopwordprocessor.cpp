@@ -109,10 +109,17 @@ public:
             return false;
         const QString converted = convert(path, QStringLiteral("rtf"), folder.path());
         QFile file(converted);
-        if (converted.isEmpty() || !file.open(QIODevice::ReadOnly))
+        if (converted.isEmpty())
             return false;
-        if (!rtf::read(file.readAll(), m_document).ok)
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(lcFiles) << "cannot read LibreOffice's conversion" << converted << "-"
+                               << file.errorString();
             return false;
+        }
+        if (!rtf::read(file.readAll(), m_document).ok) {
+            qCWarning(lcOffice) << "LibreOffice's conversion of" << path << "is not RTF";
+            return false;
+        }
         m_page = rtf::pageSettings(m_document);
         m_cursor = QTextCursor(&m_document);
         m_hasDocument = true;
@@ -223,8 +230,13 @@ public:
         const QString converted
             = source.isEmpty() ? QString() : convert(source, QStringLiteral("doc"), folder.path());
         QFile result(converted);
-        if (converted.isEmpty() || !result.open(QIODevice::ReadOnly))
+        if (converted.isEmpty())
             return kSaveFailed;
+        if (!result.open(QIODevice::ReadOnly)) {
+            qCWarning(lcFiles) << "cannot read LibreOffice's conversion" << converted << "-"
+                               << result.errorString();
+            return kSaveFailed;
+        }
         const QByteArray bytes = result.readAll();
         if (result.error() != QFileDevice::NoError)
             return kSaveFailed;

@@ -182,6 +182,8 @@ public:
     Answer messageBox(const QString &text, int style, const QString &title) override
     {
         QMessageBox box(iconFor(style), title, text, QMessageBox::NoButton, parentWindow());
+        // Messages carry form titles and file names: a title holding markup is shown as typed.
+        box.setTextFormat(Qt::PlainText);
         const QList<QMessageBox::StandardButton> buttons = buttonsFor(style);
         for (QMessageBox::StandardButton button : buttons)
             box.addButton(button);

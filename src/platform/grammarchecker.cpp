@@ -1,11 +1,9 @@
 #include "grammarchecker.h"
 
-#include "proofinglog.h"
+#include "logcategories.h"
 
 #include <QRegularExpression>
 #include <link-grammar/link-includes.h>
-
-Q_LOGGING_CATEGORY(lcSpelling, "zendrell.spelling")
 
 namespace {
 
@@ -140,7 +138,7 @@ QStringList GrammarChecker::unfittingWords(const QString &sentence) const
         if (sentence_parse(parsed, m_options) > 0) {
             if (Linkage linkage = linkage_create(0, parsed, m_options)) {
                 // Unlinked words come back in brackets: "[are]".
-                for (int i = 0; i < linkage_get_num_words(linkage); ++i) {
+                for (size_t i = 0; i < linkage_get_num_words(linkage); ++i) {
                     const QString word = QString::fromUtf8(linkage_get_word(linkage, i));
                     if (word.size() > 2 && word.startsWith(u'[') && word.endsWith(u']'))
                         unfitting << word.mid(1, word.size() - 2);

@@ -1,6 +1,6 @@
 #include "spellchecker.h"
 
-#include "proofinglog.h"
+#include "logcategories.h"
 
 #include <QDir>
 #include <QFile>
@@ -233,10 +233,10 @@ std::optional<SpellChecker::Issue> SpellChecker::nextIssue(
             && value.compare(text.mid(previous->start, previous->length), Qt::CaseInsensitive) == 0) {
             // The blanks before the repeat go with it, so that deleting it leaves one space.
             const int start = previous->start + previous->length;
-            return Issue { Kind::RepeatedWord, start, word->start + word->length - start, value };
+            return Issue { Kind::RepeatedWord, start, word->start + word->length - start, value, {} };
         }
         if (word->start >= from && !isCorrect(value))
-            return Issue { Kind::Misspelt, word->start, word->length, value };
+            return Issue { Kind::Misspelt, word->start, word->length, value, {} };
         previous = word;
     }
     return std::nullopt;

@@ -10,8 +10,14 @@ namespace twips {
 
 constexpr int kPerPixel = 15;
 
-constexpr int toPixels(double value) { return int(value >= 0 ? value / kPerPixel + 0.5 : value / kPerPixel - 0.5); }
-constexpr int fromPixels(int pixels) { return pixels * kPerPixel; }
+constexpr int toPixels(double value)
+{
+    return int(value >= 0 ? value / kPerPixel + 0.5 : value / kPerPixel - 0.5);
+}
+constexpr int fromPixels(int pixels)
+{
+    return pixels * kPerPixel;
+}
 
 inline QRect rect(double left, double top, double width, double height)
 {

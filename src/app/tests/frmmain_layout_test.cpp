@@ -57,9 +57,10 @@ TEST_F(MainWindowTest, EachTabSetsCaptionViewerToolbarAndUndoPair)
         }
         EXPECT_EQ(form->fmeEditToolBar->isVisible(), tab.editToolBar);
         // On My Forms the bar may stand a few pixels lower, below the frames over it.
-        if (tab.editToolBar)
+        if (tab.editToolBar) {
             EXPECT_NEAR(
                 twipsOf(form->fmeEditToolBar->y()), tab.editToolBarTop, tab.tab == 5 ? 6 * kPixel : kPixel);
+        }
         EXPECT_EQ(!form->btnMyUndo->isHidden(), tab.tab == 5);
         EXPECT_EQ(!form->btnMyRedo->isHidden(), tab.tab == 5);
         EXPECT_EQ(!form->btnUndo->isHidden(), tab.tab != 5);

@@ -100,8 +100,9 @@ TEST_F(EditorTest, BoldTogglesOnlyAUniformSelection)
         window->btnBold->click();
 
         EXPECT_EQ(editor->SelBold(), c.after);
-        if (!c.after)
+        if (!c.after) {
             EXPECT_EQ(editor->TextRTF(), before);
+        }
         EXPECT_EQ(window->btnBold->Value(), c.pressed);
     }
 }

@@ -198,6 +198,21 @@ TEST(FormsDatabaseOpen, RefusesFilesItCannotUseAndSaysWhy)
         FormsDatabase db;
         EXPECT_EQ(db.open(c.path, c.password).failure, c.failure) << c.what;
         EXPECT_FALSE(db.isOpen()) << c.what;
+        // The user is told by the caller at best; the log names the file and the cause, never the
+        // password.
+        const QString warnings = log.warnings("zendrell.database").join('\n');
+        EXPECT_TRUE(warnings.contains("Cannot open " + c.path)) << c.what;
+        EXPECT_FALSE(warnings.contains(kTestPassword)) << c.what;
+        if (!c.password.isEmpty()) {
+            EXPECT_FALSE(warnings.contains(c.password)) << c.what;
+        }
+    }
+    {
+        FormsDatabase db;
+        const LogCapture log;
+        EXPECT_FALSE(db.open(good, "999999999999"));
+        EXPECT_EQ(log.warnings("zendrell.database").value(0).section(" - ", 1),
+            "the file was made for another password");
     }
     EXPECT_EQ(QFileInfo(dir.filePath("other.dat")).size(), 0) << "a zero-byte file is not made a database";
     FormsDatabase db;

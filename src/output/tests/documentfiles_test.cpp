@@ -104,7 +104,8 @@ TEST_F(DocumentFilesTest, OpenTellsOnceWhatWillNotBeKept)
 
 TEST_F(DocumentFilesTest, FailedOpenSaysWhyAndKeepsDocumentAndPath)
 {
-    write(file("binary.rtf"), QByteArray("\x00\x01\x02\xff\xfe PK\x03\x04", 12));
+    const char binary[] = "\x00\x01\x02\xff\xfe PK\x03\x04";
+    write(file("binary.rtf"), QByteArray(binary, sizeof binary - 1));
     write(file("Lease.DOC"), "not really");
     const struct {
         const char *name;

@@ -145,8 +145,9 @@ TEST_F(WordProcessorTest, SaveFailuresAreAnsweredByTheirNumber)
         EXPECT_EQ(dialogs.boxes()[0].style, c.style);
         EXPECT_EQ(dialogs.boxes()[0].title, kQuilloryPro);
         EXPECT_EQ(dialogs.fileDialogs().size(), c.dialogs);
-        if (c.dialogs == 2)
+        if (c.dialogs == 2) {
             EXPECT_EQ(dialogs.fileDialogs()[1].proposedName, folder.filePath(QStringLiteral("lease.doc")));
+        }
         EXPECT_EQ(word.savedPaths.size(), c.saves);
         // Only a retry that went through counts as saved, and says so.
         const bool saved = c.saves == 2;

@@ -3,15 +3,14 @@
 #include "rtfparser.h"
 #include "tabstops.h"
 
-#include <QLoggingCategory>
+#include "logcategories.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace rtf {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcReader, "zendrell.rtf.reader")
 
 QString damagedWarning()
 {
@@ -22,10 +21,10 @@ ReadResult resultOf(const Parser &parser)
 {
     ReadResult result { true, parser.damaged() ? damagedWarning() : QString(), parser.leftOut() };
     if (!result.leftOut.isEmpty())
-        qCWarning(lcReader) << "left out parts the editor cannot keep:"
-                            << result.leftOut.join(QStringLiteral(", "));
+        qCWarning(lcRtf) << "left out parts the editor cannot keep:"
+                         << result.leftOut.join(QStringLiteral(", "));
     if (parser.damaged())
-        qCWarning(lcReader) << "the document is damaged (truncated or unbalanced groups)";
+        qCWarning(lcRtf) << "the document is damaged (truncated or unbalanced groups)";
     return result;
 }
 

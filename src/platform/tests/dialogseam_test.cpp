@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -184,6 +185,23 @@ TEST(QtDialogs, MessageBoxShowsTheIconButtonsAndTitleOfItsStyle)
         EXPECT_EQ(icon, c.icon) << c.style;
         EXPECT_EQ(buttons, c.buttons) << c.style;
     }
+}
+
+TEST(QtDialogs, MessageShowsMarkupInATitleAsTyped)
+{
+    // A form title is the user's own text: a picture or a link in it stays text.
+    const QString text = "A form titled <img src=\"x.png\"><a href=\"https://x\">Deed</a> is already saved.";
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    whenShown<QMessageBox>([&](QMessageBox *box) {
+        const auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+        shown = label ? label->text() : QString();
+        format = label ? label->textFormat() : Qt::AutoText;
+        box->button(QMessageBox::Ok)->click();
+    });
+    dialogs::msgBox(text);
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST(QtDialogs, FontDialogIsPresetAndReadsBackEveryValueWithTheColour)

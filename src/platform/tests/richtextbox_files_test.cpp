@@ -204,8 +204,9 @@ TEST_F(Files, FailedSaveReportsItsKindAndLeavesTheOldFile)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(box.SaveFile(path(c.name)), c.kind) << c.name.toStdString();
-        if (QFileInfo(path(c.name)).isFile())
+        if (QFileInfo(path(c.name)).isFile()) {
             EXPECT_EQ(readAll(path(c.name)), "old") << c.name.toStdString();
+        }
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
         << "no temporary file left behind";

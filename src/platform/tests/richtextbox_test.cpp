@@ -229,8 +229,9 @@ TEST(RichTextBoxContent, WholeTextSetRaisesChangeOnceAndPutsTheCaretAtZero)
         c.set();
         EXPECT_EQ(changes.count(), 1) << c.name;
         EXPECT_EQ(box.SelStart(), 0) << c.name;
-        if (!c.text.isNull())
+        if (!c.text.isNull()) {
             EXPECT_EQ(box.Text(), c.text) << c.name;
+        }
     }
 }
 

@@ -69,6 +69,16 @@ TEST_F(SearchTest, KeyFilterCancelsPunctuationAndTheClipboardChordButNotAMenuPas
     EXPECT_EQ(form->lblSearchGuide1->text(), "DEED + OF\" + -SALE");
 }
 
+TEST_F(SearchTest, PastedMarkupIsShownAsTypedInTheGuide)
+{
+    start(kLibrary);
+    form->optOR->setChecked(true);
+    QApplication::clipboard()->setText("<b>deed</b> <img src=x>");
+    QTest::keyClick(box(), Qt::Key_Insert, Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(form->lblSearchGuide1->textFormat(), Qt::PlainText);
+}
+
 TEST_F(SearchTest, ModeOptionsTwinEachOtherAndCutADanglingOperator)
 {
     start(kLibrary);

@@ -1,5 +1,6 @@
 #include "formsdatabase.h"
 #include "formstable.h"
+#include "logcapture.h"
 #include "queryparser.h"
 #include "queryrules.h"
 #include "schema.h"
@@ -159,22 +160,17 @@ TEST_F(SearchLookupTest, TheIndexFollowsEveryWriteOfTheForms)
         execSql(database.handle(), "INSERT INTO FormTrigrams (FormTrigrams) VALUES ('integrity-check')"));
 }
 
-QStringList warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg)
-        warnings.append(QString::fromLatin1(context.category) + ": " + message);
-}
-
 TEST_F(SearchLookupTest, ARefusedStatementIsLoggedAndFindsNothing)
 {
     // The engine's limit on parameters, lowered so that a short query crosses it.
     sqlite3_limit(database.handle(), SQLITE_LIMIT_VARIABLE_NUMBER, 3);
-    warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
-    const QStringList found = find("deed sale vendee lessor", SearchMode::AnyWord, SearchLookup::Path::Scan);
-    qInstallMessageHandler(previous);
+    QStringList warnings;
+    QStringList found;
+    {
+        const LogCapture log;
+        found = find("deed sale vendee lessor", SearchMode::AnyWord, SearchLookup::Path::Scan);
+        warnings = log.warnings();
+    }
     EXPECT_TRUE(found.isEmpty());
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings.first().startsWith("zendrell.database: SQLite refused a statement"))

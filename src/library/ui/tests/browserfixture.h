@@ -46,8 +46,9 @@ protected:
         form.reset();
         newFormCalls = 0;
         QFile::remove(databasePath());
-        if (!forms.isEmpty())
+        if (!forms.isEmpty()) {
             ASSERT_TRUE(makeDatabase(forms));
+        }
         restart();
     }
 

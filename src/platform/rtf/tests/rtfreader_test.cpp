@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText,
 
 TEST(RtfReader, NotRtfLeavesTheDocumentAsItWas)
 {
-    for (const QByteArray data : { QByteArray(), QByteArray("plain text"), QByteArray("\x89PNG\r\n\x1a\n", 8),
-             QByteArray("{\\rt"), QByteArray("rtf1 {\\rtf1}") }) {
+    for (const QByteArray &data : { QByteArray(), QByteArray("plain text"),
+             QByteArray("\x89PNG\r\n\x1a\n", 8), QByteArray("{\\rt"), QByteArray("rtf1 {\\rtf1}") }) {
         QTextDocument document;
         document.setPlainText("keep me");
         const rtf::ReadResult result = rtf::read(data, document);

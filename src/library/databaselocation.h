@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Where the user's "Forms.dat" lives. A program folder the user may write to (the build tree, a
+// copy unpacked in the home folder) keeps it beside the program. An installed program's folder is
+// read-only: there each user works on a copy of the shipped library in the user's data folder,
+// made on the first start and never replaced by a later one, so that a new install keeps every
+// user form and favourite mark.
+namespace databaselocation {
+
+struct Choice {
+    QString path; // the file to open
+    bool copyShipped = false; // the shipped library is to be copied to path first
+};
+
+// The rule alone: programFolderWritable chooses the program folder; otherwise the user data
+// folder, with a copy of the shipped file only when the user has none yet.
+Choice choose(const QString &programFolder, bool programFolderWritable, const QString &userDataFolder,
+    bool userCopyExists);
+
+// Copies the shipped library to target, which the user may then change; false (and a warning in
+// the log) when it could not, leaving no partial file at target.
+bool copyShipped(const QString &shipped, const QString &target);
+
+// Applies the rule to the disk: the path to open, the user's copy made when it is due. A copy that
+// fails is logged and its path returned all the same, so that the open reports the missing file.
+QString prepare(const QString &programFolder, const QString &userDataFolder);
+
+} // namespace databaselocation
