@@ -1,6 +1,6 @@
 #include "formsdatabase.h"
 
-#include "databaselog.h"
+#include "logcategories.h"
 #include "passwordverifier.h"
 #include "schema.h"
 #include "schemamigration.h"
@@ -32,6 +32,13 @@ QStringView tableName(FormsDatabase::Table table)
         return u"Theme";
     }
     return u"Forms";
+}
+
+// The user is told by the window; the log names the file and the cause, never the password.
+FormsDatabase::OpenResult refused(const QString &path, DatabaseFailure failure)
+{
+    qCWarning(lcDatabase).noquote() << "Cannot open" << path << "- failure" << int(failure);
+    return { failure };
 }
 
 DatabaseFailure lastFailure(sqlite3 *db)
@@ -102,12 +109,12 @@ FormsDatabase::OpenResult FormsDatabase::open(const QString &path, const QString
         return { DatabaseFailure::Other };
     const QFileInfo file(path);
     if (!file.exists())
-        return { DatabaseFailure::Missing };
+        return refused(path, DatabaseFailure::Missing);
     if (!file.isFile())
-        return { DatabaseFailure::Damaged };
+        return refused(path, DatabaseFailure::Damaged);
     // SQLite takes a file of zero bytes for a new database and would make one of it.
     if (file.size() == 0)
-        return { DatabaseFailure::Empty };
+        return refused(path, DatabaseFailure::Empty);
     sqlite3 *db = nullptr;
     const QByteArray name = QFile::encodeName(path);
     DatabaseFailure failure = DatabaseFailure::None;
@@ -116,7 +123,9 @@ FormsDatabase::OpenResult FormsDatabase::open(const QString &path, const QString
     else
         failure = lockAndVerify(db, path, password);
     if (failure != DatabaseFailure::None) {
-        qCWarning(lcDatabase) << "Forms.dat did not open:" << int(failure) << sqlite3_errmsg(db);
+        // The path and SQLite's word for the cause; never the password.
+        qCWarning(lcDatabase).noquote()
+            << "Cannot open" << path << "- failure" << int(failure) << "-" << sqlite3_errmsg(db);
         sqlite3_close_v2(db);
         return { failure };
     }

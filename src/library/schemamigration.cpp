@@ -1,6 +1,6 @@
 #include "schemamigration.h"
 
-#include "databaselog.h"
+#include "logcategories.h"
 #include "myformsrules.h"
 #include "schema.h"
 #include "sqlstatement.h"

@@ -3,6 +3,7 @@
 #include "dialogseam.h"
 #include "fileerror.h"
 #include "grammarchecker.h"
+#include "logcategories.h"
 #include "officeconverter.h"
 #include "pagesettings.h"
 #include "printlayout.h"

@@ -2,6 +2,7 @@
 
 #include "dialogseam.h"
 #include "inputblocker.h"
+#include "logcategories.h"
 #include "safesave.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,6 @@
 #include <csignal>
 #include <memory>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(lcOffice, "zendrell.platform.office")
 
 namespace office {
 

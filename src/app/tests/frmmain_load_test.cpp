@@ -86,13 +86,15 @@ TEST_F(MainWindowTest, UnusableDatabaseEndsLoadWithBlankCaptionAndSaysWhy)
         EXPECT_TRUE(m_dialogs.shown.first().text.contains(databasePath()));
         EXPECT_TRUE(m_dialogs.shown.first().text.contains(trouble.says))
             << m_dialogs.shown.first().text.toStdString();
-        if (trouble.trouble == Trouble::Empty)
+        if (trouble.trouble == Trouble::Empty) {
             EXPECT_EQ(QFileInfo(databasePath()).size(), 0) << "not made an empty database";
+        }
     }
 }
 
-// A program folder without write access opened normally and then lost every favourite mark.
-TEST_F(MainWindowTest, ReadOnlyProgramFolderIsToldAtLoad)
+// A program folder without write access (an installed program) opened normally and then lost
+// every favourite mark; now the user works on a copy of the library in the user's data folder.
+TEST_F(MainWindowTest, ReadOnlyProgramFolderWorksOnTheUsersOwnCopy)
 {
     SmallFileSystem disk(1024);
     if (!disk.isMounted())
@@ -103,10 +105,10 @@ TEST_F(MainWindowTest, ReadOnlyProgramFolderIsToldAtLoad)
     {
         frmMain window;
         window.Form_Load(disk.path());
-        EXPECT_TRUE(window.windowTitle().isEmpty());
-        ASSERT_EQ(m_dialogs.shown.size(), 1);
-        EXPECT_TRUE(m_dialogs.shown.first().text.contains("does not allow writing"));
-        EXPECT_TRUE(m_dialogs.shown.first().text.contains(path));
+        EXPECT_TRUE(m_dialogs.shown.isEmpty());
+        EXPECT_FALSE(window.windowTitle().isEmpty());
+        EXPECT_NE(window.DatabasePath, path);
+        EXPECT_TRUE(QFileInfo(window.DatabasePath).isWritable());
     }
 }
 

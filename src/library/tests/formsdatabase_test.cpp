@@ -1,6 +1,7 @@
 #include "databasepassword.h"
 #include "formsdatabase.h"
 #include "formstable.h"
+#include "logcapture.h"
 #include "schema.h"
 #include "testdatabase.h"
 
@@ -196,6 +197,7 @@ TEST(FormsDatabaseOpen, RefusesFilesItCannotUseAndSaysWhy)
         cases.append({ "read-only file", readOnly, kTestPassword, DatabaseFailure::ReadOnlyFile });
     for (const Case &c : cases) {
         FormsDatabase db;
+        const LogCapture log;
         EXPECT_EQ(db.open(c.path, c.password).failure, c.failure) << c.what;
         EXPECT_FALSE(db.isOpen()) << c.what;
         // The user is told by the caller at best; the log names the file and the cause, never the
@@ -210,9 +212,8 @@ TEST(FormsDatabaseOpen, RefusesFilesItCannotUseAndSaysWhy)
     {
         FormsDatabase db;
         const LogCapture log;
-        EXPECT_FALSE(db.open(good, "999999999999"));
-        EXPECT_EQ(log.warnings("zendrell.database").value(0).section(" - ", 1),
-            "the file was made for another password");
+        EXPECT_EQ(db.open(good, "999999999999").failure, DatabaseFailure::WrongPassword);
+        EXPECT_TRUE(log.warnings("zendrell.database").value(0).startsWith("Cannot open " + good));
     }
     EXPECT_EQ(QFileInfo(dir.filePath("other.dat")).size(), 0) << "a zero-byte file is not made a database";
     FormsDatabase db;

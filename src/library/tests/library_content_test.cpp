@@ -223,7 +223,8 @@ TEST_F(LibraryContentTest, DeedsTheBirOrRegistryReceivesHaveTinBlanks)
 // petition for extrajudicial foreclosure goes to the sheriff verified, but starts no case.
 TEST_F(LibraryContentTest, InitiatoryPleadingsAreVerifiedAndCertifyAgainstForumShopping)
 {
-    const QRegularExpression initiatory(R"(^(Ex Parte )?Petition\b|^Statement of Claim\b|^Memorandum of Appeal\b)");
+    const QRegularExpression initiatory(
+        R"(^(Ex Parte )?Petition\b|^Statement of Claim\b|^Memorandum of Appeal\b)");
     int checked = 0;
     for (const auto &[title, text] : formTexts(m_db)) {
         if (!initiatory.match(title).hasMatch() || title.startsWith("Petition for Bail"))
@@ -290,8 +291,9 @@ TEST_F(LibraryContentTest, OpeningFormulaAndBoilerplateFollowTheFormsLanguage)
         for (const char *boilerplate :
             { "KNOW ALL", "IN WITNESS WHEREOF", "SIGNED IN THE PRESENCE OF", "depose and state", "Affiant" })
             EXPECT_FALSE(text.contains(QLatin1String(boilerplate))) << boilerplate;
-        if (text.contains("(ACKNOWLEDGMENT)"))
+        if (text.contains("(ACKNOWLEDGMENT)")) {
             EXPECT_TRUE(text.contains(tagalog));
+        }
     }
 }
 

@@ -98,8 +98,8 @@ TEST_F(PrintTest, TablesPrintWithCellsSideBySide)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     QByteArray rows;
     for (int i = 1; i <= 80; ++i)
-        rows += QByteArrayLiteral(
-                    "\\trowd\\trgaph108\\clbrdrb\\brdrs\\cellx3000\\clbrdrb\\brdrs\\cellx6000\\pard\\intbl Vendor")
+        rows += QByteArrayLiteral("\\trowd\\trgaph108\\clbrdrb\\brdrs\\cellx3000\\clbrdrb\\brdrs\\cellx6000\\"
+                                  "pard\\intbl Vendor")
             + QByteArray::number(i) + QByteArrayLiteral("\\cell\\pard\\intbl\\qr Vendee")
             + QByteArray::number(i) + QByteArrayLiteral("\\cell\\row\n");
     window->txtContent->setTextRTF("{\\rtf1 Before\\par " + rows + "\\pard After\\par}");

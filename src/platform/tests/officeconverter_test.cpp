@@ -112,8 +112,9 @@ TEST(OfficeConverter, CrashIsTriedOnceMoreAndWhatLibreOfficeSaidIsReported)
         EXPECT_EQ(soffice.runs(), c.runs);
         EXPECT_EQ(result.report.toStdString(), c.report.toStdString());
         EXPECT_FALSE(result.cancelled);
-        if (!c.converted)
+        if (!c.converted) {
             EXPECT_FALSE(QFile::exists(soffice.target())) << "a half-written result stays behind";
+        }
     }
 }
 
@@ -254,8 +255,9 @@ TEST(OfficeConverter, WriterThatFailsToStartIsReported)
         EXPECT_EQ(launch.started, c.started);
         EXPECT_EQ(launch.report.toStdString(), c.report.toStdString());
         const QByteArray office = soffice.read(QStringLiteral("office.pid")).trimmed();
-        if (!c.started && !office.isEmpty())
+        if (!c.started && !office.isEmpty()) {
             EXPECT_FALSE(stillRunning(office));
+        }
         if (c.started && !office.isEmpty())
             ::kill(office.toInt(), SIGKILL);
     }

@@ -72,7 +72,7 @@ struct GridCase {
     const char *name;
     QByteArray rtf;
     QString grid;
-    QString text; // the whole plain text, where it shows what lies around the table
+    QString text = {}; // the whole plain text, where it shows what lies around the table
 };
 
 class RtfTableGrid : public testing::TestWithParam<GridCase> { };
@@ -82,8 +82,9 @@ TEST_P(RtfTableGrid, RowsAndCellsBecomeATable)
     QTextDocument document;
     ASSERT_TRUE(rtf::read(GetParam().rtf, document).ok);
     EXPECT_EQ(firstGrid(document), GetParam().grid);
-    if (!GetParam().text.isNull())
+    if (!GetParam().text.isNull()) {
         EXPECT_EQ(document.toPlainText(), GetParam().text);
+    }
 }
 
 const QByteArray kRow3 = "\\trowd\\cellx1000\\cellx2000\\cellx3000";
