@@ -23,7 +23,6 @@ constexpr int kReplyMs = 3000;
 constexpr int kMaxSocketPath = 100;
 // Longer than any hand-over takes, even on a loaded machine.
 constexpr int kLockMs = 10000;
-Q_LOGGING_CATEGORY(lcSingleInstance, "zendrell.app.singleinstance")
 } // namespace
 
 QString SingleInstance::serverName(const QString &appFolder)
@@ -68,8 +67,7 @@ SingleInstance::Claim SingleInstance::claim(const QString &name, QObject *owner)
     QLockFile lock(lockPath);
     // Held only for the hand-over or the claim; a lock left by a process that died is taken over.
     if (!lock.tryLock(kLockMs))
-        qCWarning(lcSingleInstance) << "the start-up lock" << lockPath
-                                    << "could not be taken; going on without it";
+        qCWarning(lcUi) << "the start-up lock" << lockPath << "could not be taken; going on without it";
     if (activateRunning(name))
         return { true, nullptr };
 
@@ -80,7 +78,7 @@ SingleInstance::Claim SingleInstance::claim(const QString &name, QObject *owner)
         // lock keeps any other start from taking the name meanwhile.
         if (server->serverError() != QAbstractSocket::AddressInUseError || !QLocalServer::removeServer(name)
             || !server->listen(name)) {
-            qCWarning(lcSingleInstance) << "cannot listen on" << name << ":" << server->errorString();
+            qCWarning(lcUi) << "cannot listen on" << name << ":" << server->errorString();
             delete server;
             return {};
         }
@@ -113,7 +111,7 @@ void SingleInstance::onNewConnection()
         auto *idle = new QTimer(socket);
         idle->setSingleShot(true);
         connect(idle, &QTimer::timeout, socket, [socket] {
-            qCInfo(lcSingleInstance) << "dropping a client that sent no request";
+            qCInfo(lcUi) << "dropping a client that sent no request";
             socket->abort();
             socket->deleteLater();
         });

@@ -1,5 +1,7 @@
 #include "terminationsignal.h"
 
+#include "logcategories.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
@@ -11,8 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcTermination, "zendrell.app.termination")
 
 int pipeEnds[2] = { -1, -1 };
 
@@ -37,7 +37,7 @@ TerminationSignal::TerminationSignal()
     : QObject(QCoreApplication::instance())
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeEnds) != 0) {
-        qCWarning(lcTermination) << "no pipe for SIGTERM; it will end the program without the close-down";
+        qCWarning(lcUi) << "no pipe for SIGTERM; it will end the program without the close-down";
         return;
     }
     // Neither end may block: not the handler, and not the drain below.
@@ -51,13 +51,13 @@ TerminationSignal::TerminationSignal()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     if (::sigaction(SIGTERM, &action, nullptr) != 0)
-        qCWarning(lcTermination) << "SIGTERM handler not installed";
+        qCWarning(lcUi) << "SIGTERM handler not installed";
 }
 
 void TerminationSignal::onReadable()
 {
     char bytes[16];
     while (::read(pipeEnds[1], bytes, sizeof bytes) > 0) { }
-    qCInfo(lcTermination) << "SIGTERM: closing down";
+    qCInfo(lcUi) << "SIGTERM: closing down";
     emit received();
 }

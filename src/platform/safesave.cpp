@@ -1,5 +1,7 @@
 #include "safesave.h"
 
+#include "logcategories.h"
+
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -9,8 +11,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(lcSafeSave, "zendrell.platform.files")
 
 namespace {
 
@@ -52,7 +52,7 @@ void syncFolder(const QByteArray &folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 || ::fsync(fd) != 0)
-        qCWarning(lcSafeSave, "the folder of a saved file could not be synced (errno %d)", errno);
+        qCWarning(lcFiles, "the folder of a saved file could not be synced (errno %d)", errno);
     if (fd >= 0)
         ::close(fd);
 }
