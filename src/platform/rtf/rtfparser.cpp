@@ -55,6 +55,19 @@ Parser::Parser(QByteArrayView data, QTextCursor &cursor, bool inserting)
     m_stack.emplace_back();
 }
 
+PageSettings Parser::pageSettings() const
+{
+    const PageSettings unset { -1, -1, -1, -1, -1, -1 };
+    if (m_page == unset)
+        return {};
+    // What the file leaves out takes RTF's own value (Letter paper, 1.25-inch side and 1-inch top
+    // and bottom margins), as other readers lay it out; a missing top margin is not zero.
+    const auto given = [](int value, int fallback) { return value >= 0 ? value : fallback; };
+    return { given(m_page.paperWidth, 12240), given(m_page.paperHeight, 15840),
+        given(m_page.marginLeft, 1800), given(m_page.marginRight, 1800), given(m_page.marginTop, 1440),
+        given(m_page.marginBottom, 1440) };
+}
+
 void Parser::run()
 {
     bool started = false;

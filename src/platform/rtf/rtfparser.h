@@ -99,7 +99,7 @@ public:
 
     void run();
     bool damaged() const { return m_damaged; }
-    const PageSettings &pageSettings() const { return m_page; }
+    PageSettings pageSettings() const;
     int defaultTabTwips() const { return m_defaultTab; }
     // Parts of the document the editor could not keep (headers and footers, comments ...).
     QStringList leftOut() const;
@@ -244,7 +244,7 @@ private:
     StyleEntry m_styleEntry;
 
     Picture m_picture;
-    PageSettings m_page;
+    PageSettings m_page { -1, -1, -1, -1, -1, -1 }; // -1: not named in the file
     int m_defaultTab = kDefaultTabTwips;
 };
 

@@ -462,6 +462,11 @@ TEST(RtfReader, PageSettingsKeptOnTheDocument)
     rtf::read(
         "{\\rtf1\\sectd\\pgwsxn8395\\pghsxn11908\\marglsxn669\\margrsxn700\\margtsxn448\\margbsxn500 x}", d);
     EXPECT_EQ(rtf::pageSettings(d), (rtf::PageSettings { 8395, 11908, 669, 700, 448, 500 }));
+    // Values left out are RTF's defaults, not zero: a file with side margins only keeps its top one.
+    rtf::read("{\\rtf1\\margl1440\\margr1440 x}", d);
+    EXPECT_EQ(rtf::pageSettings(d), (rtf::PageSettings { 12240, 15840, 1440, 1440, 1440, 1440 }));
+    rtf::read("{\\rtf1\\paperw11900\\margt0 x}", d);
+    EXPECT_EQ(rtf::pageSettings(d), (rtf::PageSettings { 11900, 15840, 1800, 1800, 0, 1440 }));
     rtf::read("{\\rtf1 none}", d);
     EXPECT_TRUE(rtf::pageSettings(d).isEmpty());
 }
