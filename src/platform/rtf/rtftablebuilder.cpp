@@ -1,5 +1,6 @@
 #include "rtftablebuilder.h"
 
+#include "listproperties.h"
 #include "rtfdocumentbuilder.h"
 #include "rtfparser.h"
 #include "rtfunits.h"
@@ -209,6 +210,7 @@ void TableBuilder::applyRow(Level &level, const RowDef &row)
             left = std::max(left, cell.right);
         }
         level.gap = row.gap;
+        level.left = row.left;
         level.alignment = row.alignment;
     }
     if (level.verticalStart.size() < size_t(count))
@@ -304,6 +306,12 @@ void TableBuilder::closeInnermost()
         format.setCellPadding(twipsToUnits(level.gap));
     if (level.alignment != Qt::AlignLeft)
         format.setAlignment(level.alignment);
+    // Word tables usually start a cell padding left of the margin (\trleft-108), so that the text
+    // lines up with the paragraphs around them; the editor shows an indent only, the save keeps both.
+    if (level.left != 0)
+        format.setProperty(kTableLeftProperty, level.left);
+    if (level.left > 0)
+        format.setLeftMargin(twipsToUnits(level.left));
     table->setFormat(format);
 
     // A row that defines fewer cells than the table has columns ends in one wide cell.

@@ -69,6 +69,7 @@ private:
         std::vector<int> verticalStart; // per column, the row a vertical merge began in, or -1
         std::vector<Merge> merges;
         int gap = -1;
+        int left = 0; // \trleft of the row that gave the widths
         Qt::Alignment alignment = Qt::AlignLeft;
     };
 

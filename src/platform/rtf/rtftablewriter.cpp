@@ -1,5 +1,6 @@
 #include "rtftablewriter.h"
 
+#include "listproperties.h"
 #include "rtfbuffer.h"
 #include "rtfunits.h"
 
@@ -59,6 +60,9 @@ QByteArray rowDefinition(const QTextTable &table, int row, int textWidth)
     RtfBuffer out(64 + 48 * columns);
     out.controlWord("trowd");
     out.controlWord("trgaph", unitsToTwips(format.cellPadding()));
+    const int left = format.intProperty(kTableLeftProperty);
+    if (left != 0)
+        out.controlWord("trleft", left);
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignHCenter)
         out.controlWord("trqc");
@@ -90,7 +94,7 @@ QByteArray rowDefinition(const QTextTable &table, int row, int textWidth)
             style(QTextFormat::TableCellBottomBorderStyle));
         writeBorder(out, "clbrdrr", border(QTextFormat::TableCellRightBorder),
             style(QTextFormat::TableCellRightBorderStyle));
-        out.controlWord("cellx", rights[size_t(column)]);
+        out.controlWord("cellx", left + rights[size_t(column)]);
     }
     return QByteArray::fromStdString(out.data());
 }

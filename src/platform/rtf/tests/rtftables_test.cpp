@@ -232,6 +232,30 @@ TEST(RtfTables, WrittenTablesReadBackTheSame)
     EXPECT_EQ(second.find("Title").charFormat().fontWeight(), QFont::Bold);
 }
 
+// Word starts its tables a cell padding left of the margin; losing \trleft moves every cell's text.
+TEST(RtfTables, RowStartIsKeptThroughTheSave)
+{
+    struct Case {
+        const char *name = "";
+        const char *row = "";
+        const char *written = "";
+    };
+    const Case cases[] = {
+        { "LeftOfTheMargin", "\\trowd\\trgaph108\\trleft-108\\cellx4320\\cellx8640",
+            "\\trleft-108\\cellx4320\\cellx8640" },
+        { "Indented", "\\trowd\\trleft720\\cellx2880", "\\trleft720\\cellx2880" },
+        { "AtTheMargin", "\\trowd\\cellx2880", "\\cellx2880" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument document;
+        rtf::read(QByteArray("{\\rtf1") + c.row + "\\pard\\intbl a\\cell b\\cell\\row}", document);
+        const QByteArray written = rtf::write(document);
+        EXPECT_TRUE(written.contains(c.written)) << written.constData();
+        EXPECT_EQ(written.contains("\\trleft"), QByteArray(c.row).contains("\\trleft"));
+    }
+}
+
 // A table made in the editor (Qt's own, with its frame border and no fixed widths) goes out as a
 // bordered RTF table across the text width.
 TEST(RtfTables, EditorTableGoesOutWithBordersAndWidths)
