@@ -49,6 +49,10 @@ def to_pdf(folder, profile):
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=1800, check=False)
 
 
+# A bullet drawn from a symbol font and the same bullet as a Unicode character look alike.
+BULLETS = {"\uf0b7": "\u2022", "\u00b7": "\u2022", "\uf0a7": "\u25aa", "\u25a0": "\u25aa"}
+
+
 def words(pdf):
     """The words of a PDF as (page, x, y, text), in reading order."""
     if not pdf.exists():
@@ -58,7 +62,8 @@ def words(pdf):
     result = []
     for page, body in enumerate(out.split("<page ")[1:]):
         for x, y, text in WORD.findall(body):
-            result.append((page, float(x), float(y), html.unescape(text)))
+            text = html.unescape(text)
+            result.append((page, float(x), float(y), BULLETS.get(text, text)))
     return result
 
 

@@ -426,6 +426,14 @@ void DocumentWriter::writeBlock(const QTextBlock &block, int depth)
 // be written: the next paragraph or table writes it as \par, the end of a cell as \cell.
 void DocumentWriter::writeFlow(QTextFrame::iterator it, int depth, QTextBlock &previous)
 {
+    // Qt keeps an empty paragraph in front of a table that starts a document or a cell; the file
+    // had none, and writing it would push the table down a line.
+    if (!it.atEnd() && !it.currentFrame() && it.currentBlock().length() == 1) {
+        QTextFrame::iterator next = it;
+        ++next;
+        if (!next.atEnd() && qobject_cast<const QTextTable *>(next.currentFrame()))
+            it = next;
+    }
     for (; !it.atEnd(); ++it) {
         if (QTextFrame *frame = it.currentFrame()) {
             const auto *table = qobject_cast<const QTextTable *>(frame);

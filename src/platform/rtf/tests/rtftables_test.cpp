@@ -256,6 +256,26 @@ TEST(RtfTables, RowStartIsKeptThroughTheSave)
     }
 }
 
+// Qt holds an empty paragraph before a table that opens the document or a cell; writing it out
+// would move the table a line down on every save.
+TEST(RtfTables, TableAtTheStartGetsNoParagraphBeforeIt)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\cellx2000\\pard\\intbl\\itap2 N\\nestcell{\\*\\nesttableprops\\trowd"
+              "\\cellx1000\\nestrow}{\\nonesttables\\par}\\pard\\intbl A\\cell\\row\\pard after\\par}",
+        document);
+    const QByteArray written = rtf::write(document);
+    const QByteArray body = written.mid(written.indexOf("\\trowd"));
+    // "\\par " with its space: \\pard starts every paragraph.
+    EXPECT_FALSE(written.left(written.indexOf("\\trowd")).contains("\\par ")) << written.constData();
+    // The nested table opens the cell: nothing stands between the row and its first cell's table.
+    EXPECT_FALSE(body.left(body.indexOf("\\nestcell")).contains("\\par ")) << written.constData();
+    QTextDocument second;
+    rtf::read(written, second);
+    EXPECT_EQ(rtf::write(second), written);
+    EXPECT_EQ(firstGrid(second), firstGrid(document));
+}
+
 // A table made in the editor (Qt's own, with its frame border and no fixed widths) goes out as a
 // bordered RTF table across the text width.
 TEST(RtfTables, EditorTableGoesOutWithBordersAndWidths)
