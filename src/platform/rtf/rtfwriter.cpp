@@ -20,6 +20,8 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace rtf {
@@ -89,8 +91,11 @@ private:
     QHash<QString, int> m_fontIndex;
     std::vector<QRgb> m_colors;
     QHash<QRgb, int> m_colorIndex;
-    std::vector<QTextListFormat> m_lists;
+    // Each RTF list with the format of each level used; a nested Qt list is a level of the list
+    // its paragraphs stand under.
+    std::vector<std::array<std::optional<QTextListFormat>, 9>> m_lists;
     QHash<const QTextList *, int> m_listIndex;
+    int m_lastList = 0; // the RTF list of the last list paragraph written
     QHash<int, CharRun> m_charRuns;
     QHash<int, Paragraph> m_paragraphs;
 };
@@ -130,7 +135,15 @@ int DocumentWriter::listIndex(const QTextList *list)
     const auto found = m_listIndex.constFind(list);
     if (found != m_listIndex.cend())
         return *found;
-    m_lists.push_back(list->format());
+    const std::size_t level = std::size_t(listLevels(list->format()) - 1);
+    // Joining the list above makes Word and LibreOffice restart the nested numbers under each of
+    // its items (1. a. b. 2. a.), as the file they came from did.
+    if (level > 0 && m_lastList > 0 && !m_lists[std::size_t(m_lastList) - 1][level]) {
+        m_lists[std::size_t(m_lastList) - 1][level] = list->format();
+        m_listIndex.insert(list, m_lastList);
+        return m_lastList;
+    }
+    m_lists.emplace_back()[level] = list->format();
     const int index = int(m_lists.size());
     m_listIndex.insert(list, index);
     return index;
@@ -397,8 +410,10 @@ void DocumentWriter::writeBlock(const QTextBlock &block, int depth)
     m_body.raw(para.prefix, true);
     writeTablePosition(m_body, depth);
     m_body.raw(charRun(block.charFormatIndex(), block.charFormat()).mark, true);
-    if (const QTextList *list = block.textList())
+    if (const QTextList *list = block.textList()) {
+        m_lastList = m_listIndex.value(list);
         writeListText(block, list);
+    }
 
     const QString text = block.text();
     const int blockStart = block.position();
@@ -669,15 +684,22 @@ void DocumentWriter::writeListTables(RtfBuffer &out) const
     out.raw("\\*");
     out.controlWord("listtable");
     for (std::size_t i = 0; i < m_lists.size(); ++i) {
-        const QTextListFormat &format = m_lists[i];
+        const auto &levelFormats = m_lists[i];
         const int id = int(i) + 1;
-        const int levels = listLevels(format);
+        int levels = int(levelFormats.size());
+        while (levels > 1 && !levelFormats[std::size_t(levels) - 1])
+            --levels;
         out.openGroup();
         out.controlWord("list");
         out.controlWord("listtemplateid", id);
         out.controlWord("listsimple", levels == 1 ? 1 : 0);
-        for (int level = 0; level < levels; ++level)
-            writeListLevel(out, format, level, m_document.indentWidth());
+        // A level no list uses takes the format of the next one down.
+        for (int level = 0; level < levels; ++level) {
+            int used = level;
+            while (!levelFormats[std::size_t(used)])
+                ++used;
+            writeListLevel(out, *levelFormats[std::size_t(used)], level, m_document.indentWidth());
+        }
         out.controlWord("listid", id);
         out.closeGroup();
         out.newLine();
