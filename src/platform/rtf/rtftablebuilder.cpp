@@ -97,6 +97,18 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
         if (row.side >= 0 && cell.borders[size_t(row.side)] > 0 && hasParam)
             cell.borders[size_t(row.side)] = qint16(std::clamp(param, 1, 255));
         return true;
+    case Word::CellPadTop:
+    case Word::CellPadLeft:
+    case Word::CellPadBottom:
+    case Word::CellPadRight:
+        cell.padding[size_t(int(word) - int(Word::CellPadTop))] = qint16(std::clamp(param, 0, kMaxGapTwips));
+        return true;
+    case Word::RowPadTop:
+    case Word::RowPadLeft:
+    case Word::RowPadBottom:
+    case Word::RowPadRight:
+        row.padding[size_t(int(word) - int(Word::RowPadTop))] = qint16(std::clamp(param, 0, kMaxGapTwips));
+        return true;
     case Word::RowGap:
         row.gap = std::clamp(param, 0, kMaxGapTwips);
         return true;
@@ -217,8 +229,12 @@ void TableBuilder::applyRow(Level &level, const RowDef &row)
         level.verticalStart.resize(size_t(count), -1);
     int mergeStart = -1;
     for (int i = 0; i < count && i < level.table->columns(); ++i) {
-        const CellDef &cell = row.cells[size_t(i)];
-        if (cell.hasBorders()) {
+        CellDef cell = row.cells[size_t(i)];
+        for (size_t side = 0; side < 4; ++side) {
+            if (cell.padding[side] < 0)
+                cell.padding[side] = row.padding[side];
+        }
+        if (cell.hasBorders() || cell.hasPadding()) {
             QTextTableCell tableCell = level.table->cellAt(level.row, i);
             tableCell.setFormat(cellFormat(cell));
         }
@@ -247,9 +263,9 @@ void TableBuilder::endVerticalMerge(Level &level, int column, int lastRow)
 
 QTextTableCellFormat TableBuilder::cellFormat(const CellDef &cell)
 {
-    quint64 key = cell.doubleSides;
-    for (const qint16 width : cell.borders)
-        key = (key << 8) | quint8(width);
+    QByteArray key(reinterpret_cast<const char *>(cell.borders.data()), sizeof cell.borders);
+    key.append(reinterpret_cast<const char *>(cell.padding.data()), sizeof cell.padding);
+    key.append(char(cell.doubleSides));
     const auto found = m_cellFormats.constFind(key);
     if (found != m_cellFormats.cend())
         return *found;
@@ -277,6 +293,13 @@ QTextTableCellFormat TableBuilder::cellFormat(const CellDef &cell)
         format.setProperty(properties[side][0], width(side));
         format.setProperty(properties[side][1], style(side));
         format.setProperty(properties[side][2], QBrush(Qt::black));
+    }
+    static constexpr QTextFormat::Property paddings[4]
+        = { QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
+              QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding };
+    for (size_t side = 0; side < 4; ++side) {
+        if (cell.padding[side] >= 0)
+            format.setProperty(paddings[side], twipsToUnits(cell.padding[side]));
     }
     return *m_cellFormats.insert(key, format);
 }

@@ -45,7 +45,9 @@ private:
         std::array<qint16, 4> borders { 0, 0, 0, 0 }; // top, left, bottom, right: width in twips, 0 none
         quint8 doubleSides = 0;
         bool mergeFirst = false, merge = false, vmergeFirst = false, vmerge = false;
+        std::array<qint16, 4> padding { -1, -1, -1, -1 }; // top, left, bottom, right: twips, -1 not set
         bool hasBorders() const { return borders != std::array<qint16, 4> { 0, 0, 0, 0 }; }
+        bool hasPadding() const { return padding != std::array<qint16, 4> { -1, -1, -1, -1 }; }
     };
     struct RowDef {
         std::vector<CellDef> cells;
@@ -53,6 +55,7 @@ private:
         int side = -1; // the side the border words describe
         int gap = -1;
         int left = 0; // \trleft: where the first cell starts
+        std::array<qint16, 4> padding { -1, -1, -1, -1 }; // \trpadd*: for cells without their own
         Qt::Alignment alignment = Qt::AlignLeft;
     };
     struct Merge {
@@ -85,7 +88,7 @@ private:
     DocumentBuilder &m_builder;
     std::vector<Level> m_levels;
     std::array<RowDef, kMaxTableDepth> m_definitions;
-    QHash<quint64, QTextTableCellFormat> m_cellFormats;
+    QHash<QByteArray, QTextTableCellFormat> m_cellFormats;
 };
 
 } // namespace rtf

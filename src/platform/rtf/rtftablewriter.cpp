@@ -94,6 +94,17 @@ QByteArray rowDefinition(const QTextTable &table, int row, int textWidth)
             style(QTextFormat::TableCellBottomBorderStyle));
         writeBorder(out, "clbrdrr", border(QTextFormat::TableCellRightBorder),
             style(QTextFormat::TableCellRightBorderStyle));
+        // Word's names: \clpadl is the top padding, \clpadt the left one; \clpadf*3 counts twips.
+        static constexpr std::pair<QTextFormat::Property, const char *> paddings[4]
+            = { { QTextFormat::TableCellTopPadding, "l" }, { QTextFormat::TableCellLeftPadding, "t" },
+                  { QTextFormat::TableCellBottomPadding, "b" }, { QTextFormat::TableCellRightPadding, "r" } };
+        for (const auto &[property, side] : paddings) {
+            if (!cellFormat.hasProperty(property))
+                continue;
+            out.controlWord((QByteArray("clpadf") + side).constData(), 3);
+            out.controlWord(
+                (QByteArray("clpad") + side).constData(), unitsToTwips(cellFormat.doubleProperty(property)));
+        }
         out.controlWord("cellx", left + rights[size_t(column)]);
     }
     return QByteArray::fromStdString(out.data());

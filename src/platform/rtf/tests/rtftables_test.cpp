@@ -256,6 +256,31 @@ TEST(RtfTables, RowStartIsKeptThroughTheSave)
     }
 }
 
+// LibreOffice pads every cell (\clpad*), Word every row (\trpadd*); without them each row comes out
+// lower and each cell's text nearer its edge.
+TEST(RtfTables, CellPaddingIsKept)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\trpaddl90\\trpaddfl3\\clpadfl3\\clpadl58\\clpadft3\\clpadt100\\cellx2000"
+              "\\clpadb30\\cellx4000\\pard\\intbl a\\cell b\\cell\\row}",
+        document);
+    QTextTable *table = tableIn(document.rootFrame());
+    ASSERT_TRUE(table);
+    // Word's own names: \clpadl is the top, \clpadt the left padding.
+    const QTextTableCellFormat first = table->cellAt(0, 0).format().toTableCellFormat();
+    EXPECT_DOUBLE_EQ(first.topPadding(), 58 / 15.0);
+    EXPECT_DOUBLE_EQ(first.leftPadding(), 100 / 15.0);
+    EXPECT_FALSE(first.hasProperty(QTextFormat::TableCellBottomPadding));
+    const QTextTableCellFormat second = table->cellAt(0, 1).format().toTableCellFormat();
+    EXPECT_DOUBLE_EQ(second.bottomPadding(), 2);
+    EXPECT_DOUBLE_EQ(second.leftPadding(), 6); // the row's
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\clpadfl3\\clpadl58\\clpadft3\\clpadt100\\cellx")) << written.constData();
+    QTextDocument again;
+    rtf::read(written, again);
+    EXPECT_EQ(rtf::write(again), written);
+}
+
 // Qt holds an empty paragraph before a table that opens the document or a cell; writing it out
 // would move the table a line down on every save.
 TEST(RtfTables, TableAtTheStartGetsNoParagraphBeforeIt)
