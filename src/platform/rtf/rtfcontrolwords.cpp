@@ -163,6 +163,7 @@ const Table &table()
         { "slmult", Word::SlMult },
         { "intbl", Word::InTable },
         { "pagebb", Word::PageBreakBefore },
+        { "contextualspace", Word::ContextualSpace },
 
         { "deftab", Word::DefTab },
         { "tx", Word::TabPosition },

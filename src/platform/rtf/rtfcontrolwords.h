@@ -115,6 +115,7 @@ enum class Word {
     SlMult,
     InTable,
     PageBreakBefore,
+    ContextualSpace,
     // tab stops
     DefTab,
     TabPosition,

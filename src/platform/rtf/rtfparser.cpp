@@ -461,6 +461,7 @@ void Parser::controlWord(const Token &token)
         p.pnStyle = list.pnStyle;
         p.pnStart = list.pnStart;
         applyStyle(m_paragraphStyles, param, true);
+        p.style = param;
         break;
     }
     case Word::CharacterStyle:

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextCharFormat>
 
 #include <algorithm>
@@ -71,6 +72,8 @@ struct ParaState {
     int lineSpacing = 0;
     bool lineMultiple = false;
     bool pageBreakBefore = false;
+    int style = 0; // \s
+    bool contextualSpace = false; // no space between paragraphs of the same style
     int listOverride = 0; // \ls
     int listLevel = 0; // \ilvl
     int tableDepth = 0; // \intbl, \itap: 0 outside tables, 1 in a table, 2 in a table in a cell ...
@@ -179,6 +182,7 @@ private:
     void emitRun();
     void endParagraph();
     void breakPage();
+    void dropContextualSpace(const ParaState &para);
     void endCell(int depth);
     void endRow(int depth);
     void enterTables(int depth);
@@ -229,6 +233,10 @@ private:
     int m_overrideListId = 0;
     QHash<int, int> m_overrides;
     quint64 m_pnSequence = 0;
+    // The paragraph finished last, for the spacing between paragraphs of one style.
+    QTextBlock m_lastBlock;
+    int m_lastStyle = -1;
+    bool m_lastContextual = false;
 
     unsigned m_leftOut = 0;
     qsizetype m_contentCount = 0;

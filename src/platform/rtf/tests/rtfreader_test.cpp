@@ -553,3 +553,32 @@ TEST(RtfReader, InsertKeepsTheParagraphFormatOfAFilledLine)
 }
 
 } // namespace
+
+// Word leaves out the space between paragraphs of one style that ask for it (its list paragraphs
+// do by default); LibreOffice does the same, so the space must go from the paragraphs we keep.
+TEST(RtfReader, NoSpaceBetweenParagraphsOfOneStyleThatAskForIt)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1{\\stylesheet{\\s0 Normal;}{\\s15\\sb100\\sa200\\contextualspace List Paragraph;}}"
+              "\\pard before\\par"
+              "\\pard\\s15\\sb100\\sa200\\contextualspace one\\par"
+              "\\pard\\s15\\sb100\\sa200\\contextualspace two\\par"
+              "\\pard\\sb100\\sa200 body\\par"
+              "\\pard\\sb100\\sa200 body again\\par}",
+        d);
+    struct Case {
+        const char *paragraph = "";
+        qreal top = 0;
+        qreal bottom = 0;
+    };
+    // 100 and 200 twips in the editor's units.
+    const qreal sb = 100 / 15.0;
+    const qreal sa = 200 / 15.0;
+    for (const Case &c : { Case { "one", sb, 0 }, Case { "two", 0, sa }, Case { "body", sb, sa },
+             Case { "body again", sb, sa } }) {
+        SCOPED_TRACE(c.paragraph);
+        const QTextBlockFormat format = blockWith(d, c.paragraph).blockFormat();
+        EXPECT_DOUBLE_EQ(format.topMargin(), c.top);
+        EXPECT_DOUBLE_EQ(format.bottomMargin(), c.bottom);
+    }
+}
