@@ -54,6 +54,7 @@ const Table &table()
         { "footerr", Word::HeaderFooter },
         { "footerf", Word::HeaderFooter },
         { "footnote", Word::Footnote },
+        { "ftnalt", Word::NoteAlternate },
         { "annotation", Word::Annotation },
         { "atnid", Word::SkippedDestination },
         { "atnauthor", Word::SkippedDestination },

@@ -47,6 +47,7 @@ enum class Word {
     Field,
     FieldInstruction,
     Footnote,
+    NoteAlternate,
     FieldResult,
     Picture,
     ShapePicture,

@@ -1,5 +1,7 @@
 #include "rtfparser.h"
 
+#include "keptproperties.h"
+
 #include <algorithm>
 
 // The token loop, the group stack and the dispatch of control words to their destinations.
@@ -138,6 +140,8 @@ void Parser::run()
     if (m_stack.size() > 1)
         m_damaged = true;
     flushBytes();
+    if (m_pageText.document)
+        endPageText(state());
     flushRun();
     if (m_tables.depth() > 0) {
         // A document that ends inside a table (no closing \row) keeps what the table holds.
@@ -160,6 +164,12 @@ bool Parser::skipFallback()
     return true;
 }
 
+Destination Parser::textDestination() const
+{
+    return m_pageText.document && m_stack.size() > m_pageText.depth ? Destination::PageText
+                                                                    : Destination::Normal;
+}
+
 void Parser::pushGroup()
 {
     m_stack.push_back(m_stack.back());
@@ -174,7 +184,7 @@ void Parser::popGroup()
     while (!m_fields.empty() && m_stack.size() < m_fields.back().depth)
         endField();
     if (m_noteDepth != 0 && m_stack.size() < m_noteDepth)
-        endNote();
+        endNote(closed.chars.note ? closed.chars.note : quint8(Footnote));
     const Destination outer = state().destination;
     switch (closed.destination) {
     case Destination::FontTable:
@@ -191,6 +201,10 @@ void Parser::popGroup()
         // Text before the first paragraph that names a style is in Normal.
         if (outer == Destination::Normal)
             applyStyle(m_paragraphStyles, 0, true);
+        break;
+    case Destination::PageText:
+        if (outer != Destination::PageText)
+            endPageText(closed);
         break;
     case Destination::Pn:
         // The numbering a \pn group describes belongs to the paragraph around it.
@@ -264,22 +278,33 @@ void Parser::controlWord(const Token &token)
         s.destination = Destination::DropText;
         return;
     case Word::HeaderFooter:
+        // One of each kind is kept, as one section's; the others are lost.
+        if (s.destination == Destination::Normal && !m_pageText.document) {
+            beginPageText(token.data);
+            s.destination = Destination::PageText;
+        } else {
+            s.destination = Destination::Skip;
+            m_leftOut |= HeadersFooters;
+        }
+        return;
     case Word::Annotation:
     case Word::ShapeInstruction:
         s.destination = Destination::Skip;
-        m_leftOut |= word == Word::HeaderFooter ? HeadersFooters
-            : word == Word::Annotation          ? Comments
-                                                : Drawings;
+        m_leftOut |= word == Word::Annotation ? Comments : Drawings;
         return;
     case Word::Field:
-        if (s.destination == Destination::Normal && m_fields.size() < 32)
-            m_fields.push_back({ m_stack.size(), m_contentCount, {} });
+        if (m_fields.size() < 32) {
+            if (s.destination == Destination::Normal)
+                m_fields.push_back({ m_stack.size(), m_contentCount, {}, -1 });
+            else if (s.destination == Destination::PageText)
+                m_fields.push_back({ m_stack.size(), m_contentCount, {}, m_pageText.cursor.position() });
+        }
         [[fallthrough]];
     case Word::Ud:
     case Word::FieldResult:
     case Word::ShapePicture:
         if (s.destination == Destination::DropText)
-            s.destination = Destination::Normal;
+            s.destination = textDestination();
         return;
     case Word::FieldInstruction:
         s.destination = m_fields.empty() ? Destination::Skip : Destination::FieldInstruction;
@@ -291,6 +316,11 @@ void Parser::controlWord(const Token &token)
             s.destination = Destination::Skip;
         return;
     case Word::Picture:
+        if (s.destination == Destination::PageText) {
+            s.destination = Destination::Skip;
+            m_leftOut |= Pictures;
+            return;
+        }
         s.destination = Destination::Picture;
         m_picture = Picture();
         return;
@@ -314,6 +344,14 @@ void Parser::controlWord(const Token &token)
         return;
     case Word::StyleSheet:
         s.destination = Destination::StyleSheet;
+        return;
+    case Word::NoteAlternate:
+        // An endnote is a footnote group that says so after its start.
+        if (m_noteDepth != 0 && s.chars.note) {
+            s.chars.note = Endnote;
+            if (m_runState.note == Footnote)
+                m_runState.note = Endnote;
+        }
         return;
     case Word::UnicodeSkip:
         s.unicodeSkip = std::clamp(param, 0, 16);
@@ -357,6 +395,10 @@ void Parser::controlWord(const Token &token)
     case Destination::Pn:
         pnWord(word, param);
         return;
+    case Destination::PageText:
+        if (pageTextWord(word))
+            return;
+        break;
     case Destination::Skip:
         return;
     }
@@ -472,7 +514,9 @@ void Parser::controlWord(const Token &token)
             m_defaultTab = std::min(param, kMaxTwips);
         break;
     default:
-        if (m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))
+        // A header's table is read as tabbed lines; its row words must not reach the body's tables.
+        if (s.destination != Destination::PageText
+            && m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))
             break;
         paragraphWord(word, param, token.hasParam);
         tabWord(word, param);

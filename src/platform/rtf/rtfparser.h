@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pagesettings.h"
+#include "pagetexts.h"
 #include "rtfcodepage.h"
 #include "rtfcontrolwords.h"
 #include "rtfdocumentbuilder.h"
@@ -14,12 +15,13 @@
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
-
-class QTextCursor;
 
 namespace rtf {
 
@@ -43,7 +45,8 @@ enum class Destination {
     StyleSheet,
     FieldInstruction,
     Picture,
-    Pn
+    Pn,
+    PageText // a header or footer, kept aside for the save
 };
 
 struct CharState {
@@ -59,6 +62,7 @@ struct CharState {
     bool caps = false;
     bool smallCaps = false;
     bool hidden = false;
+    quint8 note = 0; // NoteKind of a note's text, 0 elsewhere
     bool operator==(const CharState &) const = default;
 };
 
@@ -106,6 +110,7 @@ public:
     int defaultTabTwips() const { return m_defaultTab; }
     // Parts of the document the editor could not keep (headers and footers, comments ...).
     QStringList leftOut() const;
+    const QList<PageText> &pageTexts() const { return m_pageTexts; }
 
 private:
     struct Font {
@@ -140,6 +145,14 @@ private:
         size_t depth = 0;
         qsizetype contentMark = 0; // what the document held when the field began
         QString instruction;
+        int pageTextStart = -1; // where the result starts in a header or footer, -1 in the body
+    };
+    // The header or footer being read, into a document of its own.
+    struct PageTextEntry {
+        QByteArray kind;
+        size_t depth = 0;
+        std::unique_ptr<QTextDocument> document;
+        QTextCursor cursor;
     };
     enum LeftOut : unsigned { HeadersFooters = 1, Comments = 2, Drawings = 4, Pictures = 8 };
     struct Picture {
@@ -151,6 +164,8 @@ private:
 
     GroupState &state() { return m_stack.back(); }
     void pushGroup();
+    // Where text goes again after a group that drops its own text: the body or a header.
+    Destination textDestination() const;
     void popGroup();
     void controlWord(const Token &token);
     void controlSymbol(char symbol);
@@ -167,12 +182,16 @@ private:
     int codePageOf(const GroupState &s) const;
     void endField();
     void beginNote();
-    void endNote();
+    void endNote(quint8 kind);
     bool noteText(QByteArrayView &bytes);
-    void appendBracket(char16_t c);
+    void appendBracket(char16_t c, quint8 note);
     void characterWord(Word word, int param, bool hasParam);
     void pictureWord(Word word, int param);
     void pnWord(Word word, int param);
+    void beginPageText(QByteArrayView kind);
+    bool pageTextWord(Word word);
+    void appendPageText(const QString &text);
+    void endPageText(const GroupState &closed);
 
     void beforeContent();
     void appendChar(char16_t c);
@@ -250,6 +269,9 @@ private:
     QHash<int, Style> m_paragraphStyles;
     QHash<int, Style> m_characterStyles;
     StyleEntry m_styleEntry;
+
+    PageTextEntry m_pageText;
+    QList<PageText> m_pageTexts;
 
     Picture m_picture;
     PageSettings m_page { -1, -1, -1, -1, -1, -1 }; // -1: not named in the file

@@ -1,5 +1,6 @@
 #include "rtfparser.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -20,20 +21,22 @@ void Parser::text(QByteArrayView bytes)
     GroupState &s = state();
     switch (s.destination) {
     case Destination::Normal:
+    case Destination::PageText: {
         if (s.chars.hidden)
             return;
-        {
+        if (s.destination == Destination::Normal) {
             if (m_noteDepth != 0 && !noteText(bytes))
                 return;
             beforeContent();
             m_contentCount += bytes.size();
-            const int codePage = codePageOf(s);
-            if (!m_pendingBytes.isEmpty() && m_pendingCodePage != codePage)
-                flushBytes();
-            m_pendingCodePage = codePage;
-            m_pendingBytes.append(bytes);
-            break;
         }
+        const int codePage = codePageOf(s);
+        if (!m_pendingBytes.isEmpty() && m_pendingCodePage != codePage)
+            flushBytes();
+        m_pendingCodePage = codePage;
+        m_pendingBytes.append(bytes);
+        break;
+    }
     case Destination::FontTable:
         for (const char c : bytes) {
             if (c == ';')
@@ -105,6 +108,13 @@ void Parser::appendChar(char16_t c)
         m_fields.back().instruction.append(QChar(c));
         return;
     }
+    if (s.destination == Destination::PageText) {
+        if (!s.chars.hidden) {
+            flushBytes();
+            appendPageText(QString(QChar(c)));
+        }
+        return;
+    }
     if (s.destination != Destination::Normal || s.chars.hidden)
         return;
     if (m_noteDepth != 0) {
@@ -146,6 +156,13 @@ void Parser::flushBytes()
 {
     if (m_pendingBytes.isEmpty())
         return;
+    if (state().destination == Destination::PageText) {
+        QString text;
+        m_decoder.decode(m_pendingCodePage, m_pendingBytes, text);
+        m_pendingBytes.clear();
+        appendPageText(text);
+        return;
+    }
     const CharState &chars = state().chars;
     if (!(chars == m_runState))
         emitRun();
@@ -240,6 +257,61 @@ void Parser::endRow(int depth)
         finishParagraph(m_tables.depth());
     if (!m_tables.endRow(depth) && m_builder.paragraphHasContent())
         endParagraph();
+}
+
+void Parser::beginPageText(QByteArrayView kind)
+{
+    m_pageText.kind = kind.toByteArray();
+    m_pageText.depth = m_stack.size();
+    m_pageText.document = std::make_unique<QTextDocument>();
+    m_pageText.cursor = QTextCursor(m_pageText.document.get());
+}
+
+// The words that end a header's paragraphs and cells; false for the words the body handles alike.
+bool Parser::pageTextWord(Word word)
+{
+    switch (word) {
+    case Word::Par:
+    case Word::Sect:
+    case Word::Page:
+    case Word::Row:
+    case Word::NestRow:
+        flushBytes();
+        m_pageText.cursor.setBlockFormat(blockFormat(state().para, false));
+        m_pageText.cursor.insertBlock();
+        return true;
+    case Word::Cell:
+    case Word::NestCell:
+        appendChar(u'\t');
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Parser::appendPageText(const QString &text)
+{
+    m_pageText.cursor.insertText(text, charFormat(state().chars));
+}
+
+void Parser::endPageText(const GroupState &closed)
+{
+    const PageTextEntry entry = std::exchange(m_pageText, PageTextEntry());
+    QTextDocument &document = *entry.document;
+    QTextCursor cursor = entry.cursor;
+    // A header's last \par ends its last paragraph; it starts no empty one.
+    if (document.blockCount() > 1 && document.lastBlock().length() == 1)
+        cursor.deletePreviousChar();
+    else
+        cursor.setBlockFormat(blockFormat(closed.para, false));
+    if (document.toPlainText().trimmed().isEmpty())
+        return;
+    const bool known = std::any_of(m_pageTexts.cbegin(), m_pageTexts.cend(),
+        [&](const PageText &text) { return text.kind == entry.kind; });
+    if (known)
+        m_leftOut |= HeadersFooters; // a later section's
+    else
+        m_pageTexts.append({ entry.kind, QTextDocumentFragment(&document) });
 }
 
 } // namespace rtf

@@ -1,8 +1,11 @@
 #include "rtfwriter.h"
 
+#include "keptproperties.h"
 #include "listproperties.h"
 #include "pagesettings.h"
+#include "pagetexts.h"
 #include "rtfbuffer.h"
+#include "rtfkeptwriter.h"
 #include "rtftablewriter.h"
 #include "rtfunits.h"
 #include "tabstops.h"
@@ -42,6 +45,8 @@ struct CharRun {
     QByteArray run; // every character property, for a run's own group
     QByteArray mark; // font and size only, for the paragraph mark (it sizes an empty line)
     bool image = false;
+    int note = 0; // NoteKind
+    QString field; // instruction of the field the text is the result of
 };
 
 struct Paragraph {
@@ -72,6 +77,9 @@ private:
     Paragraph paragraph(const QTextBlock &block);
     // depth: how many tables the block lies in.
     void writeBlock(const QTextBlock &block, int depth);
+    void writeRun(const CharRun &run, QStringView text);
+    void writeNoteRun(const CharRun &run, QStringView text);
+    void writePageTexts();
     void writeFlow(QTextFrame::iterator it, int depth, QTextBlock &previous);
     void writeTable(const QTextTable &table, int depth);
     void writeCellEnd(const QTextBlock &previous, int depth);
@@ -98,6 +106,7 @@ private:
     int m_lastList = 0; // the RTF list of the last list paragraph written
     QHash<int, CharRun> m_charRuns;
     QHash<int, Paragraph> m_paragraphs;
+    bool m_inNote = false;
 };
 
 QString DocumentWriter::defaultFamily() const
@@ -195,6 +204,8 @@ CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
         out.controlWord("highlight", colorIndex(format.background().color()));
     entry.run = QByteArray::fromStdString(out.data());
     entry.image = format.isImageFormat();
+    entry.note = format.intProperty(kNoteProperty);
+    entry.field = format.stringProperty(kFieldProperty);
     return *m_charRuns.insert(formatIndex, entry);
 }
 
@@ -430,10 +441,79 @@ void DocumentWriter::writeBlock(const QTextBlock &block, int depth)
                 writePicture(image);
             continue;
         }
-        m_body.openGroup();
-        m_body.raw(run.run, true);
-        m_body.text(QStringView(text).mid(fragment.position() - blockStart, fragment.length()));
+        const QStringView piece = QStringView(text).mid(fragment.position() - blockStart, fragment.length());
+        if (run.note || m_inNote)
+            writeNoteRun(run, piece);
+        else
+            writeRun(run, piece);
+    }
+    if (std::exchange(m_inNote, false))
         m_body.closeGroup();
+}
+
+void DocumentWriter::writeRun(const CharRun &run, QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    if (!run.field.isEmpty())
+        openField(m_body, run.field);
+    m_body.openGroup();
+    m_body.raw(run.run, true);
+    m_body.text(text);
+    m_body.closeGroup();
+    if (!run.field.isEmpty())
+        closeField(m_body);
+}
+
+// A note runs from its opening bracket to its closing one; text typed after the closing bracket
+// takes the note's format but is not part of it.
+void DocumentWriter::writeNoteRun(const CharRun &run, QStringView text)
+{
+    if (m_inNote && !run.note) {
+        m_inNote = false;
+        m_body.closeGroup();
+    }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool open = run.note && !m_inNote && text[i] == u'[';
+        const bool close = m_inNote && text[i] == u']';
+        if (!open && !close)
+            continue;
+        writeRun(run, text.mid(start, i - start));
+        if (open)
+            openNote(m_body, run.note);
+        else
+            m_body.closeGroup();
+        m_inNote = open;
+        start = i + 1;
+    }
+    writeRun(run, text.mid(start));
+}
+
+// Headers and footers go before the body, in the body's font and colour tables.
+void DocumentWriter::writePageTexts()
+{
+    const QList<PageText> texts = pageTexts(m_document);
+    const auto has = [&](auto test) { return std::any_of(texts.cbegin(), texts.cend(), test); };
+    // A first page's own header shows only on a title page, left and right ones only facing pages.
+    if (has([](const PageText &text) { return text.kind == "headerf" || text.kind == "footerf"; }))
+        m_body.controlWord("titlepg");
+    if (has([](const PageText &text) { return text.kind.size() == 7 && !text.kind.endsWith('f'); }))
+        m_body.controlWord("facingp");
+    for (const PageText &text : texts) {
+        QTextDocument piece;
+        piece.setDefaultFont(m_document.defaultFont());
+        QTextCursor(&piece).insertFragment(text.content);
+        m_body.openGroup();
+        m_body.controlWord(text.kind.constData());
+        QTextBlock previous;
+        writeFlow(piece.rootFrame()->begin(), 0, previous);
+        m_body.controlWord("par");
+        m_body.closeGroup();
+        m_body.newLine();
+        // Format numbers are each document's own.
+        m_charRuns.clear();
+        m_paragraphs.clear();
     }
 }
 
@@ -538,6 +618,7 @@ void DocumentWriter::writeTable(const QTextTable &table, int depth)
 
 QByteArray DocumentWriter::write(bool finalMark)
 {
+    writePageTexts();
     QTextBlock previous;
     writeFlow(m_document.rootFrame()->begin(), 0, previous);
     if (finalMark) {

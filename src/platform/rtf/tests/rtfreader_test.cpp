@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText,
             "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}{\\stylesheet{\\s1 "
             "Heading;}}{\\info{\\title T}{\\author A}}Body}",
             "Body" },
-        TextCase { "HeaderFooterSkippedFootnoteInBrackets",
+        TextCase { "HeaderFooterKeptAsideFootnoteInBrackets",
             "{\\rtf1{\\header H}{\\footer F}Body{\\footnote note}.}", "Body[note]." },
         TextCase { "WordFootnoteParagraphsRunTogether",
             "{\\rtf1 Word{\\cs16\\super \\chftn {\\footnote \\pard\\plain {\\cs16\\super \\chftn }  First "
@@ -170,9 +170,10 @@ TEST(RtfReader, ReportsThePartsItLeavesOut)
     EXPECT_EQ(
         leftOut("{\\rtf1 {\\*\\generator x;}{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}{\\footnote n}{\\v h}}"),
         "");
-    EXPECT_EQ(leftOut("{\\rtf1{\\headerl H}{\\footerf F}body}"), "headers and footers");
+    // Headers and footers are kept, one of each kind; a later section's are not.
+    EXPECT_EQ(leftOut("{\\rtf1{\\headerl H}{\\footerf F}body}"), "");
     EXPECT_EQ(leftOut("{\\rtf1 a{\\*\\annotation note}{\\shp{\\*\\shpinst box}}"
-                      "{\\pict\\wmetafile8 0102}{\\header H}}"),
+                      "{\\pict\\wmetafile8 0102}{\\header H}\\sect{\\header H2}}"),
         "headers and footers|comments|drawings|pictures");
     // A picture whose PNG stands beside its metafile loses nothing; a broken one does.
     EXPECT_EQ(leftOut("{\\rtf1 {\\*\\shppict{\\pict\\pngblip 00}}{\\nonshppict{\\pict\\wmetafile8 01}}}"),
