@@ -136,6 +136,8 @@ const Table &table()
         { "tab", Word::Tab },
         { "page", Word::Page },
         { "sect", Word::Sect },
+        { "sbknone", Word::SectionContinuous },
+        { "sbkcol", Word::SectionContinuous },
         { "cell", Word::Cell },
         { "row", Word::Row },
         { "nestcell", Word::NestCell },

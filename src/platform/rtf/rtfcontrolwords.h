@@ -88,6 +88,7 @@ enum class Word {
     Tab,
     Page,
     Sect,
+    SectionContinuous,
     Cell,
     Row,
     NestCell,

@@ -3,6 +3,7 @@
 #include "keptproperties.h"
 
 #include <algorithm>
+#include <utility>
 
 // The token loop, the group stack and the dispatch of control words to their destinations.
 namespace rtf {
@@ -448,11 +449,18 @@ void Parser::controlWord(const Token &token)
         break;
     case Word::Page:
         breakPage();
+        m_sectionBreak = false;
         break;
     case Word::Sect:
+        // A section starts on a new page unless the next one says otherwise (\sbknone), as in
+        // Word and LibreOffice; the editor keeps the break, not the section.
         flushRun();
-        if (m_builder.paragraphHasContent())
-            endParagraph();
+        m_sectionBreak = !m_builder.pageBreakPending();
+        breakPage();
+        break;
+    case Word::SectionContinuous:
+        if (std::exchange(m_sectionBreak, false))
+            m_builder.cancelPageBreakBeforeNext();
         break;
     // \cell and \row belong to the outermost table; nested tables end theirs with \nestcell and
     // \nestrow at their paragraphs' \itap.

@@ -256,6 +256,7 @@ private:
     QTextBlock m_lastBlock;
     int m_lastStyle = -1;
     bool m_lastContextual = false;
+    bool m_sectionBreak = false; // a \sect whose page break a following \sbknone may take back
 
     unsigned m_leftOut = 0;
     qsizetype m_contentCount = 0;

@@ -402,6 +402,24 @@ TEST(RtfReader, PageBreakStartsTheNextParagraphOnANewPage)
     EXPECT_FALSE(blockWith(d, "four").blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
 }
 
+// A new section starts a new page, as Word and LibreOffice lay it out, unless it runs on (\sbknone).
+TEST(RtfReader, SectionBreakStartsANewPageUnlessTheSectionRunsOn)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1\\sectd\\sbknone zero\\par one\\sect\\sectd two\\sect\\sectd\\sbknone three\\par"
+              "\\page\\sect\\sectd\\sbknone four\\par}",
+        d);
+    EXPECT_EQ(d.toPlainText(), "zero\none\ntwo\nthree\nfour");
+    const auto breaksBefore = [&](const char *text) {
+        return bool(blockWith(d, text).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    };
+    EXPECT_FALSE(breaksBefore("one"));
+    EXPECT_TRUE(breaksBefore("two"));
+    EXPECT_FALSE(breaksBefore("three"));
+    // \sbknone takes back the section's break only, not a page break before it.
+    EXPECT_TRUE(breaksBefore("four"));
+}
+
 TEST(RtfReader, WordListsFromTheListTable)
 {
     QTextDocument d;
