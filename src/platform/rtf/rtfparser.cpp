@@ -53,7 +53,7 @@ Parser::Parser(QByteArrayView data, QTextCursor &cursor, bool inserting)
     : m_tokens(data)
     , m_cursor(cursor)
     , m_builder(cursor, inserting)
-    , m_tables(cursor, m_builder)
+    , m_tables(cursor, m_builder, m_colors)
 {
     m_stack.emplace_back();
 }

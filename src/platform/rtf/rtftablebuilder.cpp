@@ -26,9 +26,11 @@ constexpr int kDefaultBorderTwips = 15;
 
 } // namespace
 
-TableBuilder::TableBuilder(QTextCursor &cursor, DocumentBuilder &builder)
+TableBuilder::TableBuilder(
+    QTextCursor &cursor, DocumentBuilder &builder, const std::vector<std::optional<QColor>> &colors)
     : m_cursor(cursor)
     , m_builder(builder)
+    , m_colors(colors)
 {
 }
 
@@ -97,6 +99,15 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
         if (row.side >= 0 && cell.borders[size_t(row.side)] > 0 && hasParam)
             cell.borders[size_t(row.side)] = qint16(std::clamp(param, 1, 255));
         return true;
+    case Word::CellBackColor:
+        cell.background = std::max(param, 0);
+        return true;
+    case Word::CellPatternColor:
+        cell.pattern = std::max(param, 0);
+        return true;
+    case Word::CellShading:
+        cell.shading = std::clamp(param, 0, 10000);
+        return true;
     case Word::CellPadTop:
     case Word::CellPadLeft:
     case Word::CellPadBottom:
@@ -108,6 +119,12 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
     case Word::RowPadBottom:
     case Word::RowPadRight:
         row.padding[size_t(int(word) - int(Word::RowPadTop))] = qint16(std::clamp(param, 0, kMaxGapTwips));
+        return true;
+    case Word::CellPadUnitTop:
+    case Word::CellPadUnitLeft:
+    case Word::CellPadUnitBottom:
+    case Word::CellPadUnitRight:
+        cell.paddingUnit[size_t(int(word) - int(Word::CellPadUnitTop))] = qint8(std::clamp(param, 0, 3));
         return true;
     case Word::RowGap:
         row.gap = std::clamp(param, 0, kMaxGapTwips);
@@ -230,11 +247,14 @@ void TableBuilder::applyRow(Level &level, const RowDef &row)
     int mergeStart = -1;
     for (int i = 0; i < count && i < level.table->columns(); ++i) {
         CellDef cell = row.cells[size_t(i)];
+        // Word pads whole rows (\trpadd*); a cell's own padding goes first.
         for (size_t side = 0; side < 4; ++side) {
-            if (cell.padding[side] < 0)
+            if (cell.padding[side] < 0 && row.padding[side] >= 0) {
                 cell.padding[side] = row.padding[side];
+                cell.paddingUnit[side] = 3;
+            }
         }
-        if (cell.hasBorders() || cell.hasPadding()) {
+        if (cell.hasFormat()) {
             QTextTableCell tableCell = level.table->cellAt(level.row, i);
             tableCell.setFormat(cellFormat(cell));
         }
@@ -261,11 +281,38 @@ void TableBuilder::endVerticalMerge(Level &level, int column, int lastRow)
     start = -1;
 }
 
+// Word lays the pattern colour (black when none) over the background (white when none) at the
+// shading's strength.
+std::optional<QColor> TableBuilder::shade(const CellDef &cell) const
+{
+    const auto color = [&](int index) -> std::optional<QColor> {
+        if (index < 0 || size_t(index) >= m_colors.size())
+            return std::nullopt;
+        return m_colors[size_t(index)];
+    };
+    const std::optional<QColor> background = color(cell.background);
+    const int shading = std::max(cell.shading, 0);
+    if (shading == 0)
+        return background;
+    const QColor back = background.value_or(QColor(Qt::white));
+    const QColor front = color(cell.pattern).value_or(QColor(Qt::black));
+    const auto mix = [&](int f, int b) { return (f * shading + b * (10000 - shading) + 5000) / 10000; };
+    return QColor(
+        mix(front.red(), back.red()), mix(front.green(), back.green()), mix(front.blue(), back.blue()));
+}
+
 QTextTableCellFormat TableBuilder::cellFormat(const CellDef &cell)
 {
-    QByteArray key(reinterpret_cast<const char *>(cell.borders.data()), sizeof cell.borders);
-    key.append(reinterpret_cast<const char *>(cell.padding.data()), sizeof cell.padding);
+    const std::optional<QColor> background = shade(cell);
+    QByteArray key;
     key.append(char(cell.doubleSides));
+    for (size_t side = 0; side < 4; ++side) {
+        const bool padded = cell.padding[side] >= 0 && cell.paddingUnit[side] != 0;
+        for (const qint16 value : { cell.borders[side], padded ? cell.padding[side] : qint16(-1) })
+            key.append(reinterpret_cast<const char *>(&value), sizeof value);
+    }
+    const QRgb rgb = background ? background->rgba() : 0;
+    key.append(reinterpret_cast<const char *>(&rgb), sizeof rgb);
     const auto found = m_cellFormats.constFind(key);
     if (found != m_cellFormats.cend())
         return *found;
@@ -298,9 +345,11 @@ QTextTableCellFormat TableBuilder::cellFormat(const CellDef &cell)
         = { QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
               QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding };
     for (size_t side = 0; side < 4; ++side) {
-        if (cell.padding[side] >= 0)
+        if (cell.padding[side] >= 0 && cell.paddingUnit[side] != 0)
             format.setProperty(paddings[side], twipsToUnits(cell.padding[side]));
     }
+    if (background)
+        format.setBackground(*background);
     return *m_cellFormats.insert(key, format);
 }
 

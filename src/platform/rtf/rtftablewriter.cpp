@@ -50,9 +50,29 @@ void writeBorder(RtfBuffer &out, const char *side, qreal width, QTextFrameFormat
     out.controlWord("brdrw", std::clamp(unitsToTwips(width), 1, 255));
 }
 
+// A cell's own margins, in Word's order: \clpadl is its top margin and \clpadt its left one.
+void writePadding(RtfBuffer &out, const QTextTableCellFormat &format)
+{
+    static constexpr struct {
+        QTextFormat::Property property;
+        const char *word;
+        const char *unit;
+    } sides[] = { { QTextFormat::TableCellTopPadding, "clpadl", "clpadfl" },
+        { QTextFormat::TableCellLeftPadding, "clpadt", "clpadft" },
+        { QTextFormat::TableCellBottomPadding, "clpadb", "clpadfb" },
+        { QTextFormat::TableCellRightPadding, "clpadr", "clpadfr" } };
+    for (const auto &side : sides) {
+        if (!format.hasProperty(side.property))
+            continue;
+        out.controlWord(side.word, std::max(0, unitsToTwips(format.doubleProperty(side.property))));
+        out.controlWord(side.unit, 3);
+    }
+}
+
 } // namespace
 
-QByteArray rowDefinition(const QTextTable &table, int row, int textWidth)
+QByteArray rowDefinition(
+    const QTextTable &table, int row, int textWidth, const std::function<int(const QColor &)> &colorIndex)
 {
     const QTextTableFormat format = table.format();
     const int columns = table.columns();
@@ -94,17 +114,12 @@ QByteArray rowDefinition(const QTextTable &table, int row, int textWidth)
             style(QTextFormat::TableCellBottomBorderStyle));
         writeBorder(out, "clbrdrr", border(QTextFormat::TableCellRightBorder),
             style(QTextFormat::TableCellRightBorderStyle));
-        // Word's names: \clpadl is the top padding, \clpadt the left one; \clpadf*3 counts twips.
-        static constexpr std::pair<QTextFormat::Property, const char *> paddings[4]
-            = { { QTextFormat::TableCellTopPadding, "l" }, { QTextFormat::TableCellLeftPadding, "t" },
-                  { QTextFormat::TableCellBottomPadding, "b" }, { QTextFormat::TableCellRightPadding, "r" } };
-        for (const auto &[property, side] : paddings) {
-            if (!cellFormat.hasProperty(property))
-                continue;
-            out.controlWord((QByteArray("clpadf") + side).constData(), 3);
-            out.controlWord(
-                (QByteArray("clpad") + side).constData(), unitsToTwips(cellFormat.doubleProperty(property)));
+        if (cellFormat.hasProperty(QTextFormat::BackgroundBrush)
+            && cellFormat.background().style() != Qt::NoBrush) {
+            out.controlWord("clcbpat", colorIndex(cellFormat.background().color()));
+            out.controlWord("clshdng", 0);
         }
+        writePadding(out, cellFormat);
         out.controlWord("cellx", left + rights[size_t(column)]);
     }
     return QByteArray::fromStdString(out.data());

@@ -583,7 +583,8 @@ void DocumentWriter::writeTable(const QTextTable &table, int depth)
 {
     const int width = textWidth();
     for (int row = 0; row < table.rows(); ++row) {
-        const QByteArray definition = rowDefinition(table, row, width);
+        const QByteArray definition
+            = rowDefinition(table, row, width, [this](const QColor &color) { return colorIndex(color); });
         if (depth == 1) {
             m_body.raw(definition, true);
             m_body.newLine();
