@@ -3,6 +3,7 @@
 #include "keptproperties.h"
 
 #include <algorithm>
+#include <utility>
 
 // The token loop, the group stack and the dispatch of control words to their destinations.
 namespace rtf {
@@ -55,6 +56,19 @@ Parser::Parser(QByteArrayView data, QTextCursor &cursor, bool inserting)
     , m_tables(cursor, m_builder, m_colors)
 {
     m_stack.emplace_back();
+}
+
+PageSettings Parser::pageSettings() const
+{
+    const PageSettings unset { -1, -1, -1, -1, -1, -1 };
+    if (m_page == unset)
+        return {};
+    // What the file leaves out takes RTF's own value (Letter paper, 1.25-inch side and 1-inch top
+    // and bottom margins), as other readers lay it out; a missing top margin is not zero.
+    const auto given = [](int value, int fallback) { return value >= 0 ? value : fallback; };
+    return { given(m_page.paperWidth, 12240), given(m_page.paperHeight, 15840),
+        given(m_page.marginLeft, 1800), given(m_page.marginRight, 1800), given(m_page.marginTop, 1440),
+        given(m_page.marginBottom, 1440) };
 }
 
 void Parser::run()
@@ -435,11 +449,18 @@ void Parser::controlWord(const Token &token)
         break;
     case Word::Page:
         breakPage();
+        m_sectionBreak = false;
         break;
     case Word::Sect:
+        // A section starts on a new page unless the next one says otherwise (\sbknone), as in
+        // Word and LibreOffice; the editor keeps the break, not the section.
         flushRun();
-        if (m_builder.paragraphHasContent())
-            endParagraph();
+        m_sectionBreak = !m_builder.pageBreakPending();
+        breakPage();
+        break;
+    case Word::SectionContinuous:
+        if (std::exchange(m_sectionBreak, false))
+            m_builder.cancelPageBreakBeforeNext();
         break;
     // \cell and \row belong to the outermost table; nested tables end theirs with \nestcell and
     // \nestrow at their paragraphs' \itap.
@@ -490,6 +511,7 @@ void Parser::controlWord(const Token &token)
         p.pnStyle = list.pnStyle;
         p.pnStart = list.pnStart;
         applyStyle(m_paragraphStyles, param, true);
+        p.style = param;
         break;
     }
     case Word::CharacterStyle:

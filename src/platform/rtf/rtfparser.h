@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -75,6 +76,8 @@ struct ParaState {
     int lineSpacing = 0;
     bool lineMultiple = false;
     bool pageBreakBefore = false;
+    int style = 0; // \s
+    bool contextualSpace = false; // no space between paragraphs of the same style
     int listOverride = 0; // \ls
     int listLevel = 0; // \ilvl
     int tableDepth = 0; // \intbl, \itap: 0 outside tables, 1 in a table, 2 in a table in a cell ...
@@ -103,7 +106,7 @@ public:
 
     void run();
     bool damaged() const { return m_damaged; }
-    const PageSettings &pageSettings() const { return m_page; }
+    PageSettings pageSettings() const;
     int defaultTabTwips() const { return m_defaultTab; }
     // Parts of the document the editor could not keep (headers and footers, comments ...).
     QStringList leftOut() const;
@@ -198,6 +201,7 @@ private:
     void emitRun();
     void endParagraph();
     void breakPage();
+    void dropContextualSpace(const ParaState &para);
     void endCell(int depth);
     void endRow(int depth);
     void enterTables(int depth);
@@ -248,6 +252,11 @@ private:
     int m_overrideListId = 0;
     QHash<int, int> m_overrides;
     quint64 m_pnSequence = 0;
+    // The paragraph finished last, for the spacing between paragraphs of one style.
+    QTextBlock m_lastBlock;
+    int m_lastStyle = -1;
+    bool m_lastContextual = false;
+    bool m_sectionBreak = false; // a \sect whose page break a following \sbknone may take back
 
     unsigned m_leftOut = 0;
     qsizetype m_contentCount = 0;
@@ -266,7 +275,7 @@ private:
     QList<PageText> m_pageTexts;
 
     Picture m_picture;
-    PageSettings m_page;
+    PageSettings m_page { -1, -1, -1, -1, -1, -1 }; // -1: not named in the file
     int m_defaultTab = kDefaultTabTwips;
 };
 

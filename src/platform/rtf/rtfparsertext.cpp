@@ -1,6 +1,7 @@
 #include "rtfparser.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <utility>
@@ -203,6 +204,32 @@ void Parser::finishParagraph(int depth)
         ++m_pnSequence;
     m_builder.endParagraph(
         blockFormat(s.para, list.has_value()), charFormat(s.chars), list ? &*list : nullptr);
+    dropContextualSpace(s.para);
+}
+
+// Word's "no space between paragraphs of the same style" (\contextualspace, on by default for
+// list paragraphs): the editor has no such rule, so the space goes from the formats themselves.
+void Parser::dropContextualSpace(const ParaState &para)
+{
+    const QTextBlock block = m_cursor.block();
+    const QTextBlock previous = block.previous();
+    if (previous.isValid() && previous == m_lastBlock && para.style == m_lastStyle) {
+        const auto setMargin = [](const QTextBlock &target, bool top) {
+            QTextBlockFormat format;
+            if (top)
+                format.setTopMargin(0);
+            else
+                format.setBottomMargin(0);
+            QTextCursor(target).mergeBlockFormat(format);
+        };
+        if (m_lastContextual && previous.blockFormat().bottomMargin() != 0)
+            setMargin(previous, false);
+        if (para.contextualSpace && block.blockFormat().topMargin() != 0)
+            setMargin(block, true);
+    }
+    m_lastBlock = block;
+    m_lastStyle = para.style;
+    m_lastContextual = para.contextualSpace;
 }
 
 void Parser::breakPage()

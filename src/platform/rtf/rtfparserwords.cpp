@@ -102,6 +102,9 @@ void Parser::paragraphWord(Word word, int param, bool hasParam)
     case Word::PageBreakBefore:
         p.pageBreakBefore = !hasParam || param != 0;
         break;
+    case Word::ContextualSpace:
+        p.contextualSpace = !hasParam || param != 0;
+        break;
     case Word::Ls:
         p.listOverride = param;
         break;

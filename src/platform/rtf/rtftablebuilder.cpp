@@ -1,5 +1,6 @@
 #include "rtftablebuilder.h"
 
+#include "listproperties.h"
 #include "rtfdocumentbuilder.h"
 #include "rtfparser.h"
 #include "rtfunits.h"
@@ -112,6 +113,12 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
     case Word::CellPadBottom:
     case Word::CellPadRight:
         cell.padding[size_t(int(word) - int(Word::CellPadTop))] = qint16(std::clamp(param, 0, kMaxGapTwips));
+        return true;
+    case Word::RowPadTop:
+    case Word::RowPadLeft:
+    case Word::RowPadBottom:
+    case Word::RowPadRight:
+        row.padding[size_t(int(word) - int(Word::RowPadTop))] = qint16(std::clamp(param, 0, kMaxGapTwips));
         return true;
     case Word::CellPadUnitTop:
     case Word::CellPadUnitLeft:
@@ -232,13 +239,21 @@ void TableBuilder::applyRow(Level &level, const RowDef &row)
             left = std::max(left, cell.right);
         }
         level.gap = row.gap;
+        level.left = row.left;
         level.alignment = row.alignment;
     }
     if (level.verticalStart.size() < size_t(count))
         level.verticalStart.resize(size_t(count), -1);
     int mergeStart = -1;
     for (int i = 0; i < count && i < level.table->columns(); ++i) {
-        const CellDef &cell = row.cells[size_t(i)];
+        CellDef cell = row.cells[size_t(i)];
+        // Word pads whole rows (\trpadd*); a cell's own padding goes first.
+        for (size_t side = 0; side < 4; ++side) {
+            if (cell.padding[side] < 0 && row.padding[side] >= 0) {
+                cell.padding[side] = row.padding[side];
+                cell.paddingUnit[side] = 3;
+            }
+        }
         if (cell.hasFormat()) {
             QTextTableCell tableCell = level.table->cellAt(level.row, i);
             tableCell.setFormat(cellFormat(cell));
@@ -363,6 +378,12 @@ void TableBuilder::closeInnermost()
         format.setCellPadding(twipsToUnits(level.gap));
     if (level.alignment != Qt::AlignLeft)
         format.setAlignment(level.alignment);
+    // Word tables usually start a cell padding left of the margin (\trleft-108), so that the text
+    // lines up with the paragraphs around them; the editor shows an indent only, the save keeps both.
+    if (level.left != 0)
+        format.setProperty(kTableLeftProperty, level.left);
+    if (level.left > 0)
+        format.setLeftMargin(twipsToUnits(level.left));
     table->setFormat(format);
 
     // A row that defines fewer cells than the table has columns ends in one wide cell.

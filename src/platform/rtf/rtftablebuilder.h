@@ -66,6 +66,7 @@ private:
         int side = -1; // the side the border words describe
         int gap = -1;
         int left = 0; // \trleft: where the first cell starts
+        std::array<qint16, 4> padding { -1, -1, -1, -1 }; // \trpadd*: for cells without their own
         Qt::Alignment alignment = Qt::AlignLeft;
     };
     struct Merge {
@@ -82,6 +83,7 @@ private:
         std::vector<int> verticalStart; // per column, the row a vertical merge began in, or -1
         std::vector<Merge> merges;
         int gap = -1;
+        int left = 0; // \trleft of the row that gave the widths
         Qt::Alignment alignment = Qt::AlignLeft;
     };
 

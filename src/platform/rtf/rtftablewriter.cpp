@@ -1,5 +1,6 @@
 #include "rtftablewriter.h"
 
+#include "listproperties.h"
 #include "rtfbuffer.h"
 #include "rtfunits.h"
 
@@ -79,6 +80,9 @@ QByteArray rowDefinition(
     RtfBuffer out(64 + 48 * columns);
     out.controlWord("trowd");
     out.controlWord("trgaph", unitsToTwips(format.cellPadding()));
+    const int left = format.intProperty(kTableLeftProperty);
+    if (left != 0)
+        out.controlWord("trleft", left);
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignHCenter)
         out.controlWord("trqc");
@@ -116,7 +120,7 @@ QByteArray rowDefinition(
             out.controlWord("clshdng", 0);
         }
         writePadding(out, cellFormat);
-        out.controlWord("cellx", rights[size_t(column)]);
+        out.controlWord("cellx", left + rights[size_t(column)]);
     }
     return QByteArray::fromStdString(out.data());
 }

@@ -24,6 +24,8 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace rtf {
@@ -88,8 +90,11 @@ private:
     QHash<QString, int> m_fontIndex;
     std::vector<QRgb> m_colors;
     QHash<QRgb, int> m_colorIndex;
-    std::vector<QTextListFormat> m_lists;
+    // Each RTF list with the format of each level used; a nested Qt list is a level of the list
+    // its paragraphs stand under.
+    std::vector<std::array<std::optional<QTextListFormat>, 9>> m_lists;
     QHash<const QTextList *, int> m_listIndex;
+    int m_lastList = 0; // the RTF list of the last list paragraph written
     QHash<int, CharRun> m_charRuns;
     QHash<int, Paragraph> m_paragraphs;
     bool m_inNote = false;
@@ -130,7 +135,15 @@ int DocumentWriter::listIndex(const QTextList *list)
     const auto found = m_listIndex.constFind(list);
     if (found != m_listIndex.cend())
         return *found;
-    m_lists.push_back(list->format());
+    const std::size_t level = std::size_t(listLevels(list->format()) - 1);
+    // Joining the list above makes Word and LibreOffice restart the nested numbers under each of
+    // its items (1. a. b. 2. a.), as the file they came from did.
+    if (level > 0 && m_lastList > 0 && !m_lists[std::size_t(m_lastList) - 1][level]) {
+        m_lists[std::size_t(m_lastList) - 1][level] = list->format();
+        m_listIndex.insert(list, m_lastList);
+        return m_lastList;
+    }
+    m_lists.emplace_back()[level] = list->format();
     const int index = int(m_lists.size());
     m_listIndex.insert(list, index);
     return index;
@@ -381,8 +394,10 @@ void DocumentWriter::writeBlock(const QTextBlock &block, int depth)
     m_body.raw(para.prefix, true);
     writeTablePosition(m_body, depth);
     m_body.raw(charRun(block.charFormatIndex(), block.charFormat()).mark, true);
-    if (const QTextList *list = block.textList())
+    if (const QTextList *list = block.textList()) {
+        m_lastList = m_listIndex.value(list);
         writeListText(block, list);
+    }
 
     const QString text = block.text();
     const int blockStart = block.position();
@@ -479,6 +494,14 @@ void DocumentWriter::writePageTexts()
 // be written: the next paragraph or table writes it as \par, the end of a cell as \cell.
 void DocumentWriter::writeFlow(QTextFrame::iterator it, int depth, QTextBlock &previous)
 {
+    // Qt keeps an empty paragraph in front of a table that starts a document or a cell; the file
+    // had none, and writing it would push the table down a line.
+    if (!it.atEnd() && !it.currentFrame() && it.currentBlock().length() == 1) {
+        QTextFrame::iterator next = it;
+        ++next;
+        if (!next.atEnd() && qobject_cast<const QTextTable *>(next.currentFrame()))
+            it = next;
+    }
     for (; !it.atEnd(); ++it) {
         if (QTextFrame *frame = it.currentFrame()) {
             const auto *table = qobject_cast<const QTextTable *>(frame);
@@ -645,15 +668,22 @@ void DocumentWriter::writeListTables(RtfBuffer &out) const
     out.raw("\\*");
     out.controlWord("listtable");
     for (std::size_t i = 0; i < m_lists.size(); ++i) {
-        const QTextListFormat &format = m_lists[i];
+        const auto &levelFormats = m_lists[i];
         const int id = int(i) + 1;
-        const int levels = listLevels(format);
+        int levels = int(levelFormats.size());
+        while (levels > 1 && !levelFormats[std::size_t(levels) - 1])
+            --levels;
         out.openGroup();
         out.controlWord("list");
         out.controlWord("listtemplateid", id);
         out.controlWord("listsimple", levels == 1 ? 1 : 0);
-        for (int level = 0; level < levels; ++level)
-            writeListLevel(out, format, level, m_document.indentWidth());
+        // A level no list uses takes the format of the next one down.
+        for (int level = 0; level < levels; ++level) {
+            int used = level;
+            while (!levelFormats[std::size_t(used)])
+                ++used;
+            writeListLevel(out, *levelFormats[std::size_t(used)], level, m_document.indentWidth());
+        }
         out.controlWord("listid", id);
         out.closeGroup();
         out.newLine();

@@ -292,6 +292,72 @@ TEST(RtfTables, WrittenTablesReadBackTheSame)
     EXPECT_EQ(second.find("Title").charFormat().fontWeight(), QFont::Bold);
 }
 
+// Word starts its tables a cell padding left of the margin; losing \trleft moves every cell's text.
+TEST(RtfTables, RowStartIsKeptThroughTheSave)
+{
+    struct Case {
+        const char *name = "";
+        const char *row = "";
+        const char *written = "";
+    };
+    const Case cases[] = {
+        { "LeftOfTheMargin", "\\trowd\\trgaph108\\trleft-108\\cellx4320\\cellx8640",
+            "\\trleft-108\\cellx4320\\cellx8640" },
+        { "Indented", "\\trowd\\trleft720\\cellx2880", "\\trleft720\\cellx2880" },
+        { "AtTheMargin", "\\trowd\\cellx2880", "\\cellx2880" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument document;
+        rtf::read(QByteArray("{\\rtf1") + c.row + "\\pard\\intbl a\\cell b\\cell\\row}", document);
+        const QByteArray written = rtf::write(document);
+        EXPECT_TRUE(written.contains(c.written)) << written.constData();
+        EXPECT_EQ(written.contains("\\trleft"), QByteArray(c.row).contains("\\trleft"));
+    }
+}
+
+// Word pads whole rows (\trpadd*); a cell with no padding of its own takes the row's.
+TEST(RtfTables, RowPaddingGoesToCellsWithoutTheirOwn)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\trpaddl90\\trpaddfl3\\trpaddt30\\clpadft3\\clpadt100\\cellx2000\\cellx4000"
+              "\\pard\\intbl a\\cell b\\cell\\row}",
+        document);
+    QTextTable *table = tableIn(document.rootFrame());
+    ASSERT_TRUE(table);
+    const QTextTableCellFormat first = table->cellAt(0, 0).format().toTableCellFormat();
+    EXPECT_DOUBLE_EQ(first.leftPadding(), 100 / 15.0);
+    EXPECT_DOUBLE_EQ(first.topPadding(), 2);
+    const QTextTableCellFormat second = table->cellAt(0, 1).format().toTableCellFormat();
+    EXPECT_DOUBLE_EQ(second.leftPadding(), 6);
+    EXPECT_DOUBLE_EQ(second.topPadding(), 2);
+    EXPECT_FALSE(second.hasProperty(QTextFormat::TableCellBottomPadding));
+    const QByteArray written = rtf::write(document);
+    QTextDocument again;
+    rtf::read(written, again);
+    EXPECT_EQ(rtf::write(again), written);
+}
+
+// Qt holds an empty paragraph before a table that opens the document or a cell; writing it out
+// would move the table a line down on every save.
+TEST(RtfTables, TableAtTheStartGetsNoParagraphBeforeIt)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\cellx2000\\pard\\intbl\\itap2 N\\nestcell{\\*\\nesttableprops\\trowd"
+              "\\cellx1000\\nestrow}{\\nonesttables\\par}\\pard\\intbl A\\cell\\row\\pard after\\par}",
+        document);
+    const QByteArray written = rtf::write(document);
+    const QByteArray body = written.mid(written.indexOf("\\trowd"));
+    // "\\par " with its space: \\pard starts every paragraph.
+    EXPECT_FALSE(written.left(written.indexOf("\\trowd")).contains("\\par ")) << written.constData();
+    // The nested table opens the cell: nothing stands between the row and its first cell's table.
+    EXPECT_FALSE(body.left(body.indexOf("\\nestcell")).contains("\\par ")) << written.constData();
+    QTextDocument second;
+    rtf::read(written, second);
+    EXPECT_EQ(rtf::write(second), written);
+    EXPECT_EQ(firstGrid(second), firstGrid(document));
+}
+
 // A table made in the editor (Qt's own, with its frame border and no fixed widths) goes out as a
 // bordered RTF table across the text width.
 TEST(RtfTables, EditorTableGoesOutWithBordersAndWidths)
