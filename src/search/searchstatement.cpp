@@ -109,37 +109,31 @@ QString phraseQuery(const QStringList &phrases, QLatin1StringView joiner)
     return QLatin1Char('(') + strings.join(joiner) + QLatin1Char(')');
 }
 
-// The test of one condition in SQL; empty where nothing is left to test.
-struct ConditionSql {
-    QString expression;
-    bool readsText = false;
-};
-// Makes the test of a condition, its value appended to the parameters.
-using ConditionTest = std::function<ConditionSql(const SearchCondition &, QVariantList &)>;
+// Makes the SQL test of a condition, its value appended to the parameters; empty where nothing is
+// left to test.
+using ConditionTest = std::function<QString(const SearchCondition &, QVariantList &)>;
 
-// The condition of every group. Within a group the tests of the index come first: a form they
-// already rule out is not read.
+// The condition of every group, in the order of the query. (Testing the index first would look up
+// every term in it, where a short word's LIKE mostly decides on the first lines of a form.)
 QString conditionTree(const SearchMatch &match, QVariantList &parameters, const ConditionTest &test)
 {
     QStringList groups;
     for (const QList<SearchCondition> &group : match.groups) {
-        QStringList indexed;
-        QStringList read;
+        QStringList tests;
         for (const SearchCondition &condition : group) {
-            const ConditionSql sql = test(condition, parameters);
-            if (!sql.expression.isEmpty())
-                (sql.readsText ? read : indexed).append(sql.expression);
+            const QString expression = test(condition, parameters);
+            if (!expression.isEmpty())
+                tests.append(expression);
         }
-        const QStringList tests = indexed + read;
         groups.append(tests.isEmpty() ? QStringLiteral("1") : balanced(tests, QLatin1StringView(" AND ")));
     }
     return balanced(groups, QLatin1StringView(" OR "));
 }
 
-ConditionSql likeTest(const SearchCondition &condition, QVariantList &parameters)
+QString likeTest(const SearchCondition &condition, QVariantList &parameters)
 {
     parameters.append(ContainsPattern(condition.term));
-    return { like(condition.contains, parameters.size()), true };
+    return like(condition.contains, parameters.size());
 }
 
 // The whole match in the index's query language, where every term is a phrase and every group has
@@ -217,12 +211,12 @@ SearchStatement indexStatement(const SearchMatch &match)
         if (!isPhrase(condition))
             return likeTest(condition, parameters);
         if (condition.contains && held.contains(condition.term))
-            return ConditionSql();
+            return QString();
         if (indexedTerms == kMostIndexedTerms)
             return likeTest(condition, parameters);
         ++indexedTerms;
         parameters.append(quoted(condition.term));
-        return ConditionSql { inIndex(condition.contains, parameters.size()) };
+        return inIndex(condition.contains, parameters.size());
     };
     statement.sql = kFrom + where + conditionTree(match, statement.parameters, test);
     return statement;
