@@ -171,7 +171,7 @@ QString observe(
     add(u"tab"_s, window.SSTab->currentIndex());
     add(u"title"_s, window.windowTitle());
     add(u"clipboard"_s, QGuiApplication::clipboard()->text());
-    add(u"saved"_s, window.DocumentSaved);
+    add(u"saved"_s, window.document().DocumentSaved());
     for (RichTextBox *editor : { window.txtContent, window.txtMyContent }) {
         add(editor->objectName(), editor->TextRTF());
         add(editor->objectName() + u"Selection"_s,
@@ -428,7 +428,7 @@ TEST_F(WiringTest, EveryMenuItemAndButtonRunsItsHandler)
             editor->setSelLength(4);
         }
         settle();
-        window->DocumentSaved = false;
+        window->document().setDocumentSaved(false);
         dialogs.answerNext(dialogs::Answer::No);
         const QString before = observe(*window, dialogs, word, watch);
 
