@@ -226,6 +226,8 @@ signals:
     void SavetoDisk();
     void SaveAsMSDoc();
     void AddtoMyForms();
+    // The My Forms editor starts an empty user form, as its New button does.
+    void StartNewMyForm();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -109,7 +109,7 @@ void DocumentFiles::forgetPathOnOtherDocument()
 void DocumentFiles::mnuNew_Click()
 {
     if (onMyFormsTab()) {
-        emit m_main.btnNew->Click();
+        emit m_main.StartNewMyForm();
         return;
     }
     m_main.SSTab->setCurrentIndex(kEditFormTab);
@@ -197,7 +197,7 @@ bool DocumentFiles::importDoc(const QString &path, const QString &title)
     }
 
     if (onMyFormsTab())
-        emit m_main.btnNew->Click();
+        emit m_main.StartNewMyForm();
     else
         m_main.SSTab->setCurrentIndex(kEditFormTab);
     RichTextBox *target = editor();

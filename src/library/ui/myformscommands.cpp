@@ -48,6 +48,7 @@ MyFormsCommands::MyFormsCommands(frmMain &form, MyFormsPanel &panel, ShownDocume
             { form.menus().mnuAddToMyForms, &MyFormsCommands::mnuAddToMyForms_Click },
         });
     connect(&form, &frmMain::AddtoMyForms, this, &MyFormsCommands::AddtoMyForms);
+    connect(&form, &frmMain::StartNewMyForm, this, &MyFormsCommands::StartNewMyForm);
 }
 
 void MyFormsCommands::btnNew_Click()

@@ -179,7 +179,7 @@ TEST_F(DocumentFilesTest, DocFilesArriveThroughTheWordProcessor)
         QStringList called;
     } cases[] = {
         { 3, 2, &frmMain::txtContent, {} },
-        { 5, 5, &frmMain::txtMyContent, { "btnNew_Click" } },
+        { 5, 5, &frmMain::txtMyContent, { "StartNewMyForm" } },
     };
     for (const auto &c : cases) {
         called.clear();
@@ -429,7 +429,7 @@ TEST_F(DocumentFilesTest, NewEmptiesTheViewerOrStartsAUserForm)
     window->txtContent->setText(QStringLiteral("another"));
     showTab(5);
     click(&MainMenus::mnuNew);
-    EXPECT_EQ(called, QStringList { "btnNew_Click" });
+    EXPECT_EQ(called, QStringList { "StartNewMyForm" });
 }
 
 } // namespace
