@@ -1,6 +1,7 @@
 #include "dialogseam.h"
 #include "frmmain.h"
 #include "frmprogram.h"
+#include "frmsplash.h"
 #include "singleinstance.h"
 #include "subsystems.h"
 #include "terminationsignal.h"
@@ -48,5 +49,12 @@ int main(int argc, char **argv)
     });
 
     (new frmProgram(loadMainWindow))->Form_Load();
-    return app.exec();
+    const int status = app.exec();
+    // A SIGTERM before the splash has gone on to the main window ends the program with the splash
+    // still there: it deletes itself only as it hands over.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *splash = qobject_cast<frmSplash *>(window))
+            delete splash;
+    }
+    return status;
 }
