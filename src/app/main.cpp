@@ -2,6 +2,7 @@
 #include "frmmain.h"
 #include "frmprogram.h"
 #include "frmsplash.h"
+#include "officeconverter.h"
 #include "singleinstance.h"
 #include "subsystems.h"
 #include "terminationsignal.h"
@@ -31,6 +32,8 @@ int main(int argc, char **argv)
             QCoreApplication::exit(0);
             return nullptr;
         }
+        // What a killed run handed to LibreOffice is still in the temporary folder.
+        office::removeAbandonedHandOverFolders();
         mainWindow = std::make_unique<frmMain>();
         dialogs::setParentWindow(mainWindow.get());
         if (claim.instance)
