@@ -10,5 +10,6 @@ cmake --build build-fuzz --target rtf_fuzz
 mkdir -p build-fuzz/corpus
 cp -n fuzz/seeds/* build-fuzz/corpus/ 2>/dev/null || true
 export QT_QPA_PLATFORM=offscreen
-export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
+# The same list as the sanitized test suite: what the libraries below the program keep.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt"
 build-fuzz/fuzz/rtf_fuzz -dict=fuzz/rtf.dict -max_total_time="${1:-600}" -max_len=65536 -timeout=10 -rss_limit_mb=2048 build-fuzz/corpus

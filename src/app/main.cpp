@@ -1,6 +1,8 @@
 #include "dialogseam.h"
 #include "frmmain.h"
 #include "frmprogram.h"
+#include "frmsplash.h"
+#include "officeconverter.h"
 #include "singleinstance.h"
 #include "subsystems.h"
 #include "terminationsignal.h"
@@ -30,6 +32,8 @@ int main(int argc, char **argv)
             QCoreApplication::exit(0);
             return nullptr;
         }
+        // What a killed run handed to LibreOffice is still in the temporary folder.
+        office::removeAbandonedHandOverFolders();
         mainWindow = std::make_unique<frmMain>();
         dialogs::setParentWindow(mainWindow.get());
         if (claim.instance)
@@ -48,5 +52,12 @@ int main(int argc, char **argv)
     });
 
     (new frmProgram(loadMainWindow))->Form_Load();
-    return app.exec();
+    const int status = app.exec();
+    // A SIGTERM before the splash has gone on to the main window ends the program with the splash
+    // still there: it deletes itself only as it hands over.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *splash = qobject_cast<frmSplash *>(window))
+            delete splash;
+    }
+    return status;
 }

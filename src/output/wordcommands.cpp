@@ -44,17 +44,20 @@ WordCommands::WordCommands(WordAutomation &automation)
 
 void WordCommands::btnEditMSWord_Click()
 {
-    const auto failed = [this](const QString &report) {
+    const auto failed = [this](const wordprocessor::Application::Failure &failure) {
         m_word.closeUnderHourglass();
         m_word.restoreCaption();
+        // Stopped by the user, who needs no message about it.
+        if (failure.cancelled)
+            return;
         dialogs::msgBox(
             withReport(QStringLiteral("An error occurred while exporting the form to MS Word®.   ")
                     + kTwoLines + QStringLiteral("If this problem persists, please restart this Program!   "),
-                report),
+                failure.report),
             dialogs::Critical, QStringLiteral("MS Word® Error!"));
     };
     if (!m_word.start(QStringLiteral("Exporting Form to MS Word®..."), Need::Editing)) {
-        failed(QString());
+        failed({});
         return;
     }
     auto &app = *m_word.WordApp;
@@ -65,7 +68,7 @@ void WordCommands::btnEditMSWord_Click()
     // Handing the document over starts the word processor; one that fails to start is a failure
     // to start the instance, not a step to skip.
     if (!app.setVisible(true)) {
-        failed(app.lastFailure().report);
+        failed(app.lastFailure());
         return;
     }
     m_word.setHourglass(false);

@@ -105,7 +105,7 @@ public:
 
     bool openDocument(const QString &path) override
     {
-        QTemporaryDir folder;
+        QTemporaryDir folder(office::handOverFolder() + QStringLiteral("/convert-XXXXXX"));
         if (!folder.isValid() || !QFileInfo(path).isFile())
             return false;
         const QString converted = convert(path, QStringLiteral("rtf"), folder.path());
@@ -224,7 +224,7 @@ public:
 
     int saveAs(const QString &path) override
     {
-        QTemporaryDir folder;
+        QTemporaryDir folder(office::handOverFolder() + QStringLiteral("/convert-XXXXXX"));
         if (!m_hasDocument || !folder.isValid())
             return kSaveFailed;
         const QString source = writeRtf(folder.filePath(QStringLiteral("document.rtf")));
@@ -378,7 +378,8 @@ private:
 
     bool handOverToWriter()
     {
-        // Writer reads the file after we have returned; the folder goes when the program ends.
+        // Writer reads the file after we have returned; the folder goes when the program ends (or at
+        // the next start after a killed run).
         QTemporaryFile file(office::handOverFolder() + QStringLiteral("/Form-XXXXXX.rtf"));
         file.setAutoRemove(false);
         if (!file.open())
@@ -388,7 +389,7 @@ private:
         office::Launch launch;
         if (!writeRtf(path).isEmpty())
             launch = office::openInWriter(path);
-        m_failure = { launch.report, false };
+        m_failure = { launch.report, launch.cancelled };
         if (!launch.started)
             QFile::remove(path);
         return launch.started;

@@ -153,12 +153,109 @@ void markSetUp(const QString &profile, const QString &program)
         qCWarning(lcOffice, "the LibreOffice profile could not be marked as set up");
 }
 
+constexpr char kHandOverPrefix[] = "Quillory-";
+
+QString ownerLockOf(const QString &folder)
+{
+    return folder + QStringLiteral("/owner.lock");
+}
+
+// The run's folder in the temporary folder, with a lock in it for as long as the run lives, so that
+// the next start can tell the folder of a killed run from one still in use.
+class HandOverFolder {
+public:
+    HandOverFolder()
+    {
+        for (int attempt = 0; attempt < kClaimAttempts && m_path.isEmpty(); ++attempt) {
+            auto folder = std::make_unique<QTemporaryDir>(
+                QDir::tempPath() + u'/' + QLatin1String(kHandOverPrefix) + QStringLiteral("XXXXXX"));
+            if (!folder->isValid())
+                break;
+            auto owner = std::make_unique<QLockFile>(ownerLockOf(folder->path()));
+            owner->setStaleLockTime(0);
+            // Another start clearing abandoned folders may have taken this one before its lock
+            // was made; then a new one is made.
+            if (owner->tryLock(0) && QFileInfo(folder->path()).isDir()) {
+                m_path = folder->path();
+                m_folder = std::move(folder);
+                m_owner = std::move(owner);
+            }
+        }
+        if (m_path.isEmpty())
+            qCWarning(lcFiles, "no folder for the files handed over to LibreOffice could be made");
+    }
+
+    QString path() const { return m_path; }
+
+private:
+    static constexpr int kClaimAttempts = 3;
+    // Declared in this order so that the lock goes before its folder.
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QLockFile> m_owner;
+    QString m_path;
+};
+
 struct Run {
     bool cancelled = false;
     bool timedOut = false;
     bool crashed = false;
     bool exitedCleanly = false;
     QString report;
+};
+
+enum class WaitEnd { Finished, TimedOut, Cancelled };
+
+// A wait on LibreOffice in a local event loop: the window keeps painting, but no other command may
+// start; after kCancelOfferMs the user is offered to stop it.
+class OfficeWait {
+public:
+    explicit OfficeWait(int timeoutMs)
+        : m_blocker(dialogs::parentWindow())
+    {
+        m_deadline.setSingleShot(true);
+        QObject::connect(&m_deadline, &QTimer::timeout, &m_loop, [this] { end(WaitEnd::TimedOut); });
+        m_offer.setSingleShot(true);
+        QObject::connect(&m_offer, &QTimer::timeout, &m_loop, [this] {
+            m_offered = true;
+            dialogs::seam().showWait(QStringLiteral("LibreOffice is still working on the Form...   "),
+                [this] { end(WaitEnd::Cancelled); });
+        });
+        m_deadline.start(timeoutMs);
+        m_offer.start(kCancelOfferMs);
+    }
+
+    // Ends the wait, also before exec() has begun it.
+    void finish() { end(WaitEnd::Finished); }
+
+    WaitEnd exec()
+    {
+        if (!m_ended)
+            m_loop.exec();
+        m_deadline.stop();
+        m_offer.stop();
+        if (m_offered)
+            dialogs::seam().hideWait();
+        m_offered = false;
+        return m_end;
+    }
+
+private:
+    void end(WaitEnd how)
+    {
+        if (m_ended)
+            return;
+        m_ended = true;
+        m_end = how;
+        m_loop.quit();
+    }
+
+    InputBlocker m_blocker;
+    QEventLoop m_loop;
+    QTimer m_deadline;
+    QTimer m_offer;
+    bool m_offered = false;
+    bool m_ended = false;
+    WaitEnd m_end = WaitEnd::Finished;
 };
 
 Run runOnce(const QString &program, const QStringList &arguments, int timeoutMs)
@@ -172,32 +269,13 @@ Run runOnce(const QString &program, const QStringList &arguments, int timeoutMs)
         return run;
     }
 
-    // The window keeps painting while LibreOffice works, but no other command may start.
-    InputBlocker blocker(dialogs::parentWindow());
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-        run.timedOut = true;
-        loop.quit();
-    });
-    bool offered = false;
-    QTimer offer;
-    offer.setSingleShot(true);
-    QObject::connect(&offer, &QTimer::timeout, &loop, [&] {
-        offered = true;
-        dialogs::seam().showWait(QStringLiteral("LibreOffice is still working on the Form...   "), [&] {
-            run.cancelled = true;
-            loop.quit();
-        });
-    });
-    deadline.start(timeoutMs);
-    offer.start(kCancelOfferMs);
-    if (process.state() != QProcess::NotRunning)
-        loop.exec();
-    if (offered)
-        dialogs::seam().hideWait();
+    OfficeWait wait(timeoutMs);
+    QObject::connect(&process, &QProcess::finished, [&wait] { wait.finish(); });
+    if (process.state() == QProcess::NotRunning)
+        wait.finish();
+    const WaitEnd end = wait.exec();
+    run.cancelled = end == WaitEnd::Cancelled;
+    run.timedOut = end == WaitEnd::TimedOut;
 
     const qint64 pid = process.processId();
     if (process.state() != QProcess::NotRunning) {
@@ -321,37 +399,67 @@ Launch openInWriter(const QString &path)
         QFile file(name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    InputBlocker blocker(dialogs::parentWindow());
-    for (int waited = 0; waited < kWriterStartCheckMs; waited += kWriterPollMs) {
-        QEventLoop loop;
-        QTimer::singleShot(kWriterPollMs, &loop, &QEventLoop::quit);
-        loop.exec();
+    // A Writer that runs quietly through the whole check has started; the user may stop the wait.
+    OfficeWait wait(kWriterStartCheckMs);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
         const QString report = lastMeaningfulLine(read(errors));
         const QByteArray exit = read(status).trimmed();
         if (!exit.isEmpty() && exit != "0") {
             launch.report = report;
             qCWarning(lcOffice) << "Writer ended at its start with status" << exit << ':' << report;
-            return launch;
-        }
-        if (!report.isEmpty()) {
+            wait.finish();
+        } else if (!report.isEmpty()) {
             // Writer said something went wrong and may hang there (no display, for one).
             killGroup(read(pidFile).trimmed().toLongLong());
             launch.report = report;
             qCWarning(lcOffice) << "Writer failed at its start:" << report;
-            return launch;
+            wait.finish();
+        } else if (!exit.isEmpty()) {
+            // Handed to an office already running, which shows the document.
+            launch.started = true;
+            wait.finish();
         }
-        if (!exit.isEmpty())
-            break;
+    });
+    poll.start(kWriterPollMs);
+    switch (wait.exec()) {
+    case WaitEnd::TimedOut:
+        launch.started = true;
+        break;
+    case WaitEnd::Cancelled:
+        // Nothing of the stopped start stays behind to open a window later.
+        killGroup(read(pidFile).trimmed().toLongLong());
+        launch.cancelled = true;
+        break;
+    case WaitEnd::Finished:
+        break;
     }
-    launch.started = true;
     return launch;
 }
 
 QString handOverFolder()
 {
-    // Removed, with every file handed over, when the program ends; by then Writer has long read them.
-    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/Quillory-XXXXXX"));
+    static const HandOverFolder folder;
     return folder.path();
+}
+
+void removeAbandonedHandOverFolders()
+{
+    const QFileInfoList folders
+        = QDir(QDir::tempPath())
+              .entryInfoList({ QLatin1String(kHandOverPrefix) + QStringLiteral("??????") },
+                  QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &folder : folders) {
+        // Another user's folders are theirs to clear.
+        if (folder.ownerId() != ::getuid())
+            continue;
+        // A lock whose process is gone is taken over; one a running program holds is not.
+        QLockFile owner(ownerLockOf(folder.filePath()));
+        owner.setStaleLockTime(0);
+        if (owner.tryLock(0) && !QDir(folder.filePath()).removeRecursively())
+            qCWarning(lcFiles) << "the abandoned hand-over folder" << folder.filePath()
+                               << "could not be removed";
+    }
 }
 
 } // namespace office

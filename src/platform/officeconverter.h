@@ -39,15 +39,20 @@ void setProfileTemplate(const QString &folder);
 
 struct Launch {
     bool started = false;
+    bool cancelled = false; // the user stopped the wait, and the start with it
     QString report; // why Writer did not start, in LibreOffice's words where it said any
 };
 
 // Opens path in LibreOffice Writer as a new, untitled document; Writer outlives the program. A
-// Writer that fails within its first seconds is reported.
+// Writer that fails within its first seconds is reported; the wait for it can be stopped as a
+// conversion can.
 Launch openInWriter(const QString &path);
 
-// A folder for the files handed over to Writer, removed with everything in it when the program
-// ends.
+// The run's folder for the files handed over to LibreOffice, removed with everything in it when the
+// program ends.
 QString handOverFolder();
+// Removes the hand-over folders that killed runs left behind, passing over those a running program
+// still holds.
+void removeAbandonedHandOverFolders();
 
 } // namespace office

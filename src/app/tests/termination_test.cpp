@@ -46,7 +46,7 @@ TEST(Termination, SigtermEndsTheRealProgramThroughItsCloseDown)
     zendrell.terminate(); // SIGTERM
     ASSERT_TRUE(zendrell.waitForFinished(20000));
     EXPECT_EQ(zendrell.exitStatus(), QProcess::NormalExit) << "not killed by the signal";
-    EXPECT_EQ(zendrell.exitCode(), 0);
+    EXPECT_EQ(zendrell.exitCode(), 0) << zendrell.readAllStandardError().toStdString();
     FormsDatabase after;
     EXPECT_TRUE(after.open(database, kTestPassword)) << "the database was closed and released";
 }

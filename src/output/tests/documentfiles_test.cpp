@@ -114,7 +114,7 @@ TEST_F(DocumentFilesTest, OpenTellsOnceWhatWillNotBeKept)
 {
     write(file("memo.rtf"),
         "{\\rtf1{\\header Firm letterhead}{\\footer Page}Body{\\*\\annotation check}"
-        "{\\footnote See note.}\\par}");
+        "{\\shp{\\*\\shpinst box}}{\\footnote See note.}\\par}");
     write(file("plain.rtf"), "{\\rtf1 Body{\\footnote kept in brackets}\\par}");
     showTab(2);
     fake.pickFile(file("memo.rtf"));
@@ -122,11 +122,15 @@ TEST_F(DocumentFilesTest, OpenTellsOnceWhatWillNotBeKept)
     settle();
     ASSERT_EQ(fake.boxes().size(), 1);
     EXPECT_EQ(fake.boxes().last().text,
-        "memo.rtf has headers and footers and comments that cannot be shown here.   \n"
+        "memo.rtf has comments and drawings that cannot be shown here.   \n"
         "They will not be kept when the document is saved.   ");
     EXPECT_EQ(fake.boxes().last().style, 48);
     EXPECT_EQ(fake.boxes().last().title, "Quillory PRO");
     EXPECT_EQ(window->txtContent->Text().trimmed(), "Body[See note.]");
+    // Headers, footers and notes are not shown as such but go out again with the document.
+    const QByteArray saved = window->txtContent->TextRTF();
+    EXPECT_TRUE(saved.contains("{\\header") && saved.contains("Firm letterhead")) << saved.constData();
+    EXPECT_TRUE(saved.contains("{\\footnote")) << saved.constData();
 
     fake.pickFile(file("plain.rtf"));
     click(&MainMenus::mnuOpen);

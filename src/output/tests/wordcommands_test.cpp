@@ -1,5 +1,10 @@
 #include "wordprocessor_fixture.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
 using wordprocessor::PageValue;
 
 namespace {
@@ -87,23 +92,81 @@ TEST_F(WordProcessorTest, EditInWordHandsOverTheMyFormsDocumentWithThePageSettin
 }
 
 // A word processor that fails as it opens the document for the user is reported, in its own words,
-// instead of leaving the user with nothing.
+// instead of leaving the user with nothing; one the user stopped while it started needs no message.
 TEST_F(WordProcessorTest, EditInWordReportsAWordProcessorThatFailsToStart)
 {
-    FakeDialogs dialogs;
-    word.failing << QStringLiteral("setVisible(true)");
-    word.failure = { QStringLiteral("Failed to open display"), false };
-    click(&frmMain::btnEditMSWord);
+    const struct {
+        const char *what;
+        bool cancelled;
+        const char *message; // empty: none
+    } cases[] = {
+        { "fails", false,
+            "An error occurred while exporting the form to MS Word®.   \n\n"
+            "If this problem persists, please restart this Program!   \n"
+            "LibreOffice reported: Failed to open display   " },
+        { "stopped by the user", true, "" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDialogs dialogs;
+        word.log.clear();
+        word.failing = { QStringLiteral("setVisible(true)") };
+        word.failure = { c.cancelled ? QString() : QStringLiteral("Failed to open display"), c.cancelled };
+        click(&frmMain::btnEditMSWord);
 
-    ASSERT_EQ(dialogs.boxes().size(), 1);
-    EXPECT_EQ(dialogs.boxes()[0].text,
-        QStringLiteral("An error occurred while exporting the form to MS Word®.   \n\n"
-                       "If this problem persists, please restart this Program!   \n"
-                       "LibreOffice reported: Failed to open display   "));
-    EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("MS Word® Error!"));
-    EXPECT_FALSE(word.log.contains(QStringLiteral("activate")));
-    EXPECT_EQ(word.alive, 0);
+        if (*c.message) {
+            ASSERT_EQ(dialogs.boxes().size(), 1);
+            EXPECT_EQ(dialogs.boxes()[0].text, QString::fromUtf8(c.message));
+            EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("MS Word® Error!"));
+        } else {
+            EXPECT_TRUE(dialogs.boxes().isEmpty());
+        }
+        EXPECT_FALSE(word.log.contains(QStringLiteral("activate")));
+        EXPECT_EQ(word.alive, 0);
+        expectRestored();
+    }
+}
+
+// The desktop's own word processor on a Writer that hangs as it starts: the user stops the wait
+// through the offer, and is back in the window with no message and nothing of Writer left running.
+TEST_F(WordProcessorTest, EditInWordStoppedWhileWriterStartsLeavesNothingRunning)
+{
+    QTemporaryDir office;
+    const auto writeFile = [&office](const char *name, const QByteArray &text) {
+        QFile file(office.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+    };
+    writeFile("soffice", "#!/bin/sh\necho $$ > \"$(dirname \"$0\")/office.pid\"\nexec sleep 300\n");
+    writeFile("libvclplug_gen.so", ""); // an office that can show windows
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", office.path().toUtf8() + ':' + path);
+    wordprocessor::Factory *fake = wordprocessor::install(nullptr);
+    FakeDialogs dialogs;
+    dialogs.cancelWait();
+    click(&frmMain::btnEditMSWord);
+    wordprocessor::install(fake);
+    qputenv("PATH", path);
+
+    EXPECT_EQ(dialogs.waits().size(), 1);
+    EXPECT_FALSE(dialogs.waitShown());
+    EXPECT_TRUE(dialogs.boxes().isEmpty()) << dialogs.boxes().value(0).text.toStdString();
     expectRestored();
+    QFile pidFile(office.filePath(QStringLiteral("office.pid")));
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const pid_t pid = pidFile.readAll().trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    // Killed, it is at most a zombie until init reaps it.
+    QDeadlineTimer patience(10000);
+    const auto alive = [pid] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        return stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
+    };
+    while (alive() && !patience.hasExpired())
+        QThread::msleep(20);
+    EXPECT_FALSE(alive());
 }
 
 TEST_F(WordProcessorTest, APageValueThatIsNoNumberIsRefusedAloneAndTheOthersApply)

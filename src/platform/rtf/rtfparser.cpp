@@ -1,6 +1,9 @@
 #include "rtfparser.h"
 
+#include "keptproperties.h"
+
 #include <algorithm>
+#include <utility>
 
 // The token loop, the group stack and the dispatch of control words to their destinations.
 namespace rtf {
@@ -50,9 +53,22 @@ Parser::Parser(QByteArrayView data, QTextCursor &cursor, bool inserting)
     : m_tokens(data)
     , m_cursor(cursor)
     , m_builder(cursor, inserting)
-    , m_tables(cursor, m_builder)
+    , m_tables(cursor, m_builder, m_colors)
 {
     m_stack.emplace_back();
+}
+
+PageSettings Parser::pageSettings() const
+{
+    const PageSettings unset { -1, -1, -1, -1, -1, -1 };
+    if (m_page == unset)
+        return {};
+    // What the file leaves out takes RTF's own value (Letter paper, 1.25-inch side and 1-inch top
+    // and bottom margins), as other readers lay it out; a missing top margin is not zero.
+    const auto given = [](int value, int fallback) { return value >= 0 ? value : fallback; };
+    return { given(m_page.paperWidth, 12240), given(m_page.paperHeight, 15840),
+        given(m_page.marginLeft, 1800), given(m_page.marginRight, 1800), given(m_page.marginTop, 1440),
+        given(m_page.marginBottom, 1440) };
 }
 
 void Parser::run()
@@ -125,6 +141,8 @@ void Parser::run()
     if (m_stack.size() > 1)
         m_damaged = true;
     flushBytes();
+    if (m_pageText.document)
+        endPageText(state());
     flushRun();
     if (m_tables.depth() > 0) {
         // A document that ends inside a table (no closing \row) keeps what the table holds.
@@ -147,6 +165,12 @@ bool Parser::skipFallback()
     return true;
 }
 
+Destination Parser::textDestination() const
+{
+    return m_pageText.document && m_stack.size() > m_pageText.depth ? Destination::PageText
+                                                                    : Destination::Normal;
+}
+
 void Parser::pushGroup()
 {
     m_stack.push_back(m_stack.back());
@@ -161,7 +185,7 @@ void Parser::popGroup()
     while (!m_fields.empty() && m_stack.size() < m_fields.back().depth)
         endField();
     if (m_noteDepth != 0 && m_stack.size() < m_noteDepth)
-        endNote();
+        endNote(closed.chars.note ? closed.chars.note : quint8(Footnote));
     const Destination outer = state().destination;
     switch (closed.destination) {
     case Destination::FontTable:
@@ -178,6 +202,10 @@ void Parser::popGroup()
         // Text before the first paragraph that names a style is in Normal.
         if (outer == Destination::Normal)
             applyStyle(m_paragraphStyles, 0, true);
+        break;
+    case Destination::PageText:
+        if (outer != Destination::PageText)
+            endPageText(closed);
         break;
     case Destination::Pn:
         // The numbering a \pn group describes belongs to the paragraph around it.
@@ -251,22 +279,33 @@ void Parser::controlWord(const Token &token)
         s.destination = Destination::DropText;
         return;
     case Word::HeaderFooter:
+        // One of each kind is kept, as one section's; the others are lost.
+        if (s.destination == Destination::Normal && !m_pageText.document) {
+            beginPageText(token.data);
+            s.destination = Destination::PageText;
+        } else {
+            s.destination = Destination::Skip;
+            m_leftOut |= HeadersFooters;
+        }
+        return;
     case Word::Annotation:
     case Word::ShapeInstruction:
         s.destination = Destination::Skip;
-        m_leftOut |= word == Word::HeaderFooter ? HeadersFooters
-            : word == Word::Annotation          ? Comments
-                                                : Drawings;
+        m_leftOut |= word == Word::Annotation ? Comments : Drawings;
         return;
     case Word::Field:
-        if (s.destination == Destination::Normal && m_fields.size() < 32)
-            m_fields.push_back({ m_stack.size(), m_contentCount, {} });
+        if (m_fields.size() < 32) {
+            if (s.destination == Destination::Normal)
+                m_fields.push_back({ m_stack.size(), m_contentCount, {}, -1 });
+            else if (s.destination == Destination::PageText)
+                m_fields.push_back({ m_stack.size(), m_contentCount, {}, m_pageText.cursor.position() });
+        }
         [[fallthrough]];
     case Word::Ud:
     case Word::FieldResult:
     case Word::ShapePicture:
         if (s.destination == Destination::DropText)
-            s.destination = Destination::Normal;
+            s.destination = textDestination();
         return;
     case Word::FieldInstruction:
         s.destination = m_fields.empty() ? Destination::Skip : Destination::FieldInstruction;
@@ -278,6 +317,11 @@ void Parser::controlWord(const Token &token)
             s.destination = Destination::Skip;
         return;
     case Word::Picture:
+        if (s.destination == Destination::PageText) {
+            s.destination = Destination::Skip;
+            m_leftOut |= Pictures;
+            return;
+        }
         s.destination = Destination::Picture;
         m_picture = Picture();
         return;
@@ -301,6 +345,14 @@ void Parser::controlWord(const Token &token)
         return;
     case Word::StyleSheet:
         s.destination = Destination::StyleSheet;
+        return;
+    case Word::NoteAlternate:
+        // An endnote is a footnote group that says so after its start.
+        if (m_noteDepth != 0 && s.chars.note) {
+            s.chars.note = Endnote;
+            if (m_runState.note == Footnote)
+                m_runState.note = Endnote;
+        }
         return;
     case Word::UnicodeSkip:
         s.unicodeSkip = std::clamp(param, 0, 16);
@@ -344,6 +396,10 @@ void Parser::controlWord(const Token &token)
     case Destination::Pn:
         pnWord(word, param);
         return;
+    case Destination::PageText:
+        if (pageTextWord(word))
+            return;
+        break;
     case Destination::Skip:
         return;
     }
@@ -393,11 +449,18 @@ void Parser::controlWord(const Token &token)
         break;
     case Word::Page:
         breakPage();
+        m_sectionBreak = false;
         break;
     case Word::Sect:
+        // A section starts on a new page unless the next one says otherwise (\sbknone), as in
+        // Word and LibreOffice; the editor keeps the break, not the section.
         flushRun();
-        if (m_builder.paragraphHasContent())
-            endParagraph();
+        m_sectionBreak = !m_builder.pageBreakPending();
+        breakPage();
+        break;
+    case Word::SectionContinuous:
+        if (std::exchange(m_sectionBreak, false))
+            m_builder.cancelPageBreakBeforeNext();
         break;
     // \cell and \row belong to the outermost table; nested tables end theirs with \nestcell and
     // \nestrow at their paragraphs' \itap.
@@ -448,6 +511,7 @@ void Parser::controlWord(const Token &token)
         p.pnStyle = list.pnStyle;
         p.pnStart = list.pnStart;
         applyStyle(m_paragraphStyles, param, true);
+        p.style = param;
         break;
     }
     case Word::CharacterStyle:
@@ -458,7 +522,9 @@ void Parser::controlWord(const Token &token)
             m_defaultTab = std::min(param, kMaxTwips);
         break;
     default:
-        if (m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))
+        // A header's table is read as tabbed lines; its row words must not reach the body's tables.
+        if (s.destination != Destination::PageText
+            && m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))
             break;
         paragraphWord(word, param, token.hasParam);
         tabWord(word, param);

@@ -1,5 +1,8 @@
 #include "rtfparser.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+
 #include <algorithm>
 #include <utility>
 
@@ -18,20 +21,22 @@ void Parser::text(QByteArrayView bytes)
     GroupState &s = state();
     switch (s.destination) {
     case Destination::Normal:
+    case Destination::PageText: {
         if (s.chars.hidden)
             return;
-        {
+        if (s.destination == Destination::Normal) {
             if (m_noteDepth != 0 && !noteText(bytes))
                 return;
             beforeContent();
             m_contentCount += bytes.size();
-            const int codePage = codePageOf(s);
-            if (!m_pendingBytes.isEmpty() && m_pendingCodePage != codePage)
-                flushBytes();
-            m_pendingCodePage = codePage;
-            m_pendingBytes.append(bytes);
-            break;
         }
+        const int codePage = codePageOf(s);
+        if (!m_pendingBytes.isEmpty() && m_pendingCodePage != codePage)
+            flushBytes();
+        m_pendingCodePage = codePage;
+        m_pendingBytes.append(bytes);
+        break;
+    }
     case Destination::FontTable:
         for (const char c : bytes) {
             if (c == ';')
@@ -103,6 +108,13 @@ void Parser::appendChar(char16_t c)
         m_fields.back().instruction.append(QChar(c));
         return;
     }
+    if (s.destination == Destination::PageText) {
+        if (!s.chars.hidden) {
+            flushBytes();
+            appendPageText(QString(QChar(c)));
+        }
+        return;
+    }
     if (s.destination != Destination::Normal || s.chars.hidden)
         return;
     if (m_noteDepth != 0) {
@@ -144,6 +156,13 @@ void Parser::flushBytes()
 {
     if (m_pendingBytes.isEmpty())
         return;
+    if (state().destination == Destination::PageText) {
+        QString text;
+        m_decoder.decode(m_pendingCodePage, m_pendingBytes, text);
+        m_pendingBytes.clear();
+        appendPageText(text);
+        return;
+    }
     const CharState &chars = state().chars;
     if (!(chars == m_runState))
         emitRun();
@@ -185,6 +204,32 @@ void Parser::finishParagraph(int depth)
         ++m_pnSequence;
     m_builder.endParagraph(
         blockFormat(s.para, list.has_value()), charFormat(s.chars), list ? &*list : nullptr);
+    dropContextualSpace(s.para);
+}
+
+// Word's "no space between paragraphs of the same style" (\contextualspace, on by default for
+// list paragraphs): the editor has no such rule, so the space goes from the formats themselves.
+void Parser::dropContextualSpace(const ParaState &para)
+{
+    const QTextBlock block = m_cursor.block();
+    const QTextBlock previous = block.previous();
+    if (previous.isValid() && previous == m_lastBlock && para.style == m_lastStyle) {
+        const auto setMargin = [](const QTextBlock &target, bool top) {
+            QTextBlockFormat format;
+            if (top)
+                format.setTopMargin(0);
+            else
+                format.setBottomMargin(0);
+            QTextCursor(target).mergeBlockFormat(format);
+        };
+        if (m_lastContextual && previous.blockFormat().bottomMargin() != 0)
+            setMargin(previous, false);
+        if (para.contextualSpace && block.blockFormat().topMargin() != 0)
+            setMargin(block, true);
+    }
+    m_lastBlock = block;
+    m_lastStyle = para.style;
+    m_lastContextual = para.contextualSpace;
 }
 
 void Parser::breakPage()
@@ -212,6 +257,61 @@ void Parser::endRow(int depth)
         finishParagraph(m_tables.depth());
     if (!m_tables.endRow(depth) && m_builder.paragraphHasContent())
         endParagraph();
+}
+
+void Parser::beginPageText(QByteArrayView kind)
+{
+    m_pageText.kind = kind.toByteArray();
+    m_pageText.depth = m_stack.size();
+    m_pageText.document = std::make_unique<QTextDocument>();
+    m_pageText.cursor = QTextCursor(m_pageText.document.get());
+}
+
+// The words that end a header's paragraphs and cells; false for the words the body handles alike.
+bool Parser::pageTextWord(Word word)
+{
+    switch (word) {
+    case Word::Par:
+    case Word::Sect:
+    case Word::Page:
+    case Word::Row:
+    case Word::NestRow:
+        flushBytes();
+        m_pageText.cursor.setBlockFormat(blockFormat(state().para, false));
+        m_pageText.cursor.insertBlock();
+        return true;
+    case Word::Cell:
+    case Word::NestCell:
+        appendChar(u'\t');
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Parser::appendPageText(const QString &text)
+{
+    m_pageText.cursor.insertText(text, charFormat(state().chars));
+}
+
+void Parser::endPageText(const GroupState &closed)
+{
+    const PageTextEntry entry = std::exchange(m_pageText, PageTextEntry());
+    QTextDocument &document = *entry.document;
+    QTextCursor cursor = entry.cursor;
+    // A header's last \par ends its last paragraph; it starts no empty one.
+    if (document.blockCount() > 1 && document.lastBlock().length() == 1)
+        cursor.deletePreviousChar();
+    else
+        cursor.setBlockFormat(blockFormat(closed.para, false));
+    if (document.toPlainText().trimmed().isEmpty())
+        return;
+    const bool known = std::any_of(m_pageTexts.cbegin(), m_pageTexts.cend(),
+        [&](const PageText &text) { return text.kind == entry.kind; });
+    if (known)
+        m_leftOut |= HeadersFooters; // a later section's
+    else
+        m_pageTexts.append({ entry.kind, QTextDocumentFragment(&document) });
 }
 
 } // namespace rtf

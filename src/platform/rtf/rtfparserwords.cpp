@@ -102,6 +102,9 @@ void Parser::paragraphWord(Word word, int param, bool hasParam)
     case Word::PageBreakBefore:
         p.pageBreakBefore = !hasParam || param != 0;
         break;
+    case Word::ContextualSpace:
+        p.contextualSpace = !hasParam || param != 0;
+        break;
     case Word::Ls:
         p.listOverride = param;
         break;
@@ -125,10 +128,14 @@ void Parser::characterWord(Word word, int param, bool hasParam)
     CharState &c = s.chars;
     const bool on = !hasParam || param != 0;
     switch (word) {
-    case Word::Plain:
+    case Word::Plain: {
+        // A note's text stays the note's.
+        const quint8 note = c.note;
         c = CharState();
+        c.note = note;
         s.codePage = m_documentCodePage;
         break;
+    }
     case Word::Bold:
         c.bold = on;
         break;

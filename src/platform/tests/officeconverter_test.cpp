@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 // LibreOffice's conversions and Writer launches, run against stand-ins for soffice (shell scripts
 // first on the PATH), so that crashes, hangs and failed starts happen on cue.
@@ -261,6 +264,76 @@ TEST(OfficeConverter, WriterThatFailsToStartIsReported)
         if (c.started && !office.isEmpty())
             ::kill(office.toInt(), SIGKILL);
     }
+}
+
+// Writer that takes long to start can be stopped as a conversion can: the offer shows while the
+// start is watched, and a stopped start leaves nothing running that would open a window later.
+TEST(OfficeConverter, StoppedWriterStartLeavesNothingRunning)
+{
+    FakeDialogs dialogs;
+    dialogs.cancelWait();
+    const StandIn soffice("echo $$ > \"$here/office.pid\"\nsleep 300\n");
+    const office::Launch launch = office::openInWriter(soffice.folder.filePath(QStringLiteral("lease.rtf")));
+    EXPECT_FALSE(launch.started);
+    EXPECT_TRUE(launch.cancelled);
+    EXPECT_TRUE(launch.report.isEmpty());
+    EXPECT_EQ(
+        dialogs.waits(), QStringList { QStringLiteral("LibreOffice is still working on the Form...   ") });
+    EXPECT_FALSE(dialogs.waitShown());
+    const QByteArray office = soffice.read(QStringLiteral("office.pid")).trimmed();
+    ASSERT_FALSE(office.isEmpty());
+    EXPECT_FALSE(stillRunning(office));
+}
+
+// The hand-over folder of a run that was killed goes at the next start; one a running program
+// holds stays, whatever its age.
+TEST(OfficeConverter, HandOverFolderOfAKilledRunGoesAtTheNextStart)
+{
+    if (qEnvironmentVariableIsSet("HANDOVER_HOLDER")) {
+        // The other program: holds its folder, says which, and waits to be killed.
+        QFile record(qEnvironmentVariable("HANDOVER_HOLDER"));
+        ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+        record.write(office::handOverFolder().toUtf8());
+        record.close();
+        QThread::sleep(300);
+        return;
+    }
+    // A temporary folder of the test's own: other runs' folders are none of its business.
+    QTemporaryDir temp;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toUtf8());
+    const QString record = temp.filePath(QStringLiteral("holder.txt"));
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HANDOVER_HOLDER"), record);
+    holder.setProcessEnvironment(environment);
+    holder.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=OfficeConverter.HandOverFolderOfAKilledRunGoesAtTheNextStart") });
+    ASSERT_TRUE(holder.waitForStarted());
+    QString held;
+    for (QDeadlineTimer patience(60000); held.isEmpty() && !patience.hasExpired(); QThread::msleep(20)) {
+        QFile in(record);
+        if (in.open(QIODevice::ReadOnly))
+            held = QString::fromUtf8(in.readAll());
+    }
+    ASSERT_TRUE(held.startsWith(temp.path())) << held.toStdString();
+    // A folder of an earlier version, which kept no lock.
+    const QString unlocked = temp.filePath(QStringLiteral("Quillory-AbCd12"));
+    ASSERT_TRUE(QDir().mkpath(unlocked + QStringLiteral("/launch-x")));
+    const QString own = office::handOverFolder();
+
+    office::removeAbandonedHandOverFolders();
+    EXPECT_TRUE(QFileInfo(held).isDir()) << "the folder of a running program was removed";
+    EXPECT_TRUE(QFileInfo(own).isDir());
+    EXPECT_FALSE(QFileInfo::exists(unlocked));
+
+    ::kill(pid_t(holder.processId()), SIGKILL);
+    holder.waitForFinished();
+    ASSERT_TRUE(QFileInfo(held).isDir()) << "a killed run leaves its folder";
+    office::removeAbandonedHandOverFolders();
+    EXPECT_FALSE(QFileInfo::exists(held));
+    EXPECT_TRUE(QFileInfo(own).isDir());
+    qputenv("TMPDIR", oldTemp);
 }
 
 // Files handed over to Writer live in one folder of the run, which goes when the program ends.
