@@ -130,6 +130,13 @@ void frmMain::wireControls()
         SSTab->widget(tab)->installEventFilter(this);
 }
 
+SearchTabControls frmMain::searchTab() const
+{
+    return { cboQuery, optAND, optOR, optPHRASE, cmdSearch, fmeSearchMode, optAND1, optOR1, optPHRASE1,
+        lblSearchGuide, lblSearchGuide1, fmeSearchResult, lstSearch, lblDisplayHits, btnPreviousHit,
+        btnNextHit, cboDisplayHit, tmrUpdateSearchGuide };
+}
+
 void frmMain::Form_Load(const QString &appFolder)
 {
     NewMyFormMode = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainmenus.h"
+#include "searchtabcontrols.h"
 #include "showndocument.h"
 
 #include <QColor>
@@ -59,6 +60,8 @@ public:
     ShownDocument &document() { return m_document; }
     // The client area the twips positions are measured in (menu bar excluded, status bar included).
     QWidget *client() const { return m_client; }
+    // The controls of tab 1, for the search code.
+    SearchTabControls searchTab() const;
     double ScaleWidth() const;
     double ScaleHeight() const;
 

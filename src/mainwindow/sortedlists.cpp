@@ -19,6 +19,14 @@ template <typename TextAt> int insertPosition(int count, const QString &text, Te
     return low;
 }
 
+// The order of QString::compare without regard to case, on texts folded already: by UTF-16 unit
+// (QString's own operator< orders by code point, which differs beyond U+FFFF).
+bool unitLess(const QString &a, const QString &b)
+{
+    return std::lexicographical_compare(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+        [](QChar x, QChar y) { return x.unicode() < y.unicode(); });
+}
+
 } // namespace
 
 void SortedListBox::AddItem(const QString &text)
@@ -33,10 +41,22 @@ void SortedListBox::AddItems(const QStringList &texts)
             AddItem(text);
         return;
     }
-    // Stable, so that equal entries keep their order of adding, as AddItem keeps them.
-    QStringList sorted = texts;
-    std::stable_sort(sorted.begin(), sorted.end(),
-        [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    // Stable, so that equal entries keep their order of adding, as AddItem keeps them. Each text is
+    // folded once, where the comparison without regard to case folds both texts at every step.
+    struct Entry {
+        QString key;
+        qsizetype index = 0;
+    };
+    QList<Entry> entries;
+    entries.reserve(texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        entries.append({ texts.at(i).toCaseFolded(), i });
+    std::stable_sort(entries.begin(), entries.end(),
+        [](const Entry &a, const Entry &b) { return unitLess(a.key, b.key); });
+    QStringList sorted;
+    sorted.reserve(texts.size());
+    for (const Entry &entry : entries)
+        sorted.append(texts.at(entry.index));
     addItems(sorted);
 }
 

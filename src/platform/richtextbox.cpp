@@ -131,6 +131,15 @@ bool hasNoWritePermission(const QFileInfo &file)
     return !file.isWritable() || !(file.permissions() & anyWrite);
 }
 
+// Plain text replaces a read file whole: its page, headers and tab width go with it.
+void forgetWhatAFileSet(QTextDocument &doc)
+{
+    rtf::setPageSettings(doc, {});
+    rtf::setPageTexts(doc, {});
+    rtf::setPageTextPlacement(doc, {});
+    rtf::setDefaultTabTwips(doc);
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(QWidget *parent)
@@ -218,9 +227,7 @@ void RichTextBox::setText(const QString &text)
     m_leftOut.clear();
     replaceContent([&](QTextDocument &doc) {
         doc.setPlainText(text);
-        rtf::setPageSettings(doc, {});
-        rtf::setPageTexts(doc, {});
-        rtf::setDefaultTabTwips(doc);
+        forgetWhatAFileSet(doc);
     });
 }
 
@@ -241,9 +248,7 @@ void RichTextBox::setTextRTF(const QByteArray &data)
             }
         }
         doc.setPlainText(decodeTextLenient(data));
-        rtf::setPageSettings(doc, {});
-        rtf::setPageTexts(doc, {});
-        rtf::setDefaultTabTwips(doc);
+        forgetWhatAFileSet(doc);
     });
 }
 

@@ -1,6 +1,5 @@
 #include "searchbox.h"
 
-#include "frmmain.h"
 #include "keystrokes.h"
 #include "mybutton.h"
 
@@ -49,24 +48,25 @@ QChar virtualKeyCharacter(int key)
 
 } // namespace
 
-SearchBox::SearchBox(frmMain &form)
-    : QObject(&form)
-    , m_form(form)
+SearchBox::SearchBox(const SearchTabControls &controls, QString &typedKeys, QObject *parent)
+    : QObject(parent)
+    , m_controls(controls)
+    , m_typedKeys(typedKeys)
 {
     // Past queries are chosen from the list, never completed into the text as it is typed.
-    form.cboQuery->setCompleter(nullptr);
+    controls.cboQuery->setCompleter(nullptr);
     // A pasted query is shown as typed, never read as markup.
-    form.lblSearchGuide1->setTextFormat(Qt::PlainText);
+    controls.lblSearchGuide1->setTextFormat(Qt::PlainText);
     // An editable combo box takes the keys itself, as the focused widget, and hands them to its line
     // edit directly, past any filter there: the keys are filtered where they arrive.
-    form.cboQuery->installEventFilter(this);
-    form.tmrUpdateSearchGuide->setSingleShot(true);
+    controls.cboQuery->installEventFilter(this);
+    controls.tmrUpdateSearchGuide->setSingleShot(true);
 
-    pairOptions(form.optAND, form.optAND1, &SearchBox::optAND_Click);
-    pairOptions(form.optOR, form.optOR1, &SearchBox::optOR_Click);
-    pairOptions(form.optPHRASE, form.optPHRASE1, &SearchBox::optPHRASE_Click);
+    pairOptions(controls.optAND, controls.optAND1, &SearchBox::optAND_Click);
+    pairOptions(controls.optOR, controls.optOR1, &SearchBox::optOR_Click);
+    pairOptions(controls.optPHRASE, controls.optPHRASE1, &SearchBox::optPHRASE_Click);
 
-    connect(form.tmrUpdateSearchGuide, &QTimer::timeout, this, &SearchBox::tmrUpdateSearchGuide_Timer);
+    connect(controls.tmrUpdateSearchGuide, &QTimer::timeout, this, &SearchBox::tmrUpdateSearchGuide_Timer);
 }
 
 // Selecting an option that was not selected, by code or by hand, runs its click; the twin in the
@@ -85,9 +85,9 @@ void SearchBox::pairOptions(QRadioButton *option, QRadioButton *twin, void (Sear
 
 SearchMode SearchBox::SearchMode() const
 {
-    if (m_form.optAND->isChecked())
+    if (m_controls.optAND->isChecked())
         return SearchMode::AllWords;
-    if (m_form.optOR->isChecked())
+    if (m_controls.optOR->isChecked())
         return SearchMode::AnyWord;
     return SearchMode::Phrase;
 }
@@ -123,10 +123,10 @@ bool SearchBox::eventFilter(QObject *watched, QEvent *event)
 void SearchBox::cboQuery_KeyPress(int &keyAscii)
 {
     if (queryrules::IsAdmittedKey(char16_t(keyAscii)))
-        m_form.fmeSearchMode->hide();
+        m_controls.fmeSearchMode->hide();
     else
         keyAscii = 0;
-    m_form.tmrUpdateSearchGuide->start();
+    m_controls.tmrUpdateSearchGuide->start();
 }
 
 bool SearchBox::cboQuery_KeyDown(int keyCode)
@@ -135,9 +135,9 @@ bool SearchBox::cboQuery_KeyDown(int keyCode)
         emit SearchRequested();
         return false;
     }
-    m_form.TypedKeys += virtualKeyCharacter(keyCode);
+    m_typedKeys += virtualKeyCharacter(keyCode);
     if (keyCode == Qt::Key_Delete)
-        m_form.tmrUpdateSearchGuide->start();
+        m_controls.tmrUpdateSearchGuide->start();
     return true;
 }
 
@@ -150,7 +150,7 @@ void SearchBox::cboQuery_KeyUp()
 void SearchBox::tmrUpdateSearchGuide_Timer()
 {
     UpdateSearchGuide();
-    m_form.tmrUpdateSearchGuide->stop();
+    m_controls.tmrUpdateSearchGuide->stop();
 }
 
 void SearchBox::UpdateSearchGuide()
@@ -158,9 +158,9 @@ void SearchBox::UpdateSearchGuide()
     StripLeadingOperators();
     StripTrailingOperators();
     StripOperatorWords();
-    if (SearchMode() != SearchMode::Phrase && queryrules::EndsWithTypedOperator(m_form.TypedKeys)) {
+    if (SearchMode() != SearchMode::Phrase && queryrules::EndsWithTypedOperator(m_typedKeys)) {
         StripOperatorWords();
-        m_form.TypedKeys.clear();
+        m_typedKeys.clear();
         sendEnd();
     }
     renderGuide();
@@ -195,19 +195,19 @@ void SearchBox::StripDanglingOperators()
 
 void SearchBox::optAND_Click()
 {
-    m_form.optAND1->setChecked(true);
+    m_controls.optAND1->setChecked(true);
     modeChosen(true);
 }
 
 void SearchBox::optOR_Click()
 {
-    m_form.optOR1->setChecked(true);
+    m_controls.optOR1->setChecked(true);
     modeChosen(true);
 }
 
 void SearchBox::optPHRASE_Click()
 {
-    m_form.optPHRASE1->setChecked(true);
+    m_controls.optPHRASE1->setChecked(true);
     modeChosen(false);
 }
 
@@ -220,29 +220,29 @@ void SearchBox::modeChosen(bool stripOperators)
         StripDanglingOperators();
     }
     renderGuide();
-    m_form.cboQuery->setFocus();
+    m_controls.cboQuery->setFocus();
     sendEnd();
 }
 
 void SearchBox::renderGuide()
 {
     const queryrules::SearchGuide guide = queryrules::RenderSearchGuide(boxText(), SearchMode());
-    m_form.lblSearchGuide->setText(guide.mode);
-    m_form.lblSearchGuide1->setText(guide.query);
+    m_controls.lblSearchGuide->setText(guide.mode);
+    m_controls.lblSearchGuide1->setText(guide.query);
 }
 
 QString SearchBox::boxText() const
 {
-    return m_form.cboQuery->currentText();
+    return m_controls.cboQuery->currentText();
 }
 
 void SearchBox::setBoxText(const QString &text)
 {
     if (text != boxText())
-        m_form.cboQuery->setEditText(text);
+        m_controls.cboQuery->setEditText(text);
 }
 
 void SearchBox::sendEnd()
 {
-    keystrokes::send(&m_form, Qt::Key_End);
+    keystrokes::send(m_controls.cboQuery->window(), Qt::Key_End);
 }

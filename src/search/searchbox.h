@@ -1,10 +1,10 @@
 #pragma once
 
 #include "queryrules.h"
+#include "searchtabcontrols.h"
 
 #include <QObject>
 
-class frmMain;
 class QRadioButton;
 
 // The query box of the search tab: its key filter, the clean-up of the operator words AND, OR and
@@ -13,7 +13,8 @@ class SearchBox : public QObject {
     Q_OBJECT
 public:
     // Connects the guide's timer and watches the keys of the query box.
-    explicit SearchBox(frmMain &form);
+    // typedKeys: the keys typed into the query box since the window's load.
+    SearchBox(const SearchTabControls &controls, QString &typedKeys, QObject *parent);
 
     queryrules::SearchMode SearchMode() const;
 
@@ -50,5 +51,6 @@ private:
     void modeChosen(bool stripOperators);
     void pairOptions(QRadioButton *option, QRadioButton *twin, void (SearchBox::*click)());
 
-    frmMain &m_form;
+    SearchTabControls m_controls;
+    QString &m_typedKeys;
 };

@@ -21,7 +21,7 @@ public:
 void attachSearch(frmMain &form)
 {
     auto *state = new SearchState(&form);
-    auto *box = new SearchBox(form);
+    auto *box = new SearchBox(form.searchTab(), form.TypedKeys, &form);
     auto *navigation = new HitNavigation(form);
     new SearchResults(form, *box, state->session);
     new ResultOpener(form, *navigation, state->session);

@@ -211,8 +211,13 @@ TEST_F(MainWindowTest, StartingStateOfControlsBeforeTheDatabase)
 
 TEST(SortedListBox, KeepsEntriesInOrderWithoutRegardToCaseAddedOneByOneOrAllAtOnce)
 {
-    const QStringList added { "deed", "Affidavit", "contract", "Bond", "affidavit", "Deed" };
-    const QStringList expected { "Affidavit", "affidavit", "Bond", "contract", "deed", "Deed" };
+    // Beside ASCII: letters that fold alike, folding that is not one letter for one, and texts
+    // beyond U+FFFF; all at once must sort them exactly as one by one.
+    const QStringList added { "deed", "Affidavit", "contract", "Bond", "affidavit", "Deed", "Ñora", "ñora",
+        "Straße", "STRASSE", "ﬁling", "FILING", "İnci", "inci", "Σοφός", "σοφόσ", "𐐀dam", "𐐨dam", "\uffa0" };
+    const QStringList expected { "Affidavit", "affidavit", "Bond", "contract", "deed", "Deed", "FILING",
+        "inci", "STRASSE", "Straße", "Ñora", "ñora", "İnci", "Σοφός", "σοφόσ", "𐐀dam", "𐐨dam", "ﬁling",
+        "\uffa0" };
     const auto order = [](const SortedListBox &list) {
         QStringList texts;
         for (int i = 0; i < list.count(); ++i)
@@ -228,6 +233,9 @@ TEST(SortedListBox, KeepsEntriesInOrderWithoutRegardToCaseAddedOneByOneOrAllAtOn
     EXPECT_EQ(order(allAtOnce), expected);
     // Into a list that has entries already, each finds its place.
     allAtOnce.AddItems({ "bond", "Zoning", "a" });
-    EXPECT_EQ(order(allAtOnce),
-        QStringList({ "a", "Affidavit", "affidavit", "Bond", "bond", "contract", "deed", "Deed", "Zoning" }));
+    QStringList more = expected;
+    more.insert(more.indexOf("STRASSE") + 2, "Zoning");
+    more.insert(more.indexOf("Bond") + 1, "bond");
+    more.prepend("a");
+    EXPECT_EQ(order(allAtOnce), more);
 }

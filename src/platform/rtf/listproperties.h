@@ -19,4 +19,8 @@ constexpr int kListStartProperty = QTextFormat::UserProperty + 0x54;
 // Table: where its rows start, in twips from the margin (\trleft), when not at the margin.
 constexpr int kTableLeftProperty = QTextFormat::UserProperty + 0x55;
 
+// Table cell: the widths in twips (top, left, bottom, right) of borders thinner than the pixel the
+// editor draws them with, so that a save writes them as read (Word's grid lines are half a point).
+constexpr int kCellBorderTwipsProperty = QTextFormat::UserProperty + 0x56;
+
 } // namespace rtf

@@ -15,7 +15,19 @@ struct PageText {
     QTextDocumentFragment content;
 };
 
+// Which of the headers and footers a page shows, and where they sit, as the file said it.
+struct PageTextPlacement {
+    bool titlePage = false; // \titlepg: the first page has its own
+    bool facingPages = false; // \facingp: left and right pages have their own
+    int headerDistance = -1; // \headery, twips from the top edge; -1 when the file names none
+    int footerDistance = -1; // \footery, twips from the bottom edge
+
+    bool operator==(const PageTextPlacement &) const = default;
+};
+
 QList<PageText> pageTexts(const QTextDocument &document);
 void setPageTexts(QTextDocument &document, const QList<PageText> &texts);
+PageTextPlacement pageTextPlacement(const QTextDocument &document);
+void setPageTextPlacement(QTextDocument &document, const PageTextPlacement &placement);
 
 } // namespace rtf

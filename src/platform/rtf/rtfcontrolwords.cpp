@@ -130,6 +130,10 @@ const Table &table()
         { "margrsxn", Word::MargR },
         { "margtsxn", Word::MargT },
         { "margbsxn", Word::MargB },
+        { "titlepg", Word::TitlePg },
+        { "facingp", Word::FacingP },
+        { "headery", Word::HeaderY },
+        { "footery", Word::FooterY },
 
         { "par", Word::Par },
         { "line", Word::Line },

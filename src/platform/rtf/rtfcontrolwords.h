@@ -82,6 +82,10 @@ enum class Word {
     MargR,
     MargT,
     MargB,
+    TitlePg,
+    FacingP,
+    HeaderY,
+    FooterY,
     // text
     Par,
     Line,

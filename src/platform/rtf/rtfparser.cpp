@@ -438,6 +438,18 @@ void Parser::controlWord(const Token &token)
     case Word::MargB:
         m_page.marginBottom = std::clamp(param, 0, kMaxTwips);
         break;
+    case Word::TitlePg:
+        m_pageTextPlacement.titlePage = true;
+        break;
+    case Word::FacingP:
+        m_pageTextPlacement.facingPages = true;
+        break;
+    case Word::HeaderY:
+        m_pageTextPlacement.headerDistance = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::FooterY:
+        m_pageTextPlacement.footerDistance = std::clamp(param, 0, kMaxTwips);
+        break;
     case Word::Par:
         endParagraph();
         break;

@@ -111,6 +111,7 @@ public:
     // Parts of the document the editor could not keep (headers and footers, comments ...).
     QStringList leftOut() const;
     const QList<PageText> &pageTexts() const { return m_pageTexts; }
+    const PageTextPlacement &pageTextPlacement() const { return m_pageTextPlacement; }
 
 private:
     struct Font {
@@ -273,6 +274,7 @@ private:
 
     PageTextEntry m_pageText;
     QList<PageText> m_pageTexts;
+    PageTextPlacement m_pageTextPlacement;
 
     Picture m_picture;
     PageSettings m_page { -1, -1, -1, -1, -1, -1 }; // -1: not named in the file

@@ -60,6 +60,7 @@ ReadResult read(QByteArrayView data, QTextDocument &document)
     cursor.endEditBlock();
     setPageSettings(document, parser.pageSettings());
     setPageTexts(document, parser.pageTexts());
+    setPageTextPlacement(document, parser.pageTextPlacement());
     setDefaultTabTwips(document, parser.defaultTabTwips());
     document.setUndoRedoEnabled(undo);
     document.setModified(false);

@@ -344,6 +344,10 @@ QTextTableCellFormat TableBuilder::cellFormat(const CellDef &cell)
     static constexpr QTextFormat::Property paddings[4]
         = { QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
               QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding };
+    if (std::any_of(
+            cell.borders.begin(), cell.borders.end(), [](qint16 twips) { return twips > 0 && twips < 15; }))
+        format.setProperty(kCellBorderTwipsProperty,
+            QVariantList { cell.borders[0], cell.borders[1], cell.borders[2], cell.borders[3] });
     for (size_t side = 0; side < 4; ++side) {
         if (cell.padding[side] >= 0 && cell.paddingUnit[side] != 0)
             format.setProperty(paddings[side], twipsToUnits(cell.padding[side]));

@@ -41,13 +41,13 @@ std::vector<int> columnRights(const QTextTableFormat &format, int columns, int t
     return rights;
 }
 
-void writeBorder(RtfBuffer &out, const char *side, qreal width, QTextFrameFormat::BorderStyle style)
+void writeBorder(RtfBuffer &out, const char *side, int twips, QTextFrameFormat::BorderStyle style)
 {
-    if (width <= 0 || style == QTextFrameFormat::BorderStyle_None)
+    if (twips <= 0 || style == QTextFrameFormat::BorderStyle_None)
         return;
     out.controlWord(side);
     out.controlWord(style == QTextFrameFormat::BorderStyle_Double ? "brdrdb" : "brdrs");
-    out.controlWord("brdrw", std::clamp(unitsToTwips(width), 1, 255));
+    out.controlWord("brdrw", std::clamp(twips, 1, 255));
 }
 
 // A cell's own margins, in Word's order: \clpadl is its top margin and \clpadt its left one.
@@ -98,21 +98,26 @@ QByteArray rowDefinition(
         if (cell.rowSpan() > 1)
             out.controlWord(cell.row() == row ? "clvmgf" : "clvmrg");
         const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-        const auto border = [&](QTextFormat::Property width) {
-            return cellFormat.hasProperty(width) ? cellFormat.doubleProperty(width) : tableBorder;
+        const QVariantList thin = cellFormat.property(kCellBorderTwipsProperty).toList();
+        // side: top, left, bottom, right. A hairline drawn a pixel wide goes out as thin as it came.
+        const auto border = [&](QTextFormat::Property width, int side) {
+            const int twips = unitsToTwips(
+                cellFormat.hasProperty(width) ? cellFormat.doubleProperty(width) : tableBorder);
+            const int read = thin.size() == 4 ? thin[side].toInt() : 0;
+            return read > 0 && read < twips && twips == unitsToTwips(1) ? read : twips;
         };
         const auto style = [&](QTextFormat::Property property) {
             return cellFormat.hasProperty(property)
                 ? QTextFrameFormat::BorderStyle(cellFormat.intProperty(property))
                 : QTextFrameFormat::BorderStyle_Solid;
         };
-        writeBorder(out, "clbrdrt", border(QTextFormat::TableCellTopBorder),
+        writeBorder(out, "clbrdrt", border(QTextFormat::TableCellTopBorder, 0),
             style(QTextFormat::TableCellTopBorderStyle));
-        writeBorder(out, "clbrdrl", border(QTextFormat::TableCellLeftBorder),
+        writeBorder(out, "clbrdrl", border(QTextFormat::TableCellLeftBorder, 1),
             style(QTextFormat::TableCellLeftBorderStyle));
-        writeBorder(out, "clbrdrb", border(QTextFormat::TableCellBottomBorder),
+        writeBorder(out, "clbrdrb", border(QTextFormat::TableCellBottomBorder, 2),
             style(QTextFormat::TableCellBottomBorderStyle));
-        writeBorder(out, "clbrdrr", border(QTextFormat::TableCellRightBorder),
+        writeBorder(out, "clbrdrr", border(QTextFormat::TableCellRightBorder, 3),
             style(QTextFormat::TableCellRightBorderStyle));
         if (cellFormat.hasProperty(QTextFormat::BackgroundBrush)
             && cellFormat.background().style() != Qt::NoBrush) {

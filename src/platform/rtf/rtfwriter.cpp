@@ -467,12 +467,17 @@ void DocumentWriter::writeNoteRun(const CharRun &run, QStringView text)
 void DocumentWriter::writePageTexts()
 {
     const QList<PageText> texts = pageTexts(m_document);
-    const auto has = [&](auto test) { return std::any_of(texts.cbegin(), texts.cend(), test); };
-    // A first page's own header shows only on a title page, left and right ones only facing pages.
-    if (has([](const PageText &text) { return text.kind == "headerf" || text.kind == "footerf"; }))
+    // Which headers show is the file's own choice: a right page's header of a file without facing
+    // pages stays unshown, as in the word processor that wrote it.
+    const PageTextPlacement placement = pageTextPlacement(m_document);
+    if (placement.titlePage)
         m_body.controlWord("titlepg");
-    if (has([](const PageText &text) { return text.kind.size() == 7 && !text.kind.endsWith('f'); }))
+    if (placement.facingPages)
         m_body.controlWord("facingp");
+    if (placement.headerDistance >= 0)
+        m_body.controlWord("headery", placement.headerDistance);
+    if (placement.footerDistance >= 0)
+        m_body.controlWord("footery", placement.footerDistance);
     for (const PageText &text : texts) {
         QTextDocument piece;
         piece.setDefaultFont(m_document.defaultFont());

@@ -41,7 +41,7 @@ QTextCharFormat formatAt(const QTextDocument &document, const QString &needle)
 }
 
 const QByteArray kLetter = "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}{\\f1\\fcharset128 MS Mincho;}}"
-                           "{\\colortbl;\\red200\\green0\\blue0;}\\sectd"
+                           "{\\colortbl;\\red200\\green0\\blue0;}\\sectd\\titlepg\\headery500"
                            "{\\header\\pard\\plain\\qc{\\b\\cf1 Santos} Law Office {\\f1 \\'82\\'cd}\\par}"
                            "{\\footer\\pard\\qr Page {\\field{\\*\\fldinst { PAGE }}{\\fldrslt 1}} of 3\\par}"
                            "{\\headerf\\pard First\\cell page\\row{\\pict\\pngblip 00}}"
@@ -82,12 +82,28 @@ TEST(RtfPageTexts, WrittenBackAndReadTheSame)
     EXPECT_TRUE(written.contains("\\titlepg")) << written.constData();
     EXPECT_TRUE(written.contains("{\\field{\\*\\fldinst PAGE}{\\fldrslt")) << written.constData();
     EXPECT_FALSE(written.contains("\\facingp"));
+    EXPECT_TRUE(written.contains("\\headery500"));
 
     QTextDocument back;
     rtf::read(written, back);
     EXPECT_EQ(describe(rtf::pageTexts(back)), describe(rtf::pageTexts(document)));
     EXPECT_EQ(back.toPlainText(), "Body text");
     EXPECT_EQ(rtf::write(back), written) << "a second save writes the same";
+}
+
+TEST(RtfPageTexts, OnlyTheHeadersTheFileShowsAreShownAfterASave)
+{
+    // A right page's header in a file without facing pages, a first page's without a title page:
+    // neither shows in the word processor that wrote the file, so the save must not switch them on.
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\headerr Right}{\\headerf First}\\pard Body\\par}", document);
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("{\\headerr")) << written.constData();
+    EXPECT_FALSE(written.contains("\\facingp")) << written.constData();
+    EXPECT_FALSE(written.contains("\\titlepg")) << written.constData();
+
+    rtf::read("{\\rtf1\\facingp{\\headerr Right}\\pard Body\\par}", document);
+    EXPECT_TRUE(rtf::write(document).contains("\\facingp"));
 }
 
 TEST(RtfPageTexts, NewContentForgetsThemAndInsertingReportsThem)

@@ -316,6 +316,29 @@ TEST(RtfTables, RowStartIsKeptThroughTheSave)
     }
 }
 
+// Word's grid lines are half a point (\brdrw10): shown a pixel wide, they are saved as thin as read,
+// or every row grows a quarter point in LibreOffice and Word.
+TEST(RtfTables, HairlineBordersAreSavedAsThinAsRead)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw30\\cellx2000"
+              "\\pard\\intbl a\\cell\\row}",
+        document);
+    QTextTable *table = tableIn(document.rootFrame());
+    ASSERT_TRUE(table);
+    EXPECT_DOUBLE_EQ(table->cellAt(0, 0).format().toTableCellFormat().topBorder(), 1);
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw30"))
+        << written.constData();
+
+    // A border the user made wider goes out at its new width.
+    QTextTableCell cell = table->cellAt(0, 0);
+    QTextTableCellFormat wider = cell.format().toTableCellFormat();
+    wider.setTopBorder(3);
+    cell.setFormat(wider);
+    EXPECT_TRUE(rtf::write(document).contains("\\clbrdrt\\brdrs\\brdrw45"));
+}
+
 // Word pads whole rows (\trpadd*); a cell with no padding of its own takes the row's.
 TEST(RtfTables, RowPaddingGoesToCellsWithoutTheirOwn)
 {
