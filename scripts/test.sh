@@ -7,3 +7,6 @@ scripts/setup.sh --with-test-tools
 scripts/format.sh --check
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/:
+# a leak, an overflow or undefined behaviour fails it.
+scripts/sanitize.sh
