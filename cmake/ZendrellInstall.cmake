@@ -8,7 +8,7 @@ set(zendrell_install_dir ${CMAKE_SOURCE_DIR}/src/app/install)
 install(TARGETS Zendrell RUNTIME DESTINATION ${ZENDRELL_PROGRAM_DIR})
 install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Forms.dat DESTINATION ${ZENDRELL_PROGRAM_DIR}
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/src/app/help/ DESTINATION ${ZENDRELL_PROGRAM_DIR}/help)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/src/mainwindow/help/ DESTINATION ${ZENDRELL_PROGRAM_DIR}/help)
 # The program finds its folder through /proc/self/exe, which names the link's target.
 file(CREATE_LINK ../${ZENDRELL_PROGRAM_DIR}/Zendrell ${CMAKE_CURRENT_BINARY_DIR}/zendrell SYMBOLIC)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zendrell DESTINATION bin)

@@ -22,9 +22,10 @@ void emptyClipboard()
 
 } // namespace
 
-ClipboardCommands::ClipboardCommands(frmMain &form)
+ClipboardCommands::ClipboardCommands(frmMain &form, ShownDocument &document)
     : QObject(&form)
     , m_form(form)
+    , m_document(document)
 {
     attachHandlers();
     connect(form.txtContent, &RichTextBox::KeyPress, this, [this](int &key) { txtContent_KeyPress(key); });
@@ -66,11 +67,11 @@ void ClipboardCommands::sendToEditor(Qt::Key key, Qt::KeyboardModifiers modifier
 // the key press that cleared it.
 void ClipboardCommands::btnCopy_Click()
 {
-    const bool saved = m_form.DocumentSaved;
+    const bool saved = m_document.DocumentSaved();
     emptyClipboard();
     sendToEditor(Qt::Key_C, Qt::ControlModifier);
     QMetaObject::invokeMethod(
-        this, [this, saved] { m_form.DocumentSaved = saved; }, Qt::QueuedConnection);
+        this, [this, saved] { m_document.setDocumentSaved(saved); }, Qt::QueuedConnection);
 }
 
 void ClipboardCommands::mnuCopy_Click()
@@ -102,12 +103,12 @@ void ClipboardCommands::mnuPopDelete_Click()
 
 void ClipboardCommands::txtContent_KeyPress(int &)
 {
-    m_form.DocumentSaved = false;
+    m_document.setDocumentSaved(false);
 }
 
 void ClipboardCommands::txtMyContent_KeyPress(int &)
 {
-    m_form.DocumentSaved = false;
+    m_document.setDocumentSaved(false);
 }
 
 void ClipboardCommands::txtContent_MouseDown(int button, int, int, int)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <Qt>
 
+class ShownDocument;
 class frmMain;
 
 // Cut, Copy, Paste, Select All and Delete, done by the editor of the tab itself on the keystroke
@@ -11,7 +12,7 @@ class frmMain;
 class ClipboardCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ClipboardCommands(frmMain &form);
+    ClipboardCommands(frmMain &form, ShownDocument &document);
 
     void btnCopy_Click();
     void mnuCopy_Click();
@@ -30,4 +31,5 @@ private:
     void showPopUp(int button);
 
     frmMain &m_form;
+    ShownDocument &m_document;
 };

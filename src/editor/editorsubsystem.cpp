@@ -9,6 +9,6 @@ void attachEditor(frmMain &form)
 {
     new FormattingCommands(form);
     // The undo commands watch key presses before the clipboard commands clear DocumentSaved on them.
-    new UndoCommands(form);
-    new ClipboardCommands(form);
+    new UndoCommands(form, form.document());
+    new ClipboardCommands(form, form.document());
 }

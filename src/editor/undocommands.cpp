@@ -19,9 +19,10 @@ constexpr double kMyFormFontSize = 12;
 
 } // namespace
 
-UndoCommands::UndoCommands(frmMain &form)
+UndoCommands::UndoCommands(frmMain &form, ShownDocument &document)
     : QObject(&form)
     , m_form(form)
+    , m_document(document)
 {
     attachHandlers();
     connect(form.txtContent, &RichTextBox::Change, this, [this] { txtContent_Change(); });
@@ -35,7 +36,7 @@ UndoCommands::UndoCommands(frmMain &form)
 void UndoCommands::keyPressed(bool &typed)
 {
     // The first key press since a save: what either editor typed before is saved.
-    if (m_form.DocumentSaved)
+    if (m_document.DocumentSaved())
         m_contentTyped = m_myContentTyped = false;
     typed = true;
 }
@@ -61,14 +62,14 @@ void UndoCommands::attachHandlers()
 
 UndoCommands::Controls UndoCommands::forContent()
 {
-    return { m_form.txtContent, &EditUndo, m_form.btnUndo, m_form.btnRedo, &m_contentTyped,
+    return { m_form.txtContent, &m_document.EditUndo, m_form.btnUndo, m_form.btnRedo, &m_contentTyped,
         &m_myContentTyped };
 }
 
 UndoCommands::Controls UndoCommands::forMyContent()
 {
-    return { m_form.txtMyContent, &MyFormUndo, m_form.btnMyUndo, m_form.btnMyRedo, &m_myContentTyped,
-        &m_contentTyped };
+    return { m_form.txtMyContent, &m_document.MyFormUndo, m_form.btnMyUndo, m_form.btnMyRedo,
+        &m_myContentTyped, &m_contentTyped };
 }
 
 UndoCommands::Controls UndoCommands::forTab()
@@ -144,7 +145,7 @@ void UndoCommands::mnuUndo_Click()
     if (controls.history->atDocumentAsLoaded()) {
         *controls.typed = false;
         if (!*controls.otherTyped)
-            m_form.DocumentSaved = true;
+            m_document.setDocumentSaved(true);
     }
 }
 
@@ -182,13 +183,13 @@ void UndoCommands::resetMyFormControls()
 void UndoCommands::ResetMyFormUndo()
 {
     m_myContentTyped = false;
-    MyFormUndo.resetTo(m_form.txtMyContent->TextRTF());
+    m_document.MyFormUndo.resetTo(m_form.txtMyContent->TextRTF());
     resetMyFormControls();
 }
 
 void UndoCommands::ClearMyFormUndo()
 {
     m_myContentTyped = false;
-    MyFormUndo.forgetPosition();
+    m_document.MyFormUndo.forgetPosition();
     resetMyFormControls();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "undohistory.h"
-
 #include <QObject>
 
 class MyButton;
 class RichTextBox;
+class ShownDocument;
+class UndoHistory;
 class frmMain;
 
 // Each editor's own undo and redo: the change handlers that record snapshots and keep the undo
@@ -15,7 +15,7 @@ class frmMain;
 class UndoCommands : public QObject {
     Q_OBJECT
 public:
-    explicit UndoCommands(frmMain &form);
+    UndoCommands(frmMain &form, ShownDocument &document);
 
     void txtContent_Change();
     void txtMyContent_Change();
@@ -26,9 +26,6 @@ public:
     void ResetMyFormUndo();
     // Position 0, no Redo step; controls off.
     void ClearMyFormUndo();
-
-    UndoHistory EditUndo;
-    UndoHistory MyFormUndo;
 
 private:
     struct Controls {
@@ -51,6 +48,7 @@ private:
     void resetMyFormControls();
 
     frmMain &m_form;
+    ShownDocument &m_document;
     // The empty-editor reset of txtMyContent changes it again; that change is not a second one.
     bool m_resettingMyContent = false;
     // Typing since the last save, per editor: DocumentSaved alone cannot tell which editor holds it.

@@ -45,14 +45,16 @@ CREATE TABLE Theme (Theme INTEGER);
 CREATE TABLE Security (Salt BLOB NOT NULL, Iterations INTEGER NOT NULL, DerivedKey BLOB NOT NULL);
 )sql";
 
-// The candidate filter of the search: the trigrams of each form's search text. It keeps no copy of
-// the text (FormText holds it) and no positions (detail none): a form that has every trigram of a
-// term is only a candidate, which the search's own LIKE test then confirms. Trigrams are compared
-// as stored, since the text and the terms are both case folded already. The triggers keep it in
-// step with every write of FormText, in the same transaction.
+// The trigrams of each form's search text, with their positions: a phrase of the index's query
+// language finds exactly the texts that hold it, so a term of three or more letters without
+// wildcards needs no reading of the text (positions cost the file some size, but a phrase found
+// through trigrams alone would only name candidates, whose whole text the search would then read).
+// It keeps no copy of the text (FormText holds it). Trigrams are compared as stored, since the text
+// and the terms are both case folded already. The triggers keep it in step with every write of
+// FormText, in the same transaction.
 constexpr char kCreateTrigrams[] = R"sql(
 CREATE VIRTUAL TABLE FormTrigrams USING fts5(
-    Text, content='FormText', content_rowid='FormId', detail='none',
+    Text, content='FormText', content_rowid='FormId', detail='full',
     tokenize='trigram case_sensitive 1'
 );
 CREATE TRIGGER FormTextAdded AFTER INSERT ON FormText BEGIN
@@ -67,11 +69,22 @@ CREATE TRIGGER FormTextChanged AFTER UPDATE ON FormText BEGIN
 END;
 )sql";
 
+// An index of an older kind, replaced as a whole.
+constexpr char kDropTrigrams[] = R"sql(
+DROP TRIGGER IF EXISTS FormTextAdded;
+DROP TRIGGER IF EXISTS FormTextRemoved;
+DROP TRIGGER IF EXISTS FormTextChanged;
+DROP TABLE IF EXISTS FormTrigrams;
+)sql";
+
 } // namespace
 
 bool hasTrigramIndex(sqlite3 *db)
 {
-    SqlStatement find(db, u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'FormTrigrams'");
+    // An index of an older file may lack the positions; the search cannot ask it for phrases.
+    SqlStatement find(db,
+        u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'FormTrigrams' "
+        u"AND sql LIKE '%detail=''full''%'");
     return find.step() == SqlStatement::Step::Row;
 }
 
@@ -79,7 +92,7 @@ bool ensureTrigramIndex(sqlite3 *db)
 {
     if (!db || hasTrigramIndex(db))
         return db != nullptr;
-    if (execSql(db, "BEGIN") && execSql(db, kCreateTrigrams)
+    if (execSql(db, "BEGIN") && execSql(db, kDropTrigrams) && execSql(db, kCreateTrigrams)
         && execSql(db, "INSERT INTO FormTrigrams (FormTrigrams) VALUES ('rebuild')") && execSql(db, "COMMIT"))
         return true;
     execSql(db, "ROLLBACK");

@@ -60,9 +60,10 @@ void tellLeftOut(const QStringList &parts, const QString &title)
 
 } // namespace
 
-DocumentFiles::DocumentFiles(frmMain &main)
+DocumentFiles::DocumentFiles(frmMain &main, ShownDocument &document)
     : QObject(&main)
     , m_main(main)
+    , m_document(document)
 {
     const MainMenus &menus = main.menus();
     wiring::connectClicks(this,
@@ -101,20 +102,19 @@ void DocumentFiles::forgetPathOnOtherDocument()
             m_characters = document->characterCount();
             const bool formatOnly = removed == added && before == m_characters;
             if (!m_loading && position == 0 && removed > 1 && removed >= before - 1 && !formatOnly)
-                m_main.DocumentPath.clear();
+                m_document.setDocumentPath(QString());
         });
 }
 
 void DocumentFiles::mnuNew_Click()
 {
     if (onMyFormsTab()) {
-        emit m_main.btnNew->Click();
+        emit m_main.StartNewMyForm();
         return;
     }
     m_main.SSTab->setCurrentIndex(kEditFormTab);
     m_main.txtContent->setText(QString());
-    m_main.DocumentPath.clear();
-    m_main.DocumentFileName.clear();
+    m_document.forgetFile();
     m_main.txtContent->setFocus();
 }
 
@@ -127,17 +127,17 @@ void DocumentFiles::mnuOpen_Click()
         return;
 
     // A file that fails to open must not become the target of a later direct save.
-    const QString previousPath = m_main.DocumentPath;
-    const QString previousFileName = m_main.DocumentFileName;
-    m_main.DocumentPath = *chosen;
-    m_main.DocumentFileName = chosen->toLower();
+    const QString previousPath = m_document.DocumentPath();
+    const QString previousFileName = m_document.DocumentFileName();
+    m_document.setDocumentPath(*chosen);
+    m_document.setDocumentFileName(chosen->toLower());
     const QString title = dialog.fileTitle();
-    const bool opened = m_main.DocumentFileName.endsWith(QLatin1String(".doc"))
-        ? importDoc(m_main.DocumentPath, title)
-        : loadDirectly(m_main.DocumentPath, title);
+    const bool opened = m_document.DocumentFileName().endsWith(QLatin1String(".doc"))
+        ? importDoc(m_document.DocumentPath(), title)
+        : loadDirectly(m_document.DocumentPath(), title);
     if (!opened) {
-        m_main.DocumentPath = previousPath;
-        m_main.DocumentFileName = previousFileName;
+        m_document.setDocumentPath(previousPath);
+        m_document.setDocumentFileName(previousFileName);
         return;
     }
     tellLeftOut(editor()->LeftOut(), title);
@@ -146,7 +146,7 @@ void DocumentFiles::mnuOpen_Click()
 
 void DocumentFiles::documentPathChosen(bool forMyForms)
 {
-    m_myFormsPath = forMyForms ? m_main.DocumentPath : QString();
+    m_myFormsPath = forMyForms ? m_document.DocumentPath() : QString();
 }
 
 bool DocumentFiles::loadDirectly(const QString &path, const QString &title)
@@ -197,7 +197,7 @@ bool DocumentFiles::importDoc(const QString &path, const QString &title)
     }
 
     if (onMyFormsTab())
-        emit m_main.btnNew->Click();
+        emit m_main.StartNewMyForm();
     else
         m_main.SSTab->setCurrentIndex(kEditFormTab);
     RichTextBox *target = editor();
@@ -255,8 +255,8 @@ void DocumentFiles::mnuSaveAsRTFFile_Click()
         // A name the user declined must not become the target of a later direct save.
         if (!mayReplaceRenamed(*chosen, path, QStringLiteral("Save As")))
             continue;
-        m_main.DocumentPath = path;
-        m_main.DocumentFileName = dialog.fileTitle();
+        m_document.setDocumentPath(path);
+        m_document.setDocumentFileName(dialog.fileTitle());
 
         const Outcome outcome = write(from, path, true);
         if (outcome == Outcome::ChooseAgain)
@@ -265,11 +265,11 @@ void DocumentFiles::mnuSaveAsRTFFile_Click()
             return;
         saved(from, path);
         if (myForm)
-            m_main.DocumentPath.clear();
+            m_document.setDocumentPath(QString());
         else
             m_myFormsPath.clear();
         m_main.menus().mnuSave->setEnabled(false);
-        m_main.DocumentSaved = false;
+        m_document.setDocumentSaved(false);
         return;
     }
 }
@@ -284,12 +284,12 @@ void DocumentFiles::SavetoDisk()
         m_main.txtMyContent->setFocus();
         return;
     }
-    if (m_main.DocumentPath.isEmpty() || m_main.DocumentPath == m_myFormsPath
-        || !holdsRichText(m_main.DocumentPath)) {
+    if (m_document.DocumentPath().isEmpty() || m_document.DocumentPath() == m_myFormsPath
+        || !holdsRichText(m_document.DocumentPath())) {
         mnuSaveAsRTFFile_Click();
         return;
     }
-    const QString path = m_main.DocumentPath;
+    const QString path = m_document.DocumentPath();
     switch (write(m_main.txtContent, path, false)) {
     case Outcome::Saved:
         saved(m_main.txtContent, path);

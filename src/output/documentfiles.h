@@ -3,6 +3,7 @@
 #include <QObject>
 
 class RichTextBox;
+class ShownDocument;
 class frmMain;
 
 // The document-file commands of the main window: New, Open, the rich-text save with its dialog,
@@ -11,7 +12,7 @@ class DocumentFiles : public QObject {
     Q_OBJECT
 public:
     // Attaches the commands and "SavetoDisk" to the window.
-    explicit DocumentFiles(frmMain &main);
+    DocumentFiles(frmMain &main, ShownDocument &document);
 
     void mnuNew_Click();
     void mnuOpen_Click();
@@ -38,6 +39,7 @@ private:
     void forgetPathOnOtherDocument();
 
     frmMain &m_main;
+    ShownDocument &m_document;
     int m_characters = 0;
     bool m_loading = false;
     // The path of a file opened or chosen for the My Forms editor: DocumentPath names it, but the

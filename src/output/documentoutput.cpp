@@ -12,7 +12,7 @@
 void attachDocumentOutput(frmMain &main)
 {
     new PageSetupCommands(main);
-    new DocumentFiles(main);
+    new DocumentFiles(main, main.document());
     QObject::connect(&main, &frmMain::PrintDocument, &main, [&main] { PrintDocument(main); });
     const auto showSaveOptions = [&main] { ShowSaveOptions(main); };
     QObject::connect(main.menus().mnuSave, &QAction::triggered, &main, showSaveOptions);

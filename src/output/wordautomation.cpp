@@ -133,5 +133,5 @@ void attachWordProcessor(frmMain &form)
 {
     auto *automation = new WordAutomation(form);
     new WordCommands(*automation);
-    new WordDocSave(*automation);
+    new WordDocSave(*automation, form.document());
 }

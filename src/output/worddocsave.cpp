@@ -36,9 +36,10 @@ FileError fileErrorOf(int saveError)
 
 } // namespace
 
-WordDocSave::WordDocSave(WordAutomation &automation)
+WordDocSave::WordDocSave(WordAutomation &automation, ShownDocument &document)
     : QObject(&automation)
     , m_word(automation)
+    , m_document(document)
 {
     frmMain &form = automation.form();
     connect(&form, &frmMain::SaveAsMSDoc, this, &WordDocSave::SaveAsMSDoc);
@@ -74,13 +75,13 @@ WordDocSave::Next WordDocSave::saveOnce()
     // A name the user declined must not become the target of a later direct save.
     if (!mayReplaceRenamed(*chosen, path, kDialogTitle))
         return Next::Dialog;
-    form.DocumentPath = path;
-    form.DocumentFileName = dialog.fileTitle();
+    m_document.setDocumentPath(path);
+    m_document.setDocumentFileName(dialog.fileTitle());
     // Should the save fail, the path stays: on tab 5 it is the user form's, not the viewer's.
     if (auto *files = form.findChild<DocumentFiles *>(QString(), Qt::FindDirectChildrenOnly))
         files->documentPathChosen(form.SSTab->currentIndex() == kMyFormsTab);
 
-    m_word.showProgress(QStringLiteral("Saving Form as ") + form.DocumentFileName);
+    m_word.showProgress(QStringLiteral("Saving Form as ") + m_document.DocumentFileName());
     m_word.setHourglass(true);
     m_word.CopyFormToClipboard();
     if (!m_word.createWordApp(wp::Need::DocFiles)) {
@@ -97,11 +98,11 @@ WordDocSave::Next WordDocSave::saveOnce()
     m_word.BuildWordDocument();
     m_word.ApplyPageSetup();
 
-    for (int error = app.saveAs(form.DocumentPath); error != wp::kSaved;) {
+    for (int error = app.saveAs(m_document.DocumentPath()); error != wp::kSaved;) {
         if (error == wp::kPermissionDenied
             && dialogs::msgBox(saveFailureFor(FileError::PermissionDenied).text, dialogs::Question)
                 == Answer::Yes) {
-            error = app.saveAs(form.DocumentPath);
+            error = app.saveAs(m_document.DocumentPath());
             continue;
         }
         // A conversion the user stopped ends the save without a word; the old file is untouched.
@@ -118,17 +119,17 @@ WordDocSave::Next WordDocSave::saveOnce()
     m_word.CloseWordInstance();
     m_word.setHourglass(false);
     m_word.restoreCaption();
-    dialogs::msgBox(
-        QStringLiteral("Form successfully saved as:   \n") + form.DocumentFileName + QStringLiteral("   "),
+    dialogs::msgBox(QStringLiteral("Form successfully saved as:   \n") + m_document.DocumentFileName()
+            + QStringLiteral("   "),
         dialogs::Information);
     if (form.SSTab->currentIndex() == kMyFormsTab) {
         form.txtMyContent->setFocus();
-        form.DocumentPath.clear();
+        m_document.setDocumentPath(QString());
     } else {
         form.txtContent->setFocus();
     }
     form.menus().mnuSave->setEnabled(false);
-    form.DocumentSaved = true;
+    m_document.setDocumentSaved(true);
     return Next::Done;
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class ShownDocument;
 class WordAutomation;
 
 // Saving the active document as a .doc file through the word processor, with the save's answers
@@ -11,7 +12,7 @@ class WordDocSave : public QObject {
     Q_OBJECT
 public:
     // Attaches "SaveAsMSDoc", which the save-options window calls, and the menu item.
-    explicit WordDocSave(WordAutomation &automation);
+    WordDocSave(WordAutomation &automation, ShownDocument &document);
 
     void SaveAsMSDoc();
     void mnuSaveAsDocFile_Click() { SaveAsMSDoc(); }
@@ -27,4 +28,5 @@ private:
     void ending();
 
     WordAutomation &m_word;
+    ShownDocument &m_document;
 };

@@ -1,24 +1,17 @@
 #include "dialogseam.h"
 
-#include "fontnames.h"
+#include "fontdialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
-#include <QFontInfo>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QVBoxLayout>
 
 namespace dialogs {
 
@@ -79,81 +72,12 @@ Answer answerFor(int button)
     }
 }
 
-QFont toQFont(const FontChoice &choice)
-{
-    QFont font(choice.name);
-    if (choice.size > 0)
-        font.setPointSizeF(choice.size);
-    font.setBold(choice.bold);
-    font.setItalic(choice.italic);
-    font.setStrikeOut(choice.strikeThru);
-    font.setUnderline(choice.underline);
-    return font;
-}
-
-void paintSwatch(QPushButton *button, const QColor &color)
-{
-    QPixmap swatch(24, 14);
-    swatch.fill(color);
-    button->setIcon(QIcon(swatch));
-}
-
-// QFontDialog has no colour; the common font dialog of the program has one, so the Qt dialog is
-// embedded with a colour button below it.
 std::optional<FontChoice> execFontDialog(const FontChoice &initial, QWidget *parent)
 {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(QObject::tr("Font"));
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *fonts = new QFontDialog(&dialog);
-    fonts->setWindowFlags(Qt::Widget);
-    fonts->setOptions(QFontDialog::NoButtons);
-    // The dialog lists installed families only: a name the system substitutes (Times New Roman
-    // shown in Liberation Serif) would leave it on the first family of its list with that family's
-    // first style, and OK would write those over the text. It shows the family in use, and gives
-    // back the text's own name when the user keeps that family.
-    QFont preset = toQFont(initial);
-    const QString shownFamily = QFontInfo(preset).family();
-    preset.setFamily(shownFamily);
-    fonts->setCurrentFont(preset);
-    layout->addWidget(fonts);
-
-    QColor color = initial.color.isValid() ? initial.color : QColor(Qt::black);
-    auto *row = new QHBoxLayout;
-    auto *colorButton = new QPushButton(QObject::tr("&Color..."), &dialog);
-    paintSwatch(colorButton, color);
-    QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
-        const QColor chosen = QColorDialog::getColor(color, &dialog);
-        if (chosen.isValid()) {
-            color = chosen;
-            paintSwatch(colorButton, color);
-        }
-    });
-    row->addWidget(new QLabel(QObject::tr("Color:"), &dialog));
-    row->addWidget(colorButton);
-    row->addStretch();
-    layout->addLayout(row);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-
+    FontDialog dialog(initial, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QFont font = fonts->currentFont();
-    FontChoice result;
-    // The dialog lists families with their foundry tags ("C059 [urw]"); the text gets the plain name.
-    result.name = font.family() == shownFamily && !initial.name.isEmpty()
-        ? initial.name
-        : fontnames::plainFamily(font.family());
-    result.size = font.pointSizeF();
-    result.bold = font.bold();
-    result.italic = font.italic();
-    result.strikeThru = font.strikeOut();
-    result.underline = font.underline();
-    result.color = color;
-    return result;
+    return dialog.choice();
 }
 
 std::optional<QString> execFileDialog(const FileRequest &request, const QString &proposedName, bool save)

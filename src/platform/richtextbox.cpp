@@ -3,6 +3,7 @@
 #include "editorinput.h"
 #include "listproperties.h"
 #include "pagesettings.h"
+#include "pagetexts.h"
 #include "rtfreader.h"
 #include "rtfunits.h"
 #include "rtfwriter.h"
@@ -218,6 +219,7 @@ void RichTextBox::setText(const QString &text)
     replaceContent([&](QTextDocument &doc) {
         doc.setPlainText(text);
         rtf::setPageSettings(doc, {});
+        rtf::setPageTexts(doc, {});
         rtf::setDefaultTabTwips(doc);
     });
 }
@@ -240,6 +242,7 @@ void RichTextBox::setTextRTF(const QByteArray &data)
         }
         doc.setPlainText(decodeTextLenient(data));
         rtf::setPageSettings(doc, {});
+        rtf::setPageTexts(doc, {});
         rtf::setDefaultTabTwips(doc);
     });
 }

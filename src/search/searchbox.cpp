@@ -132,7 +132,7 @@ void SearchBox::cboQuery_KeyPress(int &keyAscii)
 bool SearchBox::cboQuery_KeyDown(int keyCode)
 {
     if (keyCode == kEnterKeyCode) {
-        emit m_form.cmdSearch->Click();
+        emit SearchRequested();
         return false;
     }
     m_form.TypedKeys += virtualKeyCharacter(keyCode);

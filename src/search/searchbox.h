@@ -34,6 +34,10 @@ public:
     void optOR_Click();
     void optPHRASE_Click();
 
+signals:
+    // Enter in the query box runs the search, as the Search button does.
+    void SearchRequested();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

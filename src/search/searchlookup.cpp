@@ -28,10 +28,9 @@ QStringList SearchLookup::titles(const SearchMatch &match, Path path) const
     QStringList found;
     if (!m_database.isOpen() || match.groups.isEmpty())
         return found;
-    std::optional<QString> trigrams;
-    if (path == Path::Index && schema::hasTrigramIndex(m_database.handle()))
-        trigrams = trigramQuery(match);
-    const SearchStatement statement = trigrams ? indexStatement(match, *trigrams) : scanStatement(match);
+    const SearchStatement statement = path == Path::Index && schema::hasTrigramIndex(m_database.handle())
+        ? indexStatement(match)
+        : scanStatement(match);
 
     SqlStatement lookup(m_database.handle(), statement.sql);
     for (qsizetype i = 0; i < statement.parameters.size(); ++i) {

@@ -14,8 +14,9 @@ public:
 
     explicit SearchLookup(const FormsDatabase &database);
 
-    // By the trigram index where it can narrow every group of the match, otherwise by reading the
-    // search text of every form; both find the same forms.
+    // Through the trigram index, which spares reading the text of most forms, unless the match has
+    // more groups than the index answers quickly; otherwise by reading the search text of every
+    // form. Both find the same forms.
     QStringList titles(const SearchMatch &match) const;
     // On the path asked for where it can run, on the scan otherwise.
     QStringList titles(const SearchMatch &match, Path path) const;

@@ -84,6 +84,7 @@ SearchResults::SearchResults(frmMain &form, SearchBox &box, SearchSession &sessi
             { form.cmdSearch, &SearchResults::cmdSearch_Click },
             { form.cmdSearchAgain, &SearchResults::cmdSearchAgain_Click },
         });
+    connect(&box, &SearchBox::SearchRequested, this, &SearchResults::cmdSearch_Click);
     connect(form.Timer1, &QTimer::timeout, this, &SearchResults::Timer1_Timer);
     connect(form.Timer2, &QTimer::timeout, this, &SearchResults::Timer2_Timer);
 }

@@ -1,6 +1,7 @@
 #include "rtfreader.h"
 #include "rtfwriter.h"
 #include "safesave.h"
+#include "tabstops.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -24,6 +25,10 @@ int fail(const QString &message)
 
 bool readDocument(const QString &path, QTextDocument &document, QString &error)
 {
+    // The editor's document: text the file leaves unformatted is Times New Roman 12 pt on
+    // half-inch stops, as in the rich-text box.
+    document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
+    rtf::setDefaultTabTwips(document);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());

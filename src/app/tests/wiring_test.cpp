@@ -115,7 +115,7 @@ TEST_F(WiringTest, EveryControlAndProcedureHasItsHandler)
         ++procedures;
         EXPECT_EQ(SignalProbe::receiverCount(window.get(), method), 1) << method.name().toStdString();
     }
-    EXPECT_EQ(procedures, 17);
+    EXPECT_EQ(procedures, 18);
 }
 
 // Every window a command opens is counted and closed again at once, so that modal ones return.
@@ -171,7 +171,7 @@ QString observe(
     add(u"tab"_s, window.SSTab->currentIndex());
     add(u"title"_s, window.windowTitle());
     add(u"clipboard"_s, QGuiApplication::clipboard()->text());
-    add(u"saved"_s, window.DocumentSaved);
+    add(u"saved"_s, window.document().DocumentSaved());
     for (RichTextBox *editor : { window.txtContent, window.txtMyContent }) {
         add(editor->objectName(), editor->TextRTF());
         add(editor->objectName() + u"Selection"_s,
@@ -428,7 +428,7 @@ TEST_F(WiringTest, EveryMenuItemAndButtonRunsItsHandler)
             editor->setSelLength(4);
         }
         settle();
-        window->DocumentSaved = false;
+        window->document().setDocumentSaved(false);
         dialogs.answerNext(dialogs::Answer::No);
         const QString before = observe(*window, dialogs, word, watch);
 

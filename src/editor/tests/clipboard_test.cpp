@@ -45,7 +45,7 @@ TEST_F(EditorTest, ClipboardCommandsWorkOnTheEditorOfTheTab)
             RichTextBox *other = tab == 5 ? window->txtContent : window->txtMyContent;
             select(active, 6, 4);
             QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboardBefore));
-            window->DocumentSaved = true;
+            window->document().setDocumentSaved(true);
 
             click(c.control);
             settle();
@@ -55,7 +55,7 @@ TEST_F(EditorTest, ClipboardCommandsWorkOnTheEditorOfTheTab)
             EXPECT_EQ(clipboardText(), QString::fromUtf8(c.clipboardAfter));
             EXPECT_EQ(active->SelStart(), c.selStart);
             EXPECT_EQ(active->SelLength(), c.selLength);
-            EXPECT_EQ(window->DocumentSaved, c.documentSaved);
+            EXPECT_EQ(window->document().DocumentSaved(), c.documentSaved);
         }
     }
 }
@@ -94,10 +94,10 @@ TEST_F(EditorTest, DeleteIsRecordedForUndo)
 {
     prepareBoth(2);
     select(window->txtContent, 6, 4);
-    const int position = undo->EditUndo.Position;
+    const int position = window->document().EditUndo.Position;
     click(&MainMenus::mnuPopDelete);
     settle();
-    EXPECT_EQ(undo->EditUndo.Position, position + 1);
+    EXPECT_EQ(window->document().EditUndo.Position, position + 1);
     window->btnUndo->click();
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("alpha beta"));
 }
@@ -107,12 +107,12 @@ TEST_F(EditorTest, TypingClearsDocumentSavedAndMovingTheCaretDoesNot)
     for (int tab : { 2, 5 }) {
         prepareBoth(tab);
         RichTextBox *editor = tab == 5 ? window->txtMyContent : window->txtContent;
-        window->DocumentSaved = true;
+        window->document().setDocumentSaved(true);
         QTest::keyClick(editor, Qt::Key_Left);
         QTest::keyClick(editor, Qt::Key_End);
-        EXPECT_TRUE(window->DocumentSaved);
+        EXPECT_TRUE(window->document().DocumentSaved());
         QTest::keyClick(editor, Qt::Key_X);
-        EXPECT_FALSE(window->DocumentSaved);
+        EXPECT_FALSE(window->document().DocumentSaved());
     }
 }
 

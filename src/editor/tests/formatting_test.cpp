@@ -163,12 +163,12 @@ TEST_F(EditorTest, BulletTogglesWithItsIndent)
     editor->setSelBullet(true);
     select(editor, 0, 7);
     ASSERT_EQ(editor->SelBullet(), std::nullopt);
-    const int before = undo->EditUndo.Position;
+    const int before = window->document().EditUndo.Position;
 
     window->menus().mnuBullet->trigger();
     EXPECT_EQ(editor->SelBullet(), true);
     EXPECT_EQ(editor->BulletIndent(), 350);
-    EXPECT_EQ(undo->EditUndo.Position, before + 1);
+    EXPECT_EQ(window->document().EditUndo.Position, before + 1);
 
     window->menus().mnuBullet->trigger();
     EXPECT_EQ(editor->SelBullet(), false);
@@ -212,12 +212,12 @@ TEST_F(EditorTest, CaseChangeKeepsTheSelectionAndItsFormats)
 
     RichTextBox *editor = window->txtContent;
     const QString before = editor->Text();
-    const int position = undo->EditUndo.Position;
+    const int position = window->document().EditUndo.Position;
     select(editor, 6, 0);
     click(&frmMain::btnUpper);
     EXPECT_EQ(editor->Text(), before);
     EXPECT_EQ(editor->SelStart(), 6);
-    EXPECT_EQ(undo->EditUndo.Position, position);
+    EXPECT_EQ(window->document().EditUndo.Position, position);
 }
 
 TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
@@ -245,7 +245,7 @@ TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
     EXPECT_EQ(editor->SelItalic(), true);
 
     // Every value written, as one undo step, and the size box follows.
-    const int position = undo->EditUndo.Position;
+    const int position = window->document().EditUndo.Position;
     fake.pickFont(kArial20Bold);
     click(&MainMenus::mnuFontDialog);
     EXPECT_EQ(editor->SelFontName(), QStringLiteral("Arial"));
@@ -253,7 +253,7 @@ TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
     EXPECT_EQ(editor->SelBold(), true);
     EXPECT_EQ(editor->SelItalic(), false);
     EXPECT_EQ(editor->SelColor(), QColor(Qt::red));
-    EXPECT_EQ(undo->EditUndo.Position, position + 1);
+    EXPECT_EQ(window->document().EditUndo.Position, position + 1);
     EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("20"));
 
     // Two fonts in the selection: the dialog does not open.

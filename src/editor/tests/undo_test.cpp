@@ -11,7 +11,7 @@ struct MenuStates {
 
 TEST_F(EditorTest, EachEditorStartsWithTheEmptyDocument)
 {
-    for (const UndoHistory *history : { &undo->EditUndo, &undo->MyFormUndo }) {
+    for (const UndoHistory *history : { &window->document().EditUndo, &window->document().MyFormUndo }) {
         EXPECT_EQ(history->Position, 1);
         EXPECT_EQ(history->RedoCount, 0);
     }
@@ -24,18 +24,18 @@ TEST_F(EditorTest, UndoToTheFirstSnapshotThenRedo)
 {
     showTab(5);
     emit window->ResetMyFormUndo();
-    window->DocumentSaved = true;
+    window->document().setDocumentSaved(true);
     QTest::keyClicks(window->txtMyContent, QStringLiteral("abc"));
-    EXPECT_EQ(undo->MyFormUndo.Position, 4);
-    EXPECT_FALSE(window->DocumentSaved);
+    EXPECT_EQ(window->document().MyFormUndo.Position, 4);
+    EXPECT_FALSE(window->document().DocumentSaved());
     EXPECT_TRUE(window->btnMyUndo->isEnabled());
 
     for (int i = 0; i < 3; ++i)
         window->btnMyUndo->click();
     EXPECT_EQ(window->txtMyContent->Text(), QString());
-    EXPECT_EQ(undo->MyFormUndo.Position, 1);
-    EXPECT_EQ(undo->MyFormUndo.RedoCount, 3);
-    EXPECT_TRUE(window->DocumentSaved);
+    EXPECT_EQ(window->document().MyFormUndo.Position, 1);
+    EXPECT_EQ(window->document().MyFormUndo.RedoCount, 3);
+    EXPECT_TRUE(window->document().DocumentSaved());
     EXPECT_FALSE(window->btnMyUndo->isEnabled());
     EXPECT_FALSE(menuEnabled(&MainMenus::mnuUndo));
     EXPECT_TRUE(window->btnMyRedo->isEnabled());
@@ -43,18 +43,18 @@ TEST_F(EditorTest, UndoToTheFirstSnapshotThenRedo)
 
     // The shared handler run all the same (the menu item is disabled): no step and no Redo step added.
     undo->mnuUndo_Click();
-    EXPECT_EQ(undo->MyFormUndo.RedoCount, 3);
+    EXPECT_EQ(window->document().MyFormUndo.RedoCount, 3);
 
     window->btnMyRedo->click();
     window->btnMyRedo->click();
     EXPECT_EQ(window->txtMyContent->Text(), QStringLiteral("ab"));
-    EXPECT_EQ(undo->MyFormUndo.RedoCount, 1);
+    EXPECT_EQ(window->document().MyFormUndo.RedoCount, 1);
 
     // A new change ends the Redo steps.
     window->btnMyUndo->click();
     QTest::keyClicks(window->txtMyContent, QStringLiteral("z"));
-    EXPECT_EQ(undo->MyFormUndo.Position, 3);
-    EXPECT_EQ(undo->MyFormUndo.RedoCount, 0);
+    EXPECT_EQ(window->document().MyFormUndo.Position, 3);
+    EXPECT_EQ(window->document().MyFormUndo.RedoCount, 0);
     EXPECT_FALSE(window->btnMyRedo->isEnabled());
     EXPECT_FALSE(menuEnabled(&MainMenus::mnuRedo));
 }
@@ -66,16 +66,16 @@ TEST_F(EditorTest, UndoRunsAcrossTheFormsShownInTheViewer)
     viewer->setSelStart(10);
     QTest::keyClicks(viewer, QStringLiteral("!"));
     viewer->setTextRTF(rtfOf(QStringLiteral("Second form")));
-    window->DocumentSaved = false;
+    window->document().setDocumentSaved(false);
 
     window->btnUndo->click();
     EXPECT_EQ(viewer->Text(), QStringLiteral("First form!"));
-    EXPECT_FALSE(window->DocumentSaved);
+    EXPECT_FALSE(window->document().DocumentSaved());
     window->btnUndo->click();
     window->btnUndo->click();
     EXPECT_EQ(viewer->Text(), QString());
-    EXPECT_TRUE(window->DocumentSaved);
-    EXPECT_EQ(undo->MyFormUndo.Position, 1);
+    EXPECT_TRUE(window->document().DocumentSaved());
+    EXPECT_EQ(window->document().MyFormUndo.Position, 1);
 }
 
 TEST_F(EditorTest, UndoOnTheMyFormsTabUsesItsHistoryWhateverTheButton)
@@ -135,7 +135,7 @@ TEST_F(EditorTest, EmptiedMyFormStartsAgainInTimesNewRoman12)
     RichTextBox *editor = window->txtMyContent;
     editor->setSelFontName(QStringLiteral("Arial"));
     editor->setSelFontSize(20);
-    const int position = undo->MyFormUndo.Position;
+    const int position = window->document().MyFormUndo.Position;
 
     QTest::keyClick(editor, Qt::Key_Delete);
 
@@ -144,7 +144,7 @@ TEST_F(EditorTest, EmptiedMyFormStartsAgainInTimesNewRoman12)
     EXPECT_EQ(editor->SelFontSize(), 12);
     EXPECT_EQ(window->cboFonts->currentText(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("12"));
-    EXPECT_EQ(undo->MyFormUndo.Position, position + 1);
+    EXPECT_EQ(window->document().MyFormUndo.Position, position + 1);
 }
 
 // Undo back to the oldest kept snapshot marked the document saved although, past the snapshot
@@ -154,12 +154,12 @@ TEST_F(EditorTest, UndoMarksSavedOnlyAtTheDocumentAsLoadedWithNothingTypedInTheO
 {
     showTab(5);
     emit window->ResetMyFormUndo();
-    window->DocumentSaved = true;
+    window->document().setDocumentSaved(true);
     QTest::keyClicks(window->txtMyContent, QString(80, 'x'));
     while (window->btnMyUndo->isEnabled())
         window->btnMyUndo->click();
     EXPECT_EQ(window->txtMyContent->Text(), QString(6, 'x')) << "the oldest kept snapshot";
-    EXPECT_FALSE(window->DocumentSaved);
+    EXPECT_FALSE(window->document().DocumentSaved());
 
     emit window->ResetMyFormUndo();
     showTab(2);
@@ -168,20 +168,20 @@ TEST_F(EditorTest, UndoMarksSavedOnlyAtTheDocumentAsLoadedWithNothingTypedInTheO
     QTest::keyClicks(window->txtMyContent, QStringLiteral("c"));
     window->btnMyUndo->click();
     EXPECT_EQ(window->txtMyContent->Text(), QString(6, 'x'));
-    EXPECT_FALSE(window->DocumentSaved) << "the viewer still holds typing";
+    EXPECT_FALSE(window->document().DocumentSaved()) << "the viewer still holds typing";
 
     showTab(2);
     window->btnUndo->click();
     window->btnUndo->click();
     EXPECT_TRUE(window->txtContent->Text().isEmpty());
-    EXPECT_TRUE(window->DocumentSaved) << "both editors are back as loaded";
+    EXPECT_TRUE(window->document().DocumentSaved()) << "both editors are back as loaded";
 
     // Typing saved in the meantime counts as saved.
     QTest::keyClicks(window->txtContent, QStringLiteral("kept"));
-    window->DocumentSaved = true;
+    window->document().setDocumentSaved(true);
     showTab(5);
     QTest::keyClicks(window->txtMyContent, QStringLiteral("d"));
-    EXPECT_FALSE(window->DocumentSaved);
+    EXPECT_FALSE(window->document().DocumentSaved());
     window->btnMyUndo->click();
-    EXPECT_TRUE(window->DocumentSaved);
+    EXPECT_TRUE(window->document().DocumentSaved());
 }

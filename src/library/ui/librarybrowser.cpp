@@ -97,7 +97,7 @@ void LibraryBrowser::LoadSubCategories()
     if (answer != dialogs::Answer::Yes)
         return;
     m_form.SSTab->setCurrentIndex(kMyFormsTab);
-    emit m_form.btnNew->Click();
+    emit m_form.StartNewMyForm();
 }
 
 void LibraryBrowser::lstSubCategory_Click()

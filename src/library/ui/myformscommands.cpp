@@ -32,10 +32,11 @@ bool ask(const QString &text)
 
 } // namespace
 
-MyFormsCommands::MyFormsCommands(frmMain &form, MyFormsPanel &panel)
+MyFormsCommands::MyFormsCommands(frmMain &form, MyFormsPanel &panel, ShownDocument &document)
     : QObject(&form)
     , m_form(form)
     , m_panel(panel)
+    , m_document(document)
 {
     wiring::connectClicks(this,
         {
@@ -47,6 +48,7 @@ MyFormsCommands::MyFormsCommands(frmMain &form, MyFormsPanel &panel)
             { form.menus().mnuAddToMyForms, &MyFormsCommands::mnuAddToMyForms_Click },
         });
     connect(&form, &frmMain::AddtoMyForms, this, &MyFormsCommands::AddtoMyForms);
+    connect(&form, &frmMain::StartNewMyForm, this, &MyFormsCommands::StartNewMyForm);
 }
 
 void MyFormsCommands::btnNew_Click()
@@ -108,7 +110,7 @@ bool MyFormsCommands::InsertNewMyForm()
         m_form.txtMyTitle->setFocus();
         return false;
     }
-    m_form.DocumentSaved = true;
+    m_document.setDocumentSaved(true);
     m_panel.LoadMyForms();
     m_panel.lstMyTitle_Click();
     m_form.NewMyFormMode = false;
@@ -169,7 +171,7 @@ void MyFormsCommands::btnUpdate_Click()
             m_panel.reportWriteFailure(title, table.lastFailure());
             return;
         }
-        m_form.DocumentSaved = true;
+        m_document.setDocumentSaved(true);
     }
     m_panel.LoadMyForms();
     m_form.NewMyFormMode = false;
@@ -201,7 +203,7 @@ void MyFormsCommands::btnDelete_Click()
     m_form.lstMyTitle->clear();
     m_panel.LoadMyForms();
     m_panel.lstMyTitle_Click();
-    m_form.DocumentSaved = true;
+    m_document.setDocumentSaved(true);
 }
 
 void MyFormsCommands::AddtoMyForms()
@@ -221,7 +223,7 @@ void MyFormsCommands::AddtoMyForms()
             InsertNewMyForm();
         }
     }
-    m_form.DocumentSaved = false;
+    m_document.setDocumentSaved(false);
 }
 
 void MyFormsCommands::mnuAddToMyForms_Click()

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class MyFormsPanel;
+class ShownDocument;
 class frmMain;
 
 // The buttons of the My Forms tab that change the collection (New, Add, Update, Delete, Cancel) and
@@ -13,7 +14,7 @@ class MyFormsCommands : public QObject {
     Q_OBJECT
 public:
     // Attaches the buttons' events, "AddtoMyForms" and "mnuAddToMyForms_Click" to the window.
-    MyFormsCommands(frmMain &form, MyFormsPanel &panel);
+    MyFormsCommands(frmMain &form, MyFormsPanel &panel, ShownDocument &document);
 
     void btnNew_Click();
     void StartNewMyForm();
@@ -32,4 +33,5 @@ private:
 
     frmMain &m_form;
     MyFormsPanel &m_panel;
+    ShownDocument &m_document;
 };

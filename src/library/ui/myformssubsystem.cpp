@@ -7,5 +7,5 @@
 void attachMyForms(frmMain &form)
 {
     auto *panel = new MyFormsPanel(form);
-    new MyFormsCommands(form, *panel);
+    new MyFormsCommands(form, *panel, form.document());
 }

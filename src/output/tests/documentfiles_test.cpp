@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
+#include <QSignalSpy>
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
 TEST_F(DocumentFilesTest, CancelledDialogsChangeNothing)
 {
     window->txtContent->setText(QStringLiteral("kept"));
-    window->DocumentPath = QStringLiteral("/tmp/earlier.rtf");
+    window->document().setDocumentPath(QStringLiteral("/tmp/earlier.rtf"));
     for (WindowControl command : std::initializer_list<WindowControl> { &MainMenus::mnuOpen,
              &frmMain::btnImport, &MainMenus::mnuSaveAsRTFFile, &MainMenus::mnuPrintSetup })
         click(command);
@@ -40,8 +41,8 @@ TEST_F(DocumentFilesTest, CancelledDialogsChangeNothing)
     EXPECT_EQ(fake.fileDialogs().size(), 3);
     EXPECT_EQ(fake.printerDialogs(), 1);
     EXPECT_EQ(window->txtContent->Text(), "kept");
-    EXPECT_EQ(window->DocumentPath, "/tmp/earlier.rtf");
-    EXPECT_TRUE(window->DocumentSaved);
+    EXPECT_EQ(window->document().DocumentPath(), "/tmp/earlier.rtf");
+    EXPECT_TRUE(window->document().DocumentSaved());
 }
 
 TEST_F(DocumentFilesTest, OpenLoadsIntoTheEditorOfTheTab)
@@ -69,11 +70,43 @@ TEST_F(DocumentFilesTest, OpenLoadsIntoTheEditorOfTheTab)
         EXPECT_EQ(editor->Text().trimmed(), c.text) << c.name;
         EXPECT_EQ(editor->SelStart(), 0) << c.name;
         EXPECT_EQ(window->windowTitle(), c.name);
-        EXPECT_EQ(window->DocumentPath, file(c.name));
-        EXPECT_EQ(window->DocumentFileName, file(c.name).toLower());
+        EXPECT_EQ(window->document().DocumentPath(), file(c.name));
+        EXPECT_EQ(window->document().DocumentFileName(), file(c.name).toLower());
     }
     EXPECT_TRUE(called.isEmpty()); // a direct load does not start a new user form
     EXPECT_TRUE(fake.boxes().isEmpty());
+}
+
+// Whatever follows the document learns of an open, a save under a new name and File > New through
+// the document object's signals, each with the state the window shows.
+TEST_F(DocumentFilesTest, OpenSaveAndNewAreAnnouncedByTheDocument)
+{
+    write(file("Deed.rtf"), rtfOf(QStringLiteral("Deed of sale")));
+    ShownDocument &document = window->document();
+    QStringList paths;
+    QObject::connect(&document, &ShownDocument::DocumentPathChanged, window.get(),
+        [&paths](const QString &path) { paths.append(path); });
+    QSignalSpy fileNames(&document, &ShownDocument::DocumentFileNameChanged);
+    QSignalSpy saved(&document, &ShownDocument::DocumentSavedChanged);
+    showTab(2);
+
+    fake.pickFile(file("Deed.rtf"));
+    click(&MainMenus::mnuOpen);
+    settle();
+    ASSERT_EQ(paths, QStringList { file("Deed.rtf") });
+    EXPECT_EQ(fileNames.last().at(0).toString(), file("Deed.rtf").toLower());
+    EXPECT_EQ(window->windowTitle(), "Deed.rtf");
+
+    fake.pickFile(file("copy.rtf"));
+    click(&MainMenus::mnuSaveAsRTFFile);
+    EXPECT_EQ(paths.last(), file("copy.rtf"));
+    EXPECT_EQ(fileNames.last().at(0).toString(), document.DocumentFileName());
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_FALSE(saved.last().at(0).toBool());
+
+    click(&MainMenus::mnuNew);
+    EXPECT_TRUE(paths.last().isEmpty());
+    EXPECT_TRUE(fileNames.last().at(0).toString().isEmpty());
 }
 
 // Parts the editor cannot show are named once, when the file is opened, and not again on saving.
@@ -81,7 +114,7 @@ TEST_F(DocumentFilesTest, OpenTellsOnceWhatWillNotBeKept)
 {
     write(file("memo.rtf"),
         "{\\rtf1{\\header Firm letterhead}{\\footer Page}Body{\\*\\annotation check}"
-        "{\\footnote See note.}\\par}");
+        "{\\shp{\\*\\shpinst box}}{\\footnote See note.}\\par}");
     write(file("plain.rtf"), "{\\rtf1 Body{\\footnote kept in brackets}\\par}");
     showTab(2);
     fake.pickFile(file("memo.rtf"));
@@ -89,11 +122,15 @@ TEST_F(DocumentFilesTest, OpenTellsOnceWhatWillNotBeKept)
     settle();
     ASSERT_EQ(fake.boxes().size(), 1);
     EXPECT_EQ(fake.boxes().last().text,
-        "memo.rtf has headers and footers and comments that cannot be shown here.   \n"
+        "memo.rtf has comments and drawings that cannot be shown here.   \n"
         "They will not be kept when the document is saved.   ");
     EXPECT_EQ(fake.boxes().last().style, 48);
     EXPECT_EQ(fake.boxes().last().title, "Quillory PRO");
     EXPECT_EQ(window->txtContent->Text().trimmed(), "Body[See note.]");
+    // Headers, footers and notes are not shown as such but go out again with the document.
+    const QByteArray saved = window->txtContent->TextRTF();
+    EXPECT_TRUE(saved.contains("{\\header") && saved.contains("Firm letterhead")) << saved.constData();
+    EXPECT_TRUE(saved.contains("{\\footnote")) << saved.constData();
 
     fake.pickFile(file("plain.rtf"));
     click(&MainMenus::mnuOpen);
@@ -119,7 +156,7 @@ TEST_F(DocumentFilesTest, FailedOpenSaysWhyAndKeepsDocumentAndPath)
     };
     showTab(2);
     window->txtContent->setText(QStringLiteral("my unsaved work"));
-    window->DocumentPath = file("work.rtf");
+    window->document().setDocumentPath(file("work.rtf"));
     window->setWindowTitle(QStringLiteral("Quillory"));
     word.available = false;
     for (const auto &c : cases) {
@@ -130,7 +167,7 @@ TEST_F(DocumentFilesTest, FailedOpenSaysWhyAndKeepsDocumentAndPath)
         EXPECT_EQ(fake.boxes().last().style, c.style);
         EXPECT_EQ(fake.boxes().last().title, c.title);
         EXPECT_EQ(window->txtContent->Text(), "my unsaved work") << c.name;
-        EXPECT_EQ(window->DocumentPath, file("work.rtf")) << c.name;
+        EXPECT_EQ(window->document().DocumentPath(), file("work.rtf")) << c.name;
         EXPECT_EQ(window->windowTitle(), "Quillory") << c.name;
     }
 }
@@ -146,7 +183,7 @@ TEST_F(DocumentFilesTest, DocFilesArriveThroughTheWordProcessor)
         QStringList called;
     } cases[] = {
         { 3, 2, &frmMain::txtContent, {} },
-        { 5, 5, &frmMain::txtMyContent, { "btnNew_Click" } },
+        { 5, 5, &frmMain::txtMyContent, { "StartNewMyForm" } },
     };
     for (const auto &c : cases) {
         called.clear();
@@ -194,11 +231,11 @@ TEST_F(DocumentFilesTest, RtfSaveAppliesTheExtensionRule)
         EXPECT_EQ(lastBox(), "Form successfully saved as:   \n" + file(c.written));
         EXPECT_EQ(fake.boxes().last().style, 64);
         EXPECT_TRUE(read(file(c.written)).startsWith("{\\rtf")) << c.typed;
-        EXPECT_EQ(window->DocumentPath, file(c.written));
+        EXPECT_EQ(window->document().DocumentPath(), file(c.written));
     }
     EXPECT_FALSE(QFile::exists(file("brief.txt")));
     EXPECT_FALSE(saveEnabled());
-    EXPECT_FALSE(window->DocumentSaved);
+    EXPECT_FALSE(window->document().DocumentSaved());
 }
 
 TEST_F(DocumentFilesTest, ExtensionRuleAsksBeforeReplacingTheChangedName)
@@ -212,7 +249,7 @@ TEST_F(DocumentFilesTest, ExtensionRuleAsksBeforeReplacingTheChangedName)
     EXPECT_EQ(fake.fileDialogs().size(), 2);
     EXPECT_EQ(read(file("brief.rtf")), "{\\rtf1 older}");
     // The declined name does not become the target of the direct save either.
-    EXPECT_TRUE(window->DocumentPath.isEmpty());
+    EXPECT_TRUE(window->document().DocumentPath().isEmpty());
     fake.cancelFile();
     emit window->SavetoDisk();
     EXPECT_EQ(read(file("brief.rtf")), "{\\rtf1 older}");
@@ -252,7 +289,7 @@ TEST_F(DocumentFilesTest, SaveFailuresAreAnsweredByKind)
     }
     EXPECT_EQ(read(file("locked.rtf")), "{\\rtf1 locked}");
     EXPECT_FALSE(QDir(folder.filePath("missing")).exists());
-    EXPECT_TRUE(window->DocumentSaved);
+    EXPECT_TRUE(window->document().DocumentSaved());
 }
 
 TEST_F(DocumentFilesTest, DirectSaveWritesToTheKnownPathWithoutADialog)
@@ -263,13 +300,13 @@ TEST_F(DocumentFilesTest, DirectSaveWritesToTheKnownPathWithoutADialog)
     click(&MainMenus::mnuSaveAsRTFFile);
     window->txtContent->setSelStart(0);
     window->txtContent->setSelText(QStringLiteral("Edited "));
-    window->DocumentSaved = true;
+    window->document().setDocumentSaved(true);
 
     emit window->SavetoDisk();
     EXPECT_EQ(fake.fileDialogs().size(), 1);
     EXPECT_EQ(lastBox(), "Form successfully saved as:   \n" + file("deed.rtf"));
     EXPECT_TRUE(read(file("deed.rtf")).contains("Edited Version one"));
-    EXPECT_TRUE(window->DocumentSaved);
+    EXPECT_TRUE(window->document().DocumentSaved());
 
     // A read-only file: No ends the save, with no dialog to return to.
     QFile::setPermissions(file("deed.rtf"), QFile::ReadOwner);
@@ -295,7 +332,7 @@ TEST_F(DocumentFilesTest, DirectSaveAsksForANameOverFilesThatAreNotRichText)
         write(file(c.name), c.content);
         FakeDialogs answers;
         window->txtContent->setText(QStringLiteral("Edited text"));
-        window->DocumentPath = file(c.name);
+        window->document().setDocumentPath(file(c.name));
         answers.pickFile(file(c.name));
         emit window->SavetoDisk();
         EXPECT_EQ(answers.fileDialogs().size(), 1) << c.name;
@@ -304,7 +341,7 @@ TEST_F(DocumentFilesTest, DirectSaveAsksForANameOverFilesThatAreNotRichText)
                                   .replace(QStringLiteral(".txt"), QStringLiteral(".rtf"))
                                   .replace(QStringLiteral(".doc"), QStringLiteral(".rtf"));
         EXPECT_TRUE(read(asRtf).startsWith("{\\rtf1")) << c.name;
-        EXPECT_EQ(window->DocumentPath, asRtf);
+        EXPECT_EQ(window->document().DocumentPath(), asRtf);
     }
 }
 
@@ -333,7 +370,7 @@ TEST_F(DocumentFilesTest, MyFormsSavesAlwaysAskForAName)
     fake.pickFile(file("mine.rtf"));
     emit window->SavetoDisk();
     EXPECT_TRUE(QFile::exists(file("mine.rtf")));
-    EXPECT_TRUE(window->DocumentPath.isEmpty());
+    EXPECT_TRUE(window->document().DocumentPath().isEmpty());
     emit window->SavetoDisk();
     EXPECT_EQ(fake.fileDialogs().size(), 2);
     EXPECT_FALSE(saveEnabled());
@@ -343,16 +380,16 @@ TEST_F(DocumentFilesTest, AnotherDocumentInTheViewerForgetsThePath)
 {
     showTab(2);
     window->txtContent->setText(QStringLiteral("Opened deed"));
-    window->DocumentPath = file("deed.rtf");
+    window->document().setDocumentPath(file("deed.rtf"));
     window->txtContent->setSelStart(0);
     window->txtContent->setSelText(QStringLiteral("typed "));
     window->txtContent->setSelStart(0);
     window->txtContent->setSelLength(int(window->txtContent->Text().size()));
     window->txtContent->setSelBold(true);
-    EXPECT_EQ(window->DocumentPath, file("deed.rtf")) << "editing keeps the path";
+    EXPECT_EQ(window->document().DocumentPath(), file("deed.rtf")) << "editing keeps the path";
 
     window->txtContent->setTextRTF(rtfOf(QStringLiteral("A library form")));
-    EXPECT_TRUE(window->DocumentPath.isEmpty());
+    EXPECT_TRUE(window->document().DocumentPath().isEmpty());
     emit window->SavetoDisk();
     EXPECT_EQ(fake.fileDialogs().size(), 1);
     EXPECT_FALSE(QFile::exists(file("deed.rtf")));
@@ -368,7 +405,7 @@ TEST_F(DocumentFilesTest, FileOpenedIntoMyFormsIsNotOverwrittenByTheViewer)
     fake.pickFile(file("mine.rtf"));
     click(&MainMenus::mnuOpen);
     settle();
-    ASSERT_EQ(window->DocumentPath, file("mine.rtf"));
+    ASSERT_EQ(window->document().DocumentPath(), file("mine.rtf"));
 
     showTab(2);
     fake.cancelFile();
@@ -381,22 +418,22 @@ TEST_F(DocumentFilesTest, NewEmptiesTheViewerOrStartsAUserForm)
 {
     showTab(0);
     window->txtContent->setText(QStringLiteral("unsaved"));
-    window->DocumentSaved = false;
-    window->DocumentPath = file("deed.rtf");
-    window->DocumentFileName = QStringLiteral("deed.rtf");
+    window->document().setDocumentSaved(false);
+    window->document().setDocumentPath(file("deed.rtf"));
+    window->document().setDocumentFileName(QStringLiteral("deed.rtf"));
     click(&MainMenus::mnuNew);
     EXPECT_EQ(window->SSTab->currentIndex(), 2);
     EXPECT_TRUE(window->txtContent->Text().isEmpty());
-    EXPECT_TRUE(window->DocumentPath.isEmpty());
-    EXPECT_TRUE(window->DocumentFileName.isEmpty());
-    EXPECT_FALSE(window->DocumentSaved);
+    EXPECT_TRUE(window->document().DocumentPath().isEmpty());
+    EXPECT_TRUE(window->document().DocumentFileName().isEmpty());
+    EXPECT_FALSE(window->document().DocumentSaved());
     EXPECT_TRUE(fake.boxes().isEmpty());
 
     // New is offered while the viewer holds text.
     window->txtContent->setText(QStringLiteral("another"));
     showTab(5);
     click(&MainMenus::mnuNew);
-    EXPECT_EQ(called, QStringList { "btnNew_Click" });
+    EXPECT_EQ(called, QStringList { "StartNewMyForm" });
 }
 
 } // namespace

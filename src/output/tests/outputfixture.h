@@ -49,7 +49,7 @@ protected:
     {
         const auto record
             = [this](const char *name) { return [this, name] { called.append(QString::fromLatin1(name)); }; };
-        QObject::connect(window.btnNew, &MyButton::Click, &window, record("btnNew_Click"));
+        QObject::connect(&window, &frmMain::StartNewMyForm, &window, record("StartNewMyForm"));
         QObject::connect(&window, &frmMain::AddtoMyForms, &window, record("AddtoMyForms"));
         QObject::connect(&window, &frmMain::SaveAsMSDoc, &window, record("SaveAsMSDoc"));
     }

@@ -97,19 +97,19 @@ TEST_F(SaveOptionsTest, RtfButtonSavesToTheKnownPathWithoutADialog)
 {
     showTab(2);
     window->txtContent->setText(QStringLiteral("Deed"));
-    window->DocumentPath = folder.filePath(QStringLiteral("deed.rtf"));
+    window->document().setDocumentPath(folder.filePath(QStringLiteral("deed.rtf")));
     showAndAct(&MainMenus::mnuSave, [](frmSave *save) { save->btnSaveRTF->click(); });
     EXPECT_TRUE(fake.fileDialogs().isEmpty());
-    EXPECT_TRUE(QFile::exists(window->DocumentPath));
+    EXPECT_TRUE(QFile::exists(window->document().DocumentPath()));
 }
 
 TEST_F(SaveOptionsTest, CloseBoxSavesNothing)
 {
-    window->DocumentSaved = false;
+    window->document().setDocumentSaved(false);
     EXPECT_TRUE(showAndAct(&MainMenus::mnuSave, [](frmSave *save) { save->close(); }));
     EXPECT_TRUE(called.isEmpty());
     EXPECT_TRUE(fake.fileDialogs().isEmpty());
-    EXPECT_FALSE(window->DocumentSaved);
+    EXPECT_FALSE(window->document().DocumentSaved());
 }
 
 } // namespace

@@ -236,7 +236,7 @@ TEST_F(WordProcessorTest, SpellCheckReplacesTheTabsEditorWithTheCheckedDocument)
         FakeDialogs dialogs;
         showTab(tab);
         word.corrected = rtfOf(QStringLiteral("checked text"));
-        window->DocumentSaved = true;
+        window->document().setDocumentSaved(true);
         click(&frmMain::btnSpellCheck);
         settle();
 
@@ -245,7 +245,7 @@ TEST_F(WordProcessorTest, SpellCheckReplacesTheTabsEditorWithTheCheckedDocument)
         EXPECT_EQ(checked->Text(), QStringLiteral("checked text"));
         EXPECT_NE(other->Text(), QStringLiteral("checked text"));
         EXPECT_EQ(checked->SelStart(), 0);
-        EXPECT_TRUE(window->DocumentSaved);
+        EXPECT_TRUE(window->document().DocumentSaved());
         EXPECT_TRUE(word.log.contains(QStringLiteral("setCheckGrammarWithSpelling")));
         EXPECT_FALSE(word.log.contains(QStringLiteral("setPageValue")));
         EXPECT_FALSE(word.log.contains(QStringLiteral("setAutomaticColor")));

@@ -26,7 +26,7 @@ TEST(WordDocExtension, OnlyANameEndingInADotAndThreeCharactersBecomesDoc)
 
 TEST_F(WordProcessorTest, CancelledSaveDialogChangesNothingAndStartsNothing)
 {
-    window->DocumentPath = QStringLiteral("/earlier.rtf");
+    window->document().setDocumentPath(QStringLiteral("/earlier.rtf"));
     fake.cancelFile();
     click(&MainMenus::mnuSaveAsDocFile);
 
@@ -36,7 +36,7 @@ TEST_F(WordProcessorTest, CancelledSaveDialogChangesNothingAndStartsNothing)
     EXPECT_TRUE(fake.fileDialogs()[0].request.askBeforeReplacing);
     EXPECT_TRUE(fake.boxes().isEmpty());
     EXPECT_TRUE(word.log.isEmpty());
-    EXPECT_EQ(window->DocumentPath, QStringLiteral("/earlier.rtf"));
+    EXPECT_EQ(window->document().DocumentPath(), QStringLiteral("/earlier.rtf"));
     expectRestored();
 }
 
@@ -46,7 +46,7 @@ TEST_F(WordProcessorTest, SuccessfulSaveWritesTheDocNameAndMarksTheDocumentSaved
         SCOPED_TRACE(tab);
         FakeDialogs dialogs;
         showTab(tab);
-        window->DocumentSaved = false;
+        window->document().setDocumentSaved(false);
         window->menus().mnuSave->setEnabled(true);
         word.savedPaths.clear();
         dialogs.pickFile(folder.filePath(QStringLiteral("lease.rtf")));
@@ -60,11 +60,11 @@ TEST_F(WordProcessorTest, SuccessfulSaveWritesTheDocNameAndMarksTheDocumentSaved
         EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("Form successfully saved as:   \nlease.rtf   "));
         EXPECT_EQ(dialogs.boxes()[0].style, 64);
         EXPECT_EQ(dialogs.boxes()[0].title, kQuilloryPro);
-        EXPECT_EQ(window->DocumentPath, tab == 5 ? QString() : docPath);
-        EXPECT_EQ(window->DocumentFileName, QStringLiteral("lease.rtf"));
+        EXPECT_EQ(window->document().DocumentPath(), tab == 5 ? QString() : docPath);
+        EXPECT_EQ(window->document().DocumentFileName(), QStringLiteral("lease.rtf"));
         EXPECT_EQ(QApplication::focusWidget(), tab == 5 ? window->txtMyContent : window->txtContent);
         EXPECT_FALSE(window->menus().mnuSave->isEnabled());
-        EXPECT_TRUE(window->DocumentSaved);
+        EXPECT_TRUE(window->document().DocumentSaved());
         EXPECT_EQ(word.alive, 0);
         expectRestored();
     }
@@ -73,7 +73,7 @@ TEST_F(WordProcessorTest, SuccessfulSaveWritesTheDocNameAndMarksTheDocumentSaved
 TEST_F(WordProcessorTest, SaveWithoutWordProcessorKeepsTheChosenPathAndShowsOneMessage)
 {
     word.available = false;
-    window->DocumentSaved = false;
+    window->document().setDocumentSaved(false);
     fake.pickFile(folder.filePath(QStringLiteral("lease.rtf")));
     emit window->SaveAsMSDoc();
 
@@ -83,9 +83,9 @@ TEST_F(WordProcessorTest, SaveWithoutWordProcessorKeepsTheChosenPathAndShowsOneM
                        "If this problem persists, please restart the Program.   "));
     EXPECT_EQ(fake.boxes()[0].style, 16);
     EXPECT_EQ(fake.boxes()[0].title, QStringLiteral("Error Opening File!"));
-    EXPECT_EQ(window->DocumentPath, folder.filePath(QStringLiteral("lease.doc")));
+    EXPECT_EQ(window->document().DocumentPath(), folder.filePath(QStringLiteral("lease.doc")));
     EXPECT_EQ(clipboardText(), QStringLiteral("viewer text"));
-    EXPECT_FALSE(window->DocumentSaved);
+    EXPECT_FALSE(window->document().DocumentSaved());
     expectRestored();
 }
 
@@ -132,7 +132,7 @@ TEST_F(WordProcessorTest, SaveFailuresAreAnsweredByTheirNumber)
     for (const SaveErrorCase &c : kSaveErrors) {
         SCOPED_TRACE(c.name);
         FakeDialogs dialogs;
-        window->DocumentSaved = false;
+        window->document().setDocumentSaved(false);
         word.savedPaths.clear();
         word.saveErrors = { c.error };
         dialogs.pickFile(folder.filePath(QStringLiteral("lease.doc")));
@@ -151,7 +151,7 @@ TEST_F(WordProcessorTest, SaveFailuresAreAnsweredByTheirNumber)
         EXPECT_EQ(word.savedPaths.size(), c.saves);
         // Only a retry that went through counts as saved, and says so.
         const bool saved = c.saves == 2;
-        EXPECT_EQ(window->DocumentSaved, saved);
+        EXPECT_EQ(window->document().DocumentSaved(), saved);
         EXPECT_EQ(dialogs.boxes().size(), saved ? 2 : 1);
         EXPECT_EQ(word.alive, 0);
         expectRestored();
@@ -202,7 +202,7 @@ TEST_F(WordProcessorTest, ExistingFileNamedByTheExtensionRuleIsReplacedOnlyOnYes
         QFile existing(docPath);
         ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
         existing.close();
-        window->DocumentPath = QStringLiteral("/earlier.rtf");
+        window->document().setDocumentPath(QStringLiteral("/earlier.rtf"));
         dialogs.pickFile(folder.filePath(QStringLiteral("lease.rtf")));
         dialogs.answerNext(answer);
         dialogs.cancelFile();
@@ -216,7 +216,7 @@ TEST_F(WordProcessorTest, ExistingFileNamedByTheExtensionRuleIsReplacedOnlyOnYes
         EXPECT_EQ(word.savedPaths, yes ? QStringList { docPath } : QStringList());
         EXPECT_EQ(dialogs.fileDialogs().size(), yes ? 1 : 2);
         // A declined name is not taken up as the document's path.
-        EXPECT_EQ(window->DocumentPath, yes ? docPath : QStringLiteral("/earlier.rtf"));
+        EXPECT_EQ(window->document().DocumentPath(), yes ? docPath : QStringLiteral("/earlier.rtf"));
         EXPECT_EQ(word.alive, 0);
         expectRestored();
     }
@@ -234,7 +234,7 @@ TEST_F(WordProcessorTest, FailedMyFormsSaveLeavesNoTargetForTheViewersDirectSave
     showTab(5);
     fake.pickFile(docPath);
     emit window->SaveAsMSDoc();
-    ASSERT_EQ(window->DocumentPath, docPath);
+    ASSERT_EQ(window->document().DocumentPath(), docPath);
 
     showTab(2);
     fake.cancelFile();

@@ -2,7 +2,7 @@
 
 #include <QTextFormat>
 
-// Properties the rich-text control keeps on list paragraphs and lists beyond what Qt models.
+// Properties the rich-text control keeps on list paragraphs, lists and tables beyond what Qt models.
 namespace rtf {
 
 // Block: twips between a bullet paragraph's start and its text, as the editor's bullet commands
@@ -15,5 +15,8 @@ constexpr int kListFirstIndentProperty = QTextFormat::UserProperty + 0x53;
 
 // List: the number of its first item when not 1 (\levelstartat, \pnstart).
 constexpr int kListStartProperty = QTextFormat::UserProperty + 0x54;
+
+// Table: where its rows start, in twips from the margin (\trleft), when not at the margin.
+constexpr int kTableLeftProperty = QTextFormat::UserProperty + 0x55;
 
 } // namespace rtf

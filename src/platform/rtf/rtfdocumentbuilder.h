@@ -38,6 +38,8 @@ public:
 
     bool paragraphHasContent() const { return m_open; }
     void breakPageBeforeNext() { m_pageBreakNext = true; }
+    void cancelPageBreakBeforeNext() { m_pageBreakNext = false; }
+    bool pageBreakPending() const { return m_pageBreakNext; }
     // The cursor was moved to an empty block (a table cell, the line after a table): the next
     // paragraph fills it rather than opening one of its own.
     void continueInCurrentBlock();

@@ -1,10 +1,11 @@
 #include "rtfparser.h"
 
-#include "rtfunits.h"
+#include "keptproperties.h"
 
-#include <QTextCursor>
-#include <QTextDocument>
+#include <algorithm>
+#include <utility>
 
+// The token loop, the group stack and the dispatch of control words to their destinations.
 namespace rtf {
 
 namespace {
@@ -13,7 +14,6 @@ namespace {
 // groups open (a real message reaches 2,714), so the limit is far above that; it keeps the state
 // stack at about a megabyte on hostile input.
 constexpr int kMaxDepth = 10000;
-constexpr int kMaxHalfPoints = 3276;
 
 bool isDestinationWord(Word word)
 {
@@ -53,9 +53,22 @@ Parser::Parser(QByteArrayView data, QTextCursor &cursor, bool inserting)
     : m_tokens(data)
     , m_cursor(cursor)
     , m_builder(cursor, inserting)
-    , m_tables(cursor, m_builder)
+    , m_tables(cursor, m_builder, m_colors)
 {
     m_stack.emplace_back();
+}
+
+PageSettings Parser::pageSettings() const
+{
+    const PageSettings unset { -1, -1, -1, -1, -1, -1 };
+    if (m_page == unset)
+        return {};
+    // What the file leaves out takes RTF's own value (Letter paper, 1.25-inch side and 1-inch top
+    // and bottom margins), as other readers lay it out; a missing top margin is not zero.
+    const auto given = [](int value, int fallback) { return value >= 0 ? value : fallback; };
+    return { given(m_page.paperWidth, 12240), given(m_page.paperHeight, 15840),
+        given(m_page.marginLeft, 1800), given(m_page.marginRight, 1800), given(m_page.marginTop, 1440),
+        given(m_page.marginBottom, 1440) };
 }
 
 void Parser::run()
@@ -128,6 +141,8 @@ void Parser::run()
     if (m_stack.size() > 1)
         m_damaged = true;
     flushBytes();
+    if (m_pageText.document)
+        endPageText(state());
     flushRun();
     if (m_tables.depth() > 0) {
         // A document that ends inside a table (no closing \row) keeps what the table holds.
@@ -150,6 +165,12 @@ bool Parser::skipFallback()
     return true;
 }
 
+Destination Parser::textDestination() const
+{
+    return m_pageText.document && m_stack.size() > m_pageText.depth ? Destination::PageText
+                                                                    : Destination::Normal;
+}
+
 void Parser::pushGroup()
 {
     m_stack.push_back(m_stack.back());
@@ -164,7 +185,7 @@ void Parser::popGroup()
     while (!m_fields.empty() && m_stack.size() < m_fields.back().depth)
         endField();
     if (m_noteDepth != 0 && m_stack.size() < m_noteDepth)
-        endNote();
+        endNote(closed.chars.note ? closed.chars.note : quint8(Footnote));
     const Destination outer = state().destination;
     switch (closed.destination) {
     case Destination::FontTable:
@@ -181,6 +202,10 @@ void Parser::popGroup()
         // Text before the first paragraph that names a style is in Normal.
         if (outer == Destination::Normal)
             applyStyle(m_paragraphStyles, 0, true);
+        break;
+    case Destination::PageText:
+        if (outer != Destination::PageText)
+            endPageText(closed);
         break;
     case Destination::Pn:
         // The numbering a \pn group describes belongs to the paragraph around it.
@@ -254,22 +279,33 @@ void Parser::controlWord(const Token &token)
         s.destination = Destination::DropText;
         return;
     case Word::HeaderFooter:
+        // One of each kind is kept, as one section's; the others are lost.
+        if (s.destination == Destination::Normal && !m_pageText.document) {
+            beginPageText(token.data);
+            s.destination = Destination::PageText;
+        } else {
+            s.destination = Destination::Skip;
+            m_leftOut |= HeadersFooters;
+        }
+        return;
     case Word::Annotation:
     case Word::ShapeInstruction:
         s.destination = Destination::Skip;
-        m_leftOut |= word == Word::HeaderFooter ? HeadersFooters
-            : word == Word::Annotation          ? Comments
-                                                : Drawings;
+        m_leftOut |= word == Word::Annotation ? Comments : Drawings;
         return;
     case Word::Field:
-        if (s.destination == Destination::Normal && m_fields.size() < 32)
-            m_fields.push_back({ m_stack.size(), m_contentCount, {} });
+        if (m_fields.size() < 32) {
+            if (s.destination == Destination::Normal)
+                m_fields.push_back({ m_stack.size(), m_contentCount, {}, -1 });
+            else if (s.destination == Destination::PageText)
+                m_fields.push_back({ m_stack.size(), m_contentCount, {}, m_pageText.cursor.position() });
+        }
         [[fallthrough]];
     case Word::Ud:
     case Word::FieldResult:
     case Word::ShapePicture:
         if (s.destination == Destination::DropText)
-            s.destination = Destination::Normal;
+            s.destination = textDestination();
         return;
     case Word::FieldInstruction:
         s.destination = m_fields.empty() ? Destination::Skip : Destination::FieldInstruction;
@@ -281,6 +317,11 @@ void Parser::controlWord(const Token &token)
             s.destination = Destination::Skip;
         return;
     case Word::Picture:
+        if (s.destination == Destination::PageText) {
+            s.destination = Destination::Skip;
+            m_leftOut |= Pictures;
+            return;
+        }
         s.destination = Destination::Picture;
         m_picture = Picture();
         return;
@@ -304,6 +345,14 @@ void Parser::controlWord(const Token &token)
         return;
     case Word::StyleSheet:
         s.destination = Destination::StyleSheet;
+        return;
+    case Word::NoteAlternate:
+        // An endnote is a footnote group that says so after its start.
+        if (m_noteDepth != 0 && s.chars.note) {
+            s.chars.note = Endnote;
+            if (m_runState.note == Footnote)
+                m_runState.note = Endnote;
+        }
         return;
     case Word::UnicodeSkip:
         s.unicodeSkip = std::clamp(param, 0, 16);
@@ -347,6 +396,10 @@ void Parser::controlWord(const Token &token)
     case Destination::Pn:
         pnWord(word, param);
         return;
+    case Destination::PageText:
+        if (pageTextWord(word))
+            return;
+        break;
     case Destination::Skip:
         return;
     }
@@ -396,11 +449,18 @@ void Parser::controlWord(const Token &token)
         break;
     case Word::Page:
         breakPage();
+        m_sectionBreak = false;
         break;
     case Word::Sect:
+        // A section starts on a new page unless the next one says otherwise (\sbknone), as in
+        // Word and LibreOffice; the editor keeps the break, not the section.
         flushRun();
-        if (m_builder.paragraphHasContent())
-            endParagraph();
+        m_sectionBreak = !m_builder.pageBreakPending();
+        breakPage();
+        break;
+    case Word::SectionContinuous:
+        if (std::exchange(m_sectionBreak, false))
+            m_builder.cancelPageBreakBeforeNext();
         break;
     // \cell and \row belong to the outermost table; nested tables end theirs with \nestcell and
     // \nestrow at their paragraphs' \itap.
@@ -451,6 +511,7 @@ void Parser::controlWord(const Token &token)
         p.pnStyle = list.pnStyle;
         p.pnStart = list.pnStart;
         applyStyle(m_paragraphStyles, param, true);
+        p.style = param;
         break;
     }
     case Word::CharacterStyle:
@@ -461,393 +522,15 @@ void Parser::controlWord(const Token &token)
             m_defaultTab = std::min(param, kMaxTwips);
         break;
     default:
-        if (m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))
+        // A header's table is read as tabbed lines; its row words must not reach the body's tables.
+        if (s.destination != Destination::PageText
+            && m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))
             break;
         paragraphWord(word, param, token.hasParam);
         tabWord(word, param);
         characterWord(word, param, token.hasParam);
         break;
     }
-}
-
-void Parser::tabWord(Word word, int param)
-{
-    ParaState &p = state().para;
-    switch (word) {
-    case Word::TabRight:
-        p.pendingTabType = QTextOption::RightTab;
-        break;
-    case Word::TabCenter:
-        p.pendingTabType = QTextOption::CenterTab;
-        break;
-    case Word::TabDecimal:
-        p.pendingTabType = QTextOption::DelimiterTab;
-        break;
-    case Word::LeaderDots:
-        p.pendingLeader = TabLeader::Dots;
-        break;
-    case Word::LeaderMiddleDots:
-        p.pendingLeader = TabLeader::MiddleDots;
-        break;
-    case Word::LeaderHyphens:
-        p.pendingLeader = TabLeader::Hyphens;
-        break;
-    case Word::LeaderUnderline:
-        p.pendingLeader = TabLeader::Underline;
-        break;
-    case Word::LeaderThickLine:
-        p.pendingLeader = TabLeader::ThickLine;
-        break;
-    case Word::LeaderEquals:
-        p.pendingLeader = TabLeader::Equals;
-        break;
-    case Word::TabPosition:
-        // A page holds few stops; past this many the rest are junk.
-        if (param > 0 && p.tabs.size() < 64)
-            p.tabs.append({ qreal(std::min(param, kMaxTwips)), p.pendingTabType, p.pendingLeader });
-        [[fallthrough]];
-    case Word::BarTab:
-        // The editor draws no bar tabs; their kind and leader words are used up all the same.
-        p.pendingTabType = QTextOption::LeftTab;
-        p.pendingLeader = TabLeader::None;
-        break;
-    default:
-        break;
-    }
-}
-
-void Parser::paragraphWord(Word word, int param, bool hasParam)
-{
-    ParaState &p = state().para;
-    switch (word) {
-    case Word::Pard:
-        // A paragraph that names no style is in Normal (style 0).
-        p = ParaState();
-        applyStyle(m_paragraphStyles, 0, false);
-        break;
-    case Word::Ql:
-        p.alignment = Qt::AlignLeft;
-        break;
-    case Word::Qr:
-        p.alignment = Qt::AlignRight;
-        break;
-    case Word::Qc:
-        p.alignment = Qt::AlignHCenter;
-        break;
-    case Word::Qj:
-        p.alignment = Qt::AlignJustify;
-        break;
-    case Word::Li:
-        p.leftIndent = clampTwips(param);
-        break;
-    case Word::Ri:
-        p.rightIndent = clampTwips(param);
-        break;
-    case Word::Fi:
-        p.firstIndent = clampTwips(param);
-        break;
-    case Word::Sb:
-        p.spaceBefore = std::clamp(param, 0, kMaxTwips);
-        break;
-    case Word::Sa:
-        p.spaceAfter = std::clamp(param, 0, kMaxTwips);
-        break;
-    case Word::Sl:
-        p.lineSpacing = clampTwips(param);
-        break;
-    case Word::SlMult:
-        p.lineMultiple = !hasParam || param != 0;
-        break;
-    case Word::PageBreakBefore:
-        p.pageBreakBefore = !hasParam || param != 0;
-        break;
-    case Word::Ls:
-        p.listOverride = param;
-        break;
-    case Word::Ilvl:
-        p.listLevel = std::clamp(param, 0, kMaxListLevels - 1);
-        break;
-    case Word::InTable:
-        p.tableDepth = std::max(p.tableDepth, 1);
-        break;
-    case Word::NestingLevel:
-        p.tableDepth = std::clamp(param, 0, kMaxTableDepth);
-        break;
-    default:
-        break;
-    }
-}
-
-void Parser::characterWord(Word word, int param, bool hasParam)
-{
-    GroupState &s = state();
-    CharState &c = s.chars;
-    const bool on = !hasParam || param != 0;
-    switch (word) {
-    case Word::Plain:
-        c = CharState();
-        s.codePage = m_documentCodePage;
-        break;
-    case Word::Bold:
-        c.bold = on;
-        break;
-    case Word::Italic:
-        c.italic = on;
-        break;
-    case Word::Underline:
-        c.underline = on;
-        break;
-    case Word::UnderlineNone:
-        c.underline = false;
-        break;
-    case Word::Strike:
-        c.strike = on;
-        break;
-    case Word::Caps:
-        c.caps = on;
-        break;
-    case Word::SmallCaps:
-        c.smallCaps = on;
-        break;
-    case Word::Hidden:
-        c.hidden = on;
-        break;
-    case Word::Super:
-        c.vertical = on ? 1 : 0;
-        break;
-    case Word::Sub:
-        c.vertical = on ? -1 : 0;
-        break;
-    case Word::NoSuperSub:
-        c.vertical = 0;
-        break;
-    case Word::FontSize:
-        c.halfPoints = hasParam ? std::clamp(param, 0, kMaxHalfPoints) : 24;
-        break;
-    case Word::Font: {
-        c.font = param;
-        const auto it = m_fonts.constFind(param);
-        s.codePage = (it != m_fonts.cend() && it->codePage) ? it->codePage : m_documentCodePage;
-        break;
-    }
-    case Word::ColorFore:
-        c.foreground = param;
-        break;
-    case Word::Highlight:
-    case Word::ColorBack:
-        c.background = param;
-        break;
-    default:
-        break;
-    }
-}
-
-void Parser::text(QByteArrayView bytes)
-{
-    while (m_fallbackSkip > 0 && !bytes.isEmpty()) {
-        const qsizetype n = std::min<qsizetype>(m_fallbackSkip, bytes.size());
-        bytes = bytes.sliced(n);
-        m_fallbackSkip -= int(n);
-    }
-    if (bytes.isEmpty())
-        return;
-    GroupState &s = state();
-    switch (s.destination) {
-    case Destination::Normal:
-        if (s.chars.hidden)
-            return;
-        {
-            if (m_noteDepth != 0 && !noteText(bytes))
-                return;
-            beforeContent();
-            m_contentCount += bytes.size();
-            const int codePage = codePageOf(s);
-            if (!m_pendingBytes.isEmpty() && m_pendingCodePage != codePage)
-                flushBytes();
-            m_pendingCodePage = codePage;
-            m_pendingBytes.append(bytes);
-            break;
-        }
-    case Destination::FontTable:
-        for (const char c : bytes) {
-            if (c == ';')
-                finishFontEntry();
-            else if (m_fontEntry.index >= 0 && m_fontEntry.bytes.size() < 256)
-                m_fontEntry.bytes.append(c);
-        }
-        break;
-    case Destination::ColorTable:
-        for (const char c : bytes) {
-            if (c == ';')
-                finishColorEntry();
-        }
-        break;
-    case Destination::StyleSheet:
-        if (bytes.contains(';'))
-            finishStyleEntry();
-        break;
-    case Destination::FieldInstruction:
-        if (m_fields.back().instruction.size() < 1024)
-            m_decoder.decode(codePageOf(s), bytes, m_fields.back().instruction);
-        break;
-    case Destination::Picture:
-        m_picture.hex.append(bytes);
-        break;
-    default:
-        break;
-    }
-}
-
-void Parser::binary(QByteArrayView bytes)
-{
-    if (state().destination == Destination::Picture)
-        m_picture.binary.append(bytes);
-}
-
-void Parser::beforeContent()
-{
-    enterTables(state().para.tableDepth);
-}
-
-// Text waiting for its run was written where the previous content went, so it goes out before
-// the cursor moves into or out of a table.
-void Parser::enterTables(int depth)
-{
-    // A footnote's text stays where its mark is, in the cell the mark is in.
-    if (m_noteDepth != 0 || m_tables.ready(depth))
-        return;
-    flushRun();
-    if (m_builder.paragraphHasContent()) {
-        const GroupState &s = state();
-        const std::optional<ListSpec> list = listSpec(s.para);
-        m_builder.endParagraph(
-            blockFormat(s.para, list.has_value()), charFormat(s.chars), list ? &*list : nullptr);
-    }
-    m_tables.enter(depth);
-}
-
-void Parser::appendChar(char16_t c)
-{
-    const GroupState &s = state();
-    if (s.destination == Destination::FontTable && m_fontEntry.index >= 0 && m_fontEntry.name.size() < 256) {
-        m_decoder.decode(m_fontEntry.codePage, m_fontEntry.bytes, m_fontEntry.name);
-        m_fontEntry.bytes.clear();
-        m_fontEntry.name.append(QChar(c));
-        return;
-    }
-    if (s.destination == Destination::FieldInstruction && m_fields.back().instruction.size() < 1024) {
-        m_fields.back().instruction.append(QChar(c));
-        return;
-    }
-    if (s.destination != Destination::Normal || s.chars.hidden)
-        return;
-    if (m_noteDepth != 0) {
-        if (m_noteFresh && (c == u' ' || c == u'\t'))
-            return;
-        m_noteFresh = false;
-        if (std::exchange(m_noteSpace, false))
-            appendChar(u' ');
-    }
-    beforeContent();
-    ++m_contentCount;
-    flushBytes();
-    if (!(s.chars == m_runState))
-        emitRun();
-    m_runState = s.chars;
-    m_runText.append(QChar(c));
-}
-
-void Parser::appendUnicode(int value)
-{
-    const char16_t c = char16_t(value < 0 ? value + 65536 : value);
-    if (QChar::isHighSurrogate(c)) {
-        m_highSurrogate = c;
-        return;
-    }
-    const char16_t high = std::exchange(m_highSurrogate, 0);
-    if (QChar::isLowSurrogate(c)) {
-        if (high) {
-            appendChar(high);
-            appendChar(c);
-        }
-        return;
-    }
-    if (c >= 0x20 || c == u'\t')
-        appendChar(c);
-}
-
-void Parser::flushBytes()
-{
-    if (m_pendingBytes.isEmpty())
-        return;
-    const CharState &chars = state().chars;
-    if (!(chars == m_runState))
-        emitRun();
-    m_runState = chars;
-    m_decoder.decode(m_pendingCodePage, m_pendingBytes, m_runText);
-    m_pendingBytes.clear();
-}
-
-void Parser::flushRun()
-{
-    flushBytes();
-    emitRun();
-}
-
-void Parser::emitRun()
-{
-    if (m_runText.isEmpty())
-        return;
-    m_builder.insertText(m_runText, charFormat(m_runState));
-    m_runText.clear();
-}
-
-void Parser::endParagraph()
-{
-    finishParagraph(state().para.tableDepth);
-}
-
-void Parser::finishParagraph(int depth)
-{
-    if (m_noteDepth != 0) {
-        m_noteSpace = !m_noteFresh;
-        return;
-    }
-    flushRun();
-    enterTables(depth);
-    const GroupState &s = state();
-    const std::optional<ListSpec> list = listSpec(s.para);
-    if (!list)
-        ++m_pnSequence;
-    m_builder.endParagraph(
-        blockFormat(s.para, list.has_value()), charFormat(s.chars), list ? &*list : nullptr);
-}
-
-void Parser::breakPage()
-{
-    if (m_noteDepth != 0)
-        return;
-    flushRun();
-    if (m_builder.paragraphHasContent())
-        endParagraph();
-    m_builder.breakPageBeforeNext();
-}
-
-// \cell ends the cell's last paragraph, so a cell's text never runs into the next one.
-void Parser::endCell(int depth)
-{
-    finishParagraph(depth);
-    m_tables.endCell(depth);
-}
-
-void Parser::endRow(int depth)
-{
-    flushRun();
-    // Text after a row's last \cell belongs to no cell; it ends up in the row's last one.
-    if (m_builder.paragraphHasContent() && m_tables.depth() >= depth)
-        finishParagraph(m_tables.depth());
-    if (!m_tables.endRow(depth) && m_builder.paragraphHasContent())
-        endParagraph();
 }
 
 } // namespace rtf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pagesettings.h"
+#include "pagetexts.h"
 #include "rtfcodepage.h"
 #include "rtfcontrolwords.h"
 #include "rtfdocumentbuilder.h"
@@ -12,13 +13,15 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <vector>
-
-class QTextCursor;
 
 namespace rtf {
 
@@ -42,7 +45,8 @@ enum class Destination {
     StyleSheet,
     FieldInstruction,
     Picture,
-    Pn
+    Pn,
+    PageText // a header or footer, kept aside for the save
 };
 
 struct CharState {
@@ -58,6 +62,7 @@ struct CharState {
     bool caps = false;
     bool smallCaps = false;
     bool hidden = false;
+    quint8 note = 0; // NoteKind of a note's text, 0 elsewhere
     bool operator==(const CharState &) const = default;
 };
 
@@ -71,6 +76,8 @@ struct ParaState {
     int lineSpacing = 0;
     bool lineMultiple = false;
     bool pageBreakBefore = false;
+    int style = 0; // \s
+    bool contextualSpace = false; // no space between paragraphs of the same style
     int listOverride = 0; // \ls
     int listLevel = 0; // \ilvl
     int tableDepth = 0; // \intbl, \itap: 0 outside tables, 1 in a table, 2 in a table in a cell ...
@@ -99,10 +106,11 @@ public:
 
     void run();
     bool damaged() const { return m_damaged; }
-    const PageSettings &pageSettings() const { return m_page; }
+    PageSettings pageSettings() const;
     int defaultTabTwips() const { return m_defaultTab; }
     // Parts of the document the editor could not keep (headers and footers, comments ...).
     QStringList leftOut() const;
+    const QList<PageText> &pageTexts() const { return m_pageTexts; }
 
 private:
     struct Font {
@@ -137,6 +145,14 @@ private:
         size_t depth = 0;
         qsizetype contentMark = 0; // what the document held when the field began
         QString instruction;
+        int pageTextStart = -1; // where the result starts in a header or footer, -1 in the body
+    };
+    // The header or footer being read, into a document of its own.
+    struct PageTextEntry {
+        QByteArray kind;
+        size_t depth = 0;
+        std::unique_ptr<QTextDocument> document;
+        QTextCursor cursor;
     };
     enum LeftOut : unsigned { HeadersFooters = 1, Comments = 2, Drawings = 4, Pictures = 8 };
     struct Picture {
@@ -148,6 +164,8 @@ private:
 
     GroupState &state() { return m_stack.back(); }
     void pushGroup();
+    // Where text goes again after a group that drops its own text: the body or a header.
+    Destination textDestination() const;
     void popGroup();
     void controlWord(const Token &token);
     void controlSymbol(char symbol);
@@ -164,12 +182,16 @@ private:
     int codePageOf(const GroupState &s) const;
     void endField();
     void beginNote();
-    void endNote();
+    void endNote(quint8 kind);
     bool noteText(QByteArrayView &bytes);
-    void appendBracket(char16_t c);
+    void appendBracket(char16_t c, quint8 note);
     void characterWord(Word word, int param, bool hasParam);
     void pictureWord(Word word, int param);
     void pnWord(Word word, int param);
+    void beginPageText(QByteArrayView kind);
+    bool pageTextWord(Word word);
+    void appendPageText(const QString &text);
+    void endPageText(const GroupState &closed);
 
     void beforeContent();
     void appendChar(char16_t c);
@@ -179,6 +201,7 @@ private:
     void emitRun();
     void endParagraph();
     void breakPage();
+    void dropContextualSpace(const ParaState &para);
     void endCell(int depth);
     void endRow(int depth);
     void enterTables(int depth);
@@ -229,6 +252,11 @@ private:
     int m_overrideListId = 0;
     QHash<int, int> m_overrides;
     quint64 m_pnSequence = 0;
+    // The paragraph finished last, for the spacing between paragraphs of one style.
+    QTextBlock m_lastBlock;
+    int m_lastStyle = -1;
+    bool m_lastContextual = false;
+    bool m_sectionBreak = false; // a \sect whose page break a following \sbknone may take back
 
     unsigned m_leftOut = 0;
     qsizetype m_contentCount = 0;
@@ -243,8 +271,11 @@ private:
     QHash<int, Style> m_characterStyles;
     StyleEntry m_styleEntry;
 
+    PageTextEntry m_pageText;
+    QList<PageText> m_pageTexts;
+
     Picture m_picture;
-    PageSettings m_page;
+    PageSettings m_page { -1, -1, -1, -1, -1, -1 }; // -1: not named in the file
     int m_defaultTab = kDefaultTabTwips;
 };
 

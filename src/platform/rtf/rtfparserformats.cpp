@@ -1,5 +1,6 @@
 #include "rtfparser.h"
 
+#include "keptproperties.h"
 #include "listproperties.h"
 #include "rtfunits.h"
 
@@ -194,6 +195,19 @@ void Parser::endField()
 {
     const Field field = std::move(m_fields.back());
     m_fields.pop_back();
+    // A field in a header or footer (a page number) keeps its instruction on its result.
+    if (field.pageTextStart >= 0) {
+        QTextCursor &cursor = m_pageText.cursor;
+        const QString instruction = field.instruction.simplified();
+        if (cursor.isNull() || instruction.isEmpty() || cursor.position() <= field.pageTextStart)
+            return;
+        cursor.setPosition(field.pageTextStart, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setProperty(kFieldProperty, instruction);
+        cursor.mergeCharFormat(format);
+        cursor.movePosition(QTextCursor::End);
+        return;
+    }
     if (m_contentCount != field.contentMark)
         return;
     const QStringList words = field.instruction.split(u' ', Qt::SkipEmptyParts);
@@ -206,17 +220,18 @@ void Parser::endField()
 
 void Parser::beginNote()
 {
-    appendBracket(u'[');
+    state().chars.note = Footnote;
+    appendBracket(u'[', Footnote);
     m_noteDepth = m_stack.size();
     m_noteFresh = true;
     m_noteSpace = false;
 }
 
-void Parser::endNote()
+void Parser::endNote(quint8 kind)
 {
     m_noteDepth = 0;
     m_noteFresh = m_noteSpace = false;
-    appendBracket(u']');
+    appendBracket(u']', kind);
 }
 
 // Drops the leading spaces of a note's text and puts back a paragraph break as a space; false
@@ -236,12 +251,14 @@ bool Parser::noteText(QByteArrayView &bytes)
 }
 
 // The brackets around a note are in the text's own position, not in its mark's superscript.
-void Parser::appendBracket(char16_t c)
+void Parser::appendBracket(char16_t c, quint8 note)
 {
     CharState &chars = state().chars;
-    const qint8 vertical = std::exchange(chars.vertical, 0);
+    const CharState saved = chars;
+    chars.vertical = 0;
+    chars.note = note;
     appendChar(c);
-    chars.vertical = vertical;
+    chars = saved;
 }
 
 QStringList Parser::leftOut() const
@@ -410,6 +427,8 @@ QTextCharFormat Parser::charFormat(const CharState &c)
         f.setForeground(*m_colors[c.foreground]);
     if (c.background > 0 && size_t(c.background) < m_colors.size() && m_colors[c.background])
         f.setBackground(*m_colors[c.background]);
+    if (c.note)
+        f.setProperty(kNoteProperty, int(c.note));
     m_cachedState = c;
     m_cachedFormat = f;
     m_cacheValid = true;

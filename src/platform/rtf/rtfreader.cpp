@@ -17,9 +17,13 @@ QString damagedWarning()
     return QStringLiteral("The document is damaged; part of it may be missing.");
 }
 
-ReadResult resultOf(const Parser &parser)
+// inserting: the data's headers and footers have no place in the text it goes into.
+ReadResult resultOf(const Parser &parser, bool inserting)
 {
     ReadResult result { true, parser.damaged() ? damagedWarning() : QString(), parser.leftOut() };
+    const QString headers = QStringLiteral("headers and footers");
+    if (inserting && !parser.pageTexts().isEmpty() && !result.leftOut.contains(headers))
+        result.leftOut.prepend(headers);
     if (!result.leftOut.isEmpty())
         qCWarning(lcRtf) << "left out parts the editor cannot keep:"
                          << result.leftOut.join(QStringLiteral(", "));
@@ -55,10 +59,11 @@ ReadResult read(QByteArrayView data, QTextDocument &document)
     parser.run();
     cursor.endEditBlock();
     setPageSettings(document, parser.pageSettings());
+    setPageTexts(document, parser.pageTexts());
     setDefaultTabTwips(document, parser.defaultTabTwips());
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
-    return resultOf(parser);
+    return resultOf(parser, false);
 }
 
 ReadResult insert(QByteArrayView data, QTextCursor &cursor)
@@ -70,7 +75,7 @@ ReadResult insert(QByteArrayView data, QTextCursor &cursor)
     Parser parser(data, cursor, true);
     parser.run();
     cursor.endEditBlock();
-    return resultOf(parser);
+    return resultOf(parser, true);
 }
 
 } // namespace rtf

@@ -1,5 +1,6 @@
 #include "rtftablebuilder.h"
 
+#include "listproperties.h"
 #include "rtfdocumentbuilder.h"
 #include "rtfparser.h"
 #include "rtfunits.h"
@@ -25,9 +26,11 @@ constexpr int kDefaultBorderTwips = 15;
 
 } // namespace
 
-TableBuilder::TableBuilder(QTextCursor &cursor, DocumentBuilder &builder)
+TableBuilder::TableBuilder(
+    QTextCursor &cursor, DocumentBuilder &builder, const std::vector<std::optional<QColor>> &colors)
     : m_cursor(cursor)
     , m_builder(builder)
+    , m_colors(colors)
 {
 }
 
@@ -95,6 +98,33 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
     case Word::BorderWidth:
         if (row.side >= 0 && cell.borders[size_t(row.side)] > 0 && hasParam)
             cell.borders[size_t(row.side)] = qint16(std::clamp(param, 1, 255));
+        return true;
+    case Word::CellBackColor:
+        cell.background = std::max(param, 0);
+        return true;
+    case Word::CellPatternColor:
+        cell.pattern = std::max(param, 0);
+        return true;
+    case Word::CellShading:
+        cell.shading = std::clamp(param, 0, 10000);
+        return true;
+    case Word::CellPadTop:
+    case Word::CellPadLeft:
+    case Word::CellPadBottom:
+    case Word::CellPadRight:
+        cell.padding[size_t(int(word) - int(Word::CellPadTop))] = qint16(std::clamp(param, 0, kMaxGapTwips));
+        return true;
+    case Word::RowPadTop:
+    case Word::RowPadLeft:
+    case Word::RowPadBottom:
+    case Word::RowPadRight:
+        row.padding[size_t(int(word) - int(Word::RowPadTop))] = qint16(std::clamp(param, 0, kMaxGapTwips));
+        return true;
+    case Word::CellPadUnitTop:
+    case Word::CellPadUnitLeft:
+    case Word::CellPadUnitBottom:
+    case Word::CellPadUnitRight:
+        cell.paddingUnit[size_t(int(word) - int(Word::CellPadUnitTop))] = qint8(std::clamp(param, 0, 3));
         return true;
     case Word::RowGap:
         row.gap = std::clamp(param, 0, kMaxGapTwips);
@@ -209,14 +239,22 @@ void TableBuilder::applyRow(Level &level, const RowDef &row)
             left = std::max(left, cell.right);
         }
         level.gap = row.gap;
+        level.left = row.left;
         level.alignment = row.alignment;
     }
     if (level.verticalStart.size() < size_t(count))
         level.verticalStart.resize(size_t(count), -1);
     int mergeStart = -1;
     for (int i = 0; i < count && i < level.table->columns(); ++i) {
-        const CellDef &cell = row.cells[size_t(i)];
-        if (cell.hasBorders()) {
+        CellDef cell = row.cells[size_t(i)];
+        // Word pads whole rows (\trpadd*); a cell's own padding goes first.
+        for (size_t side = 0; side < 4; ++side) {
+            if (cell.padding[side] < 0 && row.padding[side] >= 0) {
+                cell.padding[side] = row.padding[side];
+                cell.paddingUnit[side] = 3;
+            }
+        }
+        if (cell.hasFormat()) {
             QTextTableCell tableCell = level.table->cellAt(level.row, i);
             tableCell.setFormat(cellFormat(cell));
         }
@@ -243,11 +281,38 @@ void TableBuilder::endVerticalMerge(Level &level, int column, int lastRow)
     start = -1;
 }
 
+// Word lays the pattern colour (black when none) over the background (white when none) at the
+// shading's strength.
+std::optional<QColor> TableBuilder::shade(const CellDef &cell) const
+{
+    const auto color = [&](int index) -> std::optional<QColor> {
+        if (index < 0 || size_t(index) >= m_colors.size())
+            return std::nullopt;
+        return m_colors[size_t(index)];
+    };
+    const std::optional<QColor> background = color(cell.background);
+    const int shading = std::max(cell.shading, 0);
+    if (shading == 0)
+        return background;
+    const QColor back = background.value_or(QColor(Qt::white));
+    const QColor front = color(cell.pattern).value_or(QColor(Qt::black));
+    const auto mix = [&](int f, int b) { return (f * shading + b * (10000 - shading) + 5000) / 10000; };
+    return QColor(
+        mix(front.red(), back.red()), mix(front.green(), back.green()), mix(front.blue(), back.blue()));
+}
+
 QTextTableCellFormat TableBuilder::cellFormat(const CellDef &cell)
 {
-    quint64 key = cell.doubleSides;
-    for (const qint16 width : cell.borders)
-        key = (key << 8) | quint8(width);
+    const std::optional<QColor> background = shade(cell);
+    QByteArray key;
+    key.append(char(cell.doubleSides));
+    for (size_t side = 0; side < 4; ++side) {
+        const bool padded = cell.padding[side] >= 0 && cell.paddingUnit[side] != 0;
+        for (const qint16 value : { cell.borders[side], padded ? cell.padding[side] : qint16(-1) })
+            key.append(reinterpret_cast<const char *>(&value), sizeof value);
+    }
+    const QRgb rgb = background ? background->rgba() : 0;
+    key.append(reinterpret_cast<const char *>(&rgb), sizeof rgb);
     const auto found = m_cellFormats.constFind(key);
     if (found != m_cellFormats.cend())
         return *found;
@@ -276,6 +341,15 @@ QTextTableCellFormat TableBuilder::cellFormat(const CellDef &cell)
         format.setProperty(properties[side][1], style(side));
         format.setProperty(properties[side][2], QBrush(Qt::black));
     }
+    static constexpr QTextFormat::Property paddings[4]
+        = { QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
+              QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding };
+    for (size_t side = 0; side < 4; ++side) {
+        if (cell.padding[side] >= 0 && cell.paddingUnit[side] != 0)
+            format.setProperty(paddings[side], twipsToUnits(cell.padding[side]));
+    }
+    if (background)
+        format.setBackground(*background);
     return *m_cellFormats.insert(key, format);
 }
 
@@ -304,6 +378,12 @@ void TableBuilder::closeInnermost()
         format.setCellPadding(twipsToUnits(level.gap));
     if (level.alignment != Qt::AlignLeft)
         format.setAlignment(level.alignment);
+    // Word tables usually start a cell padding left of the margin (\trleft-108), so that the text
+    // lines up with the paragraphs around them; the editor shows an indent only, the save keeps both.
+    if (level.left != 0)
+        format.setProperty(kTableLeftProperty, level.left);
+    if (level.left > 0)
+        format.setLeftMargin(twipsToUnits(level.left));
     table->setFormat(format);
 
     // A row that defines fewer cells than the table has columns ends in one wide cell.

@@ -5,7 +5,10 @@
 #include <QHash>
 #include <QTextTableCellFormat>
 
+#include <QColor>
+
 #include <array>
+#include <optional>
 #include <vector>
 
 class QTextCursor;
@@ -24,7 +27,9 @@ constexpr int kMaxTableDepth = 8;
 // needs them, so a table's end leaves no empty row or cell behind.
 class TableBuilder {
 public:
-    TableBuilder(QTextCursor &cursor, DocumentBuilder &builder);
+    // colors: the document's colour table, which cell shading names by index.
+    TableBuilder(
+        QTextCursor &cursor, DocumentBuilder &builder, const std::vector<std::optional<QColor>> &colors);
 
     // A word of a row definition; false when the word is not one.
     bool rowWord(Word word, int param, bool hasParam, int depth);
@@ -45,7 +50,15 @@ private:
         std::array<qint16, 4> borders { 0, 0, 0, 0 }; // top, left, bottom, right: width in twips, 0 none
         quint8 doubleSides = 0;
         bool mergeFirst = false, merge = false, vmergeFirst = false, vmerge = false;
-        bool hasBorders() const { return borders != std::array<qint16, 4> { 0, 0, 0, 0 }; }
+        int background = -1, pattern = -1, shading = -1; // \clcbpat, \clcfpat; \clshdng in 1/100 %
+        // top, left, bottom, right: twips, -1 none; a unit of 0 says to ignore the value
+        std::array<qint16, 4> padding { -1, -1, -1, -1 };
+        std::array<qint8, 4> paddingUnit { -1, -1, -1, -1 };
+        bool hasFormat() const
+        {
+            return borders != std::array<qint16, 4> { 0, 0, 0, 0 } || background >= 0 || pattern >= 0
+                || shading > 0 || padding != std::array<qint16, 4> { -1, -1, -1, -1 };
+        }
     };
     struct RowDef {
         std::vector<CellDef> cells;
@@ -53,6 +66,7 @@ private:
         int side = -1; // the side the border words describe
         int gap = -1;
         int left = 0; // \trleft: where the first cell starts
+        std::array<qint16, 4> padding { -1, -1, -1, -1 }; // \trpadd*: for cells without their own
         Qt::Alignment alignment = Qt::AlignLeft;
     };
     struct Merge {
@@ -69,6 +83,7 @@ private:
         std::vector<int> verticalStart; // per column, the row a vertical merge began in, or -1
         std::vector<Merge> merges;
         int gap = -1;
+        int left = 0; // \trleft of the row that gave the widths
         Qt::Alignment alignment = Qt::AlignLeft;
     };
 
@@ -79,12 +94,14 @@ private:
     void applyRow(Level &level, const RowDef &row);
     void endVerticalMerge(Level &level, int column, int lastRow);
     QTextTableCellFormat cellFormat(const CellDef &cell);
+    std::optional<QColor> shade(const CellDef &cell) const;
 
     QTextCursor &m_cursor;
     DocumentBuilder &m_builder;
     std::vector<Level> m_levels;
     std::array<RowDef, kMaxTableDepth> m_definitions;
-    QHash<quint64, QTextTableCellFormat> m_cellFormats;
+    const std::vector<std::optional<QColor>> &m_colors;
+    QHash<QByteArray, QTextTableCellFormat> m_cellFormats;
 };
 
 } // namespace rtf

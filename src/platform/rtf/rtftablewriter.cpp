@@ -1,5 +1,6 @@
 #include "rtftablewriter.h"
 
+#include "listproperties.h"
 #include "rtfbuffer.h"
 #include "rtfunits.h"
 
@@ -49,9 +50,29 @@ void writeBorder(RtfBuffer &out, const char *side, qreal width, QTextFrameFormat
     out.controlWord("brdrw", std::clamp(unitsToTwips(width), 1, 255));
 }
 
+// A cell's own margins, in Word's order: \clpadl is its top margin and \clpadt its left one.
+void writePadding(RtfBuffer &out, const QTextTableCellFormat &format)
+{
+    static constexpr struct {
+        QTextFormat::Property property;
+        const char *word;
+        const char *unit;
+    } sides[] = { { QTextFormat::TableCellTopPadding, "clpadl", "clpadfl" },
+        { QTextFormat::TableCellLeftPadding, "clpadt", "clpadft" },
+        { QTextFormat::TableCellBottomPadding, "clpadb", "clpadfb" },
+        { QTextFormat::TableCellRightPadding, "clpadr", "clpadfr" } };
+    for (const auto &side : sides) {
+        if (!format.hasProperty(side.property))
+            continue;
+        out.controlWord(side.word, std::max(0, unitsToTwips(format.doubleProperty(side.property))));
+        out.controlWord(side.unit, 3);
+    }
+}
+
 } // namespace
 
-QByteArray rowDefinition(const QTextTable &table, int row, int textWidth)
+QByteArray rowDefinition(
+    const QTextTable &table, int row, int textWidth, const std::function<int(const QColor &)> &colorIndex)
 {
     const QTextTableFormat format = table.format();
     const int columns = table.columns();
@@ -59,6 +80,9 @@ QByteArray rowDefinition(const QTextTable &table, int row, int textWidth)
     RtfBuffer out(64 + 48 * columns);
     out.controlWord("trowd");
     out.controlWord("trgaph", unitsToTwips(format.cellPadding()));
+    const int left = format.intProperty(kTableLeftProperty);
+    if (left != 0)
+        out.controlWord("trleft", left);
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignHCenter)
         out.controlWord("trqc");
@@ -90,7 +114,13 @@ QByteArray rowDefinition(const QTextTable &table, int row, int textWidth)
             style(QTextFormat::TableCellBottomBorderStyle));
         writeBorder(out, "clbrdrr", border(QTextFormat::TableCellRightBorder),
             style(QTextFormat::TableCellRightBorderStyle));
-        out.controlWord("cellx", rights[size_t(column)]);
+        if (cellFormat.hasProperty(QTextFormat::BackgroundBrush)
+            && cellFormat.background().style() != Qt::NoBrush) {
+            out.controlWord("clcbpat", colorIndex(cellFormat.background().color()));
+            out.controlWord("clshdng", 0);
+        }
+        writePadding(out, cellFormat);
+        out.controlWord("cellx", left + rights[size_t(column)]);
     }
     return QByteArray::fromStdString(out.data());
 }

@@ -2,12 +2,17 @@
 
 #include <QByteArray>
 
+#include <functional>
+
+class QColor;
 class QTextTable;
 
 namespace rtf {
 
-// The RTF row definition (\trowd ... \cellx) of one row of a table: its cells' right edges, borders
-// and merges. Columns without a fixed width share what the fixed ones leave of textWidth (twips).
-QByteArray rowDefinition(const QTextTable &table, int row, int textWidth);
+// The RTF row definition (\trowd ... \cellx) of one row of a table: its cells' right edges, borders,
+// shading, margins and merges. Columns without a fixed width share what the fixed ones leave of
+// textWidth (twips). colorIndex gives a colour's index in the document's colour table.
+QByteArray rowDefinition(
+    const QTextTable &table, int row, int textWidth, const std::function<int(const QColor &)> &colorIndex);
 
 } // namespace rtf

@@ -1,8 +1,12 @@
 #include "rtfwriter.h"
 
+#include "keptproperties.h"
 #include "listproperties.h"
 #include "pagesettings.h"
+#include "pagetexts.h"
 #include "rtfbuffer.h"
+#include "rtfkeptwriter.h"
+#include "rtflistwriter.h"
 #include "rtftablewriter.h"
 #include "rtfunits.h"
 #include "tabstops.h"
@@ -20,26 +24,20 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace rtf {
 
 namespace {
 
-// Word and LibreOffice put a list's text this far right of its bullet (a quarter inch).
-constexpr int kBulletHangTwips = 360;
-
-// A nested list (indent 2 or more) is written as that level of an RTF list, so that Word and
-// LibreOffice nest it too; the levels above it share its numbering kind.
-int listLevels(const QTextListFormat &format)
-{
-    return std::clamp(format.indent(), 1, 9);
-}
-
 struct CharRun {
     QByteArray run; // every character property, for a run's own group
     QByteArray mark; // font and size only, for the paragraph mark (it sizes an empty line)
     bool image = false;
+    int note = 0; // NoteKind
+    QString field; // instruction of the field the text is the result of
 };
 
 struct Paragraph {
@@ -70,6 +68,9 @@ private:
     Paragraph paragraph(const QTextBlock &block);
     // depth: how many tables the block lies in.
     void writeBlock(const QTextBlock &block, int depth);
+    void writeRun(const CharRun &run, QStringView text);
+    void writeNoteRun(const CharRun &run, QStringView text);
+    void writePageTexts();
     void writeFlow(QTextFrame::iterator it, int depth, QTextBlock &previous);
     void writeTable(const QTextTable &table, int depth);
     void writeCellEnd(const QTextBlock &previous, int depth);
@@ -89,10 +90,14 @@ private:
     QHash<QString, int> m_fontIndex;
     std::vector<QRgb> m_colors;
     QHash<QRgb, int> m_colorIndex;
-    std::vector<QTextListFormat> m_lists;
+    // Each RTF list with the format of each level used; a nested Qt list is a level of the list
+    // its paragraphs stand under.
+    std::vector<std::array<std::optional<QTextListFormat>, 9>> m_lists;
     QHash<const QTextList *, int> m_listIndex;
+    int m_lastList = 0; // the RTF list of the last list paragraph written
     QHash<int, CharRun> m_charRuns;
     QHash<int, Paragraph> m_paragraphs;
+    bool m_inNote = false;
 };
 
 QString DocumentWriter::defaultFamily() const
@@ -130,7 +135,15 @@ int DocumentWriter::listIndex(const QTextList *list)
     const auto found = m_listIndex.constFind(list);
     if (found != m_listIndex.cend())
         return *found;
-    m_lists.push_back(list->format());
+    const std::size_t level = std::size_t(listLevels(list->format()) - 1);
+    // Joining the list above makes Word and LibreOffice restart the nested numbers under each of
+    // its items (1. a. b. 2. a.), as the file they came from did.
+    if (level > 0 && m_lastList > 0 && !m_lists[std::size_t(m_lastList) - 1][level]) {
+        m_lists[std::size_t(m_lastList) - 1][level] = list->format();
+        m_listIndex.insert(list, m_lastList);
+        return m_lastList;
+    }
+    m_lists.emplace_back()[level] = list->format();
     const int index = int(m_lists.size());
     m_listIndex.insert(list, index);
     return index;
@@ -182,6 +195,8 @@ CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
         out.controlWord("highlight", colorIndex(format.background().color()));
     entry.run = QByteArray::fromStdString(out.data());
     entry.image = format.isImageFormat();
+    entry.note = format.intProperty(kNoteProperty);
+    entry.field = format.stringProperty(kFieldProperty);
     return *m_charRuns.insert(formatIndex, entry);
 }
 
@@ -313,24 +328,6 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
     return *m_paragraphs.insert(formatIndex, entry);
 }
 
-QString bulletFor(QTextListFormat::Style style)
-{
-    switch (style) {
-    case QTextListFormat::ListCircle:
-        return QStringLiteral("\u25E6");
-    case QTextListFormat::ListSquare:
-        return QStringLiteral("\u25AA");
-    default:
-        return QStringLiteral("\u2022");
-    }
-}
-
-bool isBullet(QTextListFormat::Style style)
-{
-    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
-        || style == QTextListFormat::ListSquare;
-}
-
 // The list's marker as plain text for readers that do not know \listtable (WordPad's way).
 void DocumentWriter::writeListText(const QTextBlock &block, const QTextList *list)
 {
@@ -397,8 +394,10 @@ void DocumentWriter::writeBlock(const QTextBlock &block, int depth)
     m_body.raw(para.prefix, true);
     writeTablePosition(m_body, depth);
     m_body.raw(charRun(block.charFormatIndex(), block.charFormat()).mark, true);
-    if (const QTextList *list = block.textList())
+    if (const QTextList *list = block.textList()) {
+        m_lastList = m_listIndex.value(list);
         writeListText(block, list);
+    }
 
     const QString text = block.text();
     const int blockStart = block.position();
@@ -415,10 +414,79 @@ void DocumentWriter::writeBlock(const QTextBlock &block, int depth)
                 writePicture(image);
             continue;
         }
-        m_body.openGroup();
-        m_body.raw(run.run, true);
-        m_body.text(QStringView(text).mid(fragment.position() - blockStart, fragment.length()));
+        const QStringView piece = QStringView(text).mid(fragment.position() - blockStart, fragment.length());
+        if (run.note || m_inNote)
+            writeNoteRun(run, piece);
+        else
+            writeRun(run, piece);
+    }
+    if (std::exchange(m_inNote, false))
         m_body.closeGroup();
+}
+
+void DocumentWriter::writeRun(const CharRun &run, QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    if (!run.field.isEmpty())
+        openField(m_body, run.field);
+    m_body.openGroup();
+    m_body.raw(run.run, true);
+    m_body.text(text);
+    m_body.closeGroup();
+    if (!run.field.isEmpty())
+        closeField(m_body);
+}
+
+// A note runs from its opening bracket to its closing one; text typed after the closing bracket
+// takes the note's format but is not part of it.
+void DocumentWriter::writeNoteRun(const CharRun &run, QStringView text)
+{
+    if (m_inNote && !run.note) {
+        m_inNote = false;
+        m_body.closeGroup();
+    }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool open = run.note && !m_inNote && text[i] == u'[';
+        const bool close = m_inNote && text[i] == u']';
+        if (!open && !close)
+            continue;
+        writeRun(run, text.mid(start, i - start));
+        if (open)
+            openNote(m_body, run.note);
+        else
+            m_body.closeGroup();
+        m_inNote = open;
+        start = i + 1;
+    }
+    writeRun(run, text.mid(start));
+}
+
+// Headers and footers go before the body, in the body's font and colour tables.
+void DocumentWriter::writePageTexts()
+{
+    const QList<PageText> texts = pageTexts(m_document);
+    const auto has = [&](auto test) { return std::any_of(texts.cbegin(), texts.cend(), test); };
+    // A first page's own header shows only on a title page, left and right ones only facing pages.
+    if (has([](const PageText &text) { return text.kind == "headerf" || text.kind == "footerf"; }))
+        m_body.controlWord("titlepg");
+    if (has([](const PageText &text) { return text.kind.size() == 7 && !text.kind.endsWith('f'); }))
+        m_body.controlWord("facingp");
+    for (const PageText &text : texts) {
+        QTextDocument piece;
+        piece.setDefaultFont(m_document.defaultFont());
+        QTextCursor(&piece).insertFragment(text.content);
+        m_body.openGroup();
+        m_body.controlWord(text.kind.constData());
+        QTextBlock previous;
+        writeFlow(piece.rootFrame()->begin(), 0, previous);
+        m_body.controlWord("par");
+        m_body.closeGroup();
+        m_body.newLine();
+        // Format numbers are each document's own.
+        m_charRuns.clear();
+        m_paragraphs.clear();
     }
 }
 
@@ -426,6 +494,14 @@ void DocumentWriter::writeBlock(const QTextBlock &block, int depth)
 // be written: the next paragraph or table writes it as \par, the end of a cell as \cell.
 void DocumentWriter::writeFlow(QTextFrame::iterator it, int depth, QTextBlock &previous)
 {
+    // Qt keeps an empty paragraph in front of a table that starts a document or a cell; the file
+    // had none, and writing it would push the table down a line.
+    if (!it.atEnd() && !it.currentFrame() && it.currentBlock().length() == 1) {
+        QTextFrame::iterator next = it;
+        ++next;
+        if (!next.atEnd() && qobject_cast<const QTextTable *>(next.currentFrame()))
+            it = next;
+    }
     for (; !it.atEnd(); ++it) {
         if (QTextFrame *frame = it.currentFrame()) {
             const auto *table = qobject_cast<const QTextTable *>(frame);
@@ -480,7 +556,8 @@ void DocumentWriter::writeTable(const QTextTable &table, int depth)
 {
     const int width = textWidth();
     for (int row = 0; row < table.rows(); ++row) {
-        const QByteArray definition = rowDefinition(table, row, width);
+        const QByteArray definition
+            = rowDefinition(table, row, width, [this](const QColor &color) { return colorIndex(color); });
         if (depth == 1) {
             m_body.raw(definition, true);
             m_body.newLine();
@@ -515,6 +592,7 @@ void DocumentWriter::writeTable(const QTextTable &table, int depth)
 
 QByteArray DocumentWriter::write(bool finalMark)
 {
+    writePageTexts();
     QTextBlock previous;
     writeFlow(m_document.rootFrame()->begin(), 0, previous);
     if (finalMark) {
@@ -582,77 +660,6 @@ QByteArray DocumentWriter::header() const
     return QByteArray::fromStdString(out.data());
 }
 
-// RTF's \levelnfc numbering kinds.
-int levelNumberFormat(QTextListFormat::Style style)
-{
-    switch (style) {
-    case QTextListFormat::ListDecimal:
-        return 0;
-    case QTextListFormat::ListUpperRoman:
-        return 1;
-    case QTextListFormat::ListLowerRoman:
-        return 2;
-    case QTextListFormat::ListUpperAlpha:
-        return 3;
-    case QTextListFormat::ListLowerAlpha:
-        return 4;
-    default:
-        return 23; // bullet
-    }
-}
-
-// Qt numbers "1." when the list sets no suffix of its own. A ';' would end \leveltext.
-QString numberPrefix(const QTextListFormat &format)
-{
-    return format.numberPrefix().remove(QLatin1Char(';'));
-}
-
-QString numberSuffix(const QTextListFormat &format)
-{
-    if (!format.hasProperty(QTextFormat::ListNumberSuffix))
-        return QStringLiteral(".");
-    return format.numberSuffix().remove(QLatin1Char(';'));
-}
-
-void writeListLevel(RtfBuffer &out, const QTextListFormat &format, int level, qreal indentWidth)
-{
-    // The list's own level starts where the list does; the levels above it are only its frame.
-    const int start = level + 1 == listLevels(format) && format.hasProperty(kListStartProperty)
-        ? format.intProperty(kListStartProperty)
-        : 1;
-    const int nfc = levelNumberFormat(format.style());
-    out.openGroup();
-    out.controlWord("listlevel");
-    out.controlWord("levelnfc", nfc);
-    out.controlWord("levelnfcn", nfc);
-    out.controlWord("leveljc", 0);
-    out.controlWord("levelfollow", 0);
-    out.controlWord("levelstartat", start);
-    out.openGroup();
-    out.controlWord("leveltext");
-    // \leveltext starts with its own length; a byte below 9 stands for that level's number.
-    if (nfc == 23) {
-        out.hexByte(1);
-        out.text(bulletFor(format.style()));
-    } else {
-        const QString prefix = numberPrefix(format);
-        const QString suffix = numberSuffix(format);
-        out.hexByte(uchar(prefix.size() + 1 + suffix.size()));
-        out.text(prefix);
-        out.hexByte(uchar(level));
-        out.text(suffix);
-    }
-    out.raw(";}");
-    out.openGroup();
-    out.controlWord("levelnumbers");
-    if (nfc != 23)
-        out.hexByte(uchar(numberPrefix(format).size() + 1));
-    out.raw(";}");
-    out.controlWord("fi", -kBulletHangTwips);
-    out.controlWord("li", unitsToTwips((level + 1) * indentWidth));
-    out.closeGroup();
-}
-
 void DocumentWriter::writeListTables(RtfBuffer &out) const
 {
     if (m_lists.empty())
@@ -661,15 +668,22 @@ void DocumentWriter::writeListTables(RtfBuffer &out) const
     out.raw("\\*");
     out.controlWord("listtable");
     for (std::size_t i = 0; i < m_lists.size(); ++i) {
-        const QTextListFormat &format = m_lists[i];
+        const auto &levelFormats = m_lists[i];
         const int id = int(i) + 1;
-        const int levels = listLevels(format);
+        int levels = int(levelFormats.size());
+        while (levels > 1 && !levelFormats[std::size_t(levels) - 1])
+            --levels;
         out.openGroup();
         out.controlWord("list");
         out.controlWord("listtemplateid", id);
         out.controlWord("listsimple", levels == 1 ? 1 : 0);
-        for (int level = 0; level < levels; ++level)
-            writeListLevel(out, format, level, m_document.indentWidth());
+        // A level no list uses takes the format of the next one down.
+        for (int level = 0; level < levels; ++level) {
+            int used = level;
+            while (!levelFormats[std::size_t(used)])
+                ++used;
+            writeListLevel(out, *levelFormats[std::size_t(used)], level, m_document.indentWidth());
+        }
         out.controlWord("listid", id);
         out.closeGroup();
         out.newLine();

@@ -1,16 +1,20 @@
 #include "dialogseam.h"
 #include "fakedialogs.h"
+#include "fontnames.h"
 
 #include <functional>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFontDialog>
-#include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -204,38 +208,96 @@ TEST(QtDialogs, MessageShowsMarkupInATitleAsTyped)
     EXPECT_EQ(format, Qt::PlainText);
 }
 
-TEST(QtDialogs, FontDialogIsPresetAndReadsBackEveryValueWithTheColour)
+template <typename T> T *child(QDialog *dialog, const char *name)
+{
+    auto *found = dialog->findChild<T *>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QStringList itemsOf(const QListWidget *list)
+{
+    QStringList items;
+    for (int row = 0; list && row < list->count(); ++row)
+        items << list->item(row)->text();
+    return items;
+}
+
+TEST(QtDialogs, FontDialogIsPresetAndOkWithoutAChangeGivesBackThePreset)
 {
     // The forms name Times New Roman and Arial, which are not installed: fontconfig shows them in
-    // Liberation Serif and Sans. OK without a change must give back the name the text carries, not
-    // the substitute or whatever family the dialog's list starts with.
+    // Liberation Serif and Sans. OK without a change must give back the name the text carries; a
+    // family this machine lacks altogether stays as it was too.
     const dialogs::FontChoice presets[] = {
         { "Liberation Serif", 14, true, true, true, true, QColor(0, 0, 192) },
         { "Times New Roman", 12, false, false, false, false, QColor(0, 0, 0) },
-        { "Arial", 10, true, false, false, false, QColor(0, 0, 0) },
+        { "Arial", 10.5, true, false, false, false, QColor(0, 0, 0) },
+        { "Tahoma Not Installed", 9, false, true, false, true, QColor(0, 128, 0) },
     };
     for (const dialogs::FontChoice &preset : presets) {
         SCOPED_TRACE(preset.name.toStdString());
-        QFont shown;
+        QString family, style, size;
+        bool strikeout = false, underline = false;
         whenShown<QDialog>([&](QDialog *dialog) {
-            auto *fonts = dialog->findChild<QFontDialog *>();
-            ASSERT_NE(fonts, nullptr);
-            shown = fonts->currentFont();
+            family = child<QLineEdit>(dialog, "family")->text();
+            style = child<QLineEdit>(dialog, "style")->text();
+            size = child<QLineEdit>(dialog, "size")->text();
+            strikeout = child<QCheckBox>(dialog, "strikeout")->isChecked();
+            underline = child<QCheckBox>(dialog, "underline")->isChecked();
             dialog->accept();
         });
         const std::optional<dialogs::FontChoice> chosen = dialogs::seam().chooseFont(preset);
-        EXPECT_EQ(shown.family(), QFontInfo(QFont(preset.name)).family());
-        EXPECT_EQ(shown.bold(), preset.bold);
-        EXPECT_EQ(shown.italic(), preset.italic);
-        EXPECT_EQ(shown.strikeOut(), preset.strikeThru);
-        EXPECT_EQ(shown.underline(), preset.underline);
+        EXPECT_EQ(family, preset.name);
+        EXPECT_EQ(style,
+            QStringList({ "Regular", "Italic", "Bold", "Bold Italic" })[preset.italic + 2 * preset.bold]);
+        EXPECT_EQ(size, QString::number(preset.size));
+        EXPECT_EQ(strikeout, preset.strikeThru);
+        EXPECT_EQ(underline, preset.underline);
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(*chosen, preset);
     }
 
-    const dialogs::FontChoice preset = presets[0];
     whenShown<QDialog>([](QDialog *dialog) { dialog->reject(); });
-    EXPECT_EQ(dialogs::seam().chooseFont(preset), std::nullopt);
+    EXPECT_EQ(dialogs::seam().chooseFont(presets[0]), std::nullopt);
+}
+
+// The list is the font box's: each family once, no foundry tags, the standard names included.
+TEST(QtDialogs, FontDialogListsTheFontBoxFamiliesAndWritesWhatIsPicked)
+{
+    const dialogs::FontChoice preset { "Times New Roman", 12, false, false, false, false, QColor(0, 0, 0) };
+    QStringList families;
+    bool okForUnknown = true;
+    whenShown<QDialog>([&](QDialog *dialog) {
+        families = itemsOf(child<QListWidget>(dialog, "families"));
+        auto *family = child<QLineEdit>(dialog, "family");
+        auto *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        // A name neither listed nor the preset's cannot be taken.
+        family->setText("No Such Family");
+        emit family->textEdited(family->text());
+        okForUnknown = ok->isEnabled();
+        // Typing the start of a family finds it; its case is the list's.
+        family->setText("arial");
+        emit family->textEdited(family->text());
+        auto *styles = child<QListWidget>(dialog, "styles");
+        styles->setCurrentRow(3);
+        auto *size = child<QLineEdit>(dialog, "size");
+        size->setText("7.5");
+        emit size->textEdited(size->text());
+        child<QCheckBox>(dialog, "underline")->setChecked(true);
+        ok->click();
+    });
+    const std::optional<dialogs::FontChoice> chosen = dialogs::seam().chooseFont(preset);
+    EXPECT_EQ(families, fontnames::familyList());
+    EXPECT_EQ(families.filter("[").size(), 0);
+    EXPECT_EQ(QSet<QString>(families.cbegin(), families.cend()).size(), families.size());
+    if (families.contains("Liberation Sans")) {
+        EXPECT_TRUE(families.contains("Arial"));
+    }
+    EXPECT_FALSE(okForUnknown);
+    if (!families.contains("Arial"))
+        GTEST_SKIP() << "no metric-compatible stand-in for Arial here";
+    EXPECT_EQ(chosen,
+        std::optional(dialogs::FontChoice { "Arial", 7.5, true, true, false, true, QColor(0, 0, 0) }));
 }
 
 TEST(QtDialogs, SaveDialogTakesTheTitleFilterProposedNameAndReplaceQuestion)

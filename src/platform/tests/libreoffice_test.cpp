@@ -1,5 +1,6 @@
 #include "officeconverter.h"
 #include "pagesettings.h"
+#include "pagetexts.h"
 #include "rtfreader.h"
 #include "rtfunits.h"
 #include "rtfwriter.h"
@@ -37,6 +38,19 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
     }
     QString path(const char *name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+    // The document as our RTF, made a .doc by LibreOffice and that .doc LibreOffice's RTF again.
+    QByteArray throughDoc(const QTextDocument &document) const
+    {
+        if (!writeFile(path("form.rtf"), rtf::write(document)))
+            return {};
+        const office::Conversion doc = office::convert(path("form.rtf"), QStringLiteral("doc"), m_dir.path());
+        EXPECT_FALSE(doc.path.isEmpty()) << doc.report.toStdString();
+        if (doc.path.isEmpty() || !QDir(m_dir.path()).mkpath("back"))
+            return {};
+        const office::Conversion back = office::convert(doc.path, QStringLiteral("rtf"), path("back"));
+        EXPECT_FALSE(back.path.isEmpty()) << back.report.toStdString();
+        return back.path.isEmpty() ? QByteArray() : readFile(back.path);
+    }
 
     QTemporaryDir m_dir;
 };
@@ -149,18 +163,39 @@ TEST_F(LibreOffice, TabStopsSurviveADocRoundTrip)
     QTextCursor cursor(&document);
     cursor.setBlockFormat(format);
     cursor.insertText("Name\tSigned\t1.50\tpage 3");
-    ASSERT_TRUE(writeFile(path("form.rtf"), rtf::write(document)));
-
-    const office::Conversion doc = office::convert(path("form.rtf"), QStringLiteral("doc"), m_dir.path());
-    ASSERT_FALSE(doc.path.isEmpty()) << doc.report.toStdString();
-    ASSERT_TRUE(QDir(m_dir.path()).mkdir("back"));
-    const office::Conversion back = office::convert(doc.path, QStringLiteral("rtf"), path("back"));
-    ASSERT_FALSE(back.path.isEmpty()) << back.report.toStdString();
     QTextDocument read;
-    ASSERT_TRUE(rtf::read(readFile(back.path), read).ok);
+    ASSERT_TRUE(rtf::read(throughDoc(document), read).ok);
     EXPECT_EQ(read.begin().text(), "Name\tSigned\t1.50\tpage 3");
     EXPECT_EQ(rtf::tabStops(read.begin().blockFormat()), stops);
     EXPECT_EQ(rtf::defaultTabTwips(read), 720);
+}
+
+// Headers, footers and notes the editor does not show as such still reach the .doc and come back.
+TEST_F(LibreOffice, HeadersFootersAndNotesSurviveADocRoundTrip)
+{
+    QTextDocument document;
+    ASSERT_TRUE(rtf::read("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\header\\pard\\qc{\\b Santos Law Office}\\par}"
+                          "{\\footer\\pard Page {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"
+                          "\\pard Sold{\\super\\chftn}{\\footnote\\pard\\plain As is.} to Juan"
+                          "{\\super\\chftn}{\\footnote\\ftnalt\\pard\\plain See annex.}.\\par}",
+        document)
+                    .ok);
+    const QByteArray rtfBack = throughDoc(document);
+    QTextDocument read;
+    ASSERT_TRUE(rtf::read(rtfBack, read).ok);
+    EXPECT_EQ(read.toPlainText().trimmed(), "Sold[As is.] to Juan[See annex.].");
+    EXPECT_EQ(rtfBack.count("\\ftnalt"), 1) << "one endnote, one footnote";
+
+    QStringList texts;
+    for (const rtf::PageText &text : rtf::pageTexts(read)) {
+        QTextDocument piece;
+        QTextCursor(&piece).insertFragment(text.content);
+        texts << QString::fromLatin1(text.kind) + "=" + piece.toPlainText();
+        if (text.kind == "header") {
+            EXPECT_EQ(piece.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        }
+    }
+    EXPECT_EQ(texts.join(" | ").toStdString(), "header=Santos Law Office | footer=Page 1");
 }
 
 // LibreOffice Writer's own RTF, made at test time from an HTML document.

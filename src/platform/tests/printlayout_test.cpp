@@ -2,6 +2,7 @@
 #include "rtfreader.h"
 #include "tableaders.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -19,6 +20,25 @@ std::pair<qreal, qreal> lineStartsInInches(const QTextDocument &document, int dp
     if (layout->lineCount() < 2)
         return { -1, -1 };
     return { layout->lineAt(0).x() / dpi, layout->lineAt(1).x() / dpi };
+}
+
+// A white strip five inches wide and one high at dpi, to print on.
+QImage blankPage(int dpi)
+{
+    QImage page(dpi * 5, dpi, QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(dpi / 0.0254));
+    page.setDotsPerMeterY(qRound(dpi / 0.0254));
+    page.fill(Qt::white);
+    return page;
+}
+
+// The print copy of source laid out across the whole page.
+std::unique_ptr<QTextDocument> layoutOn(const QTextDocument &source, QImage &page)
+{
+    auto copy = printing::layoutCopy(source, page);
+    copy->setDocumentMargin(0);
+    copy->setTextWidth(page.width());
+    return copy;
 }
 
 } // namespace
@@ -61,13 +81,8 @@ TEST(PrintLayout, TabLeadersAreDrawnInTheirGapOnly)
     ASSERT_TRUE(rtf::read(rtf, source).ok);
     for (const int dpi : { 96, 300 }) {
         SCOPED_TRACE(dpi);
-        QImage page(dpi * 5, dpi, QImage::Format_RGB32);
-        page.setDotsPerMeterX(qRound(dpi / 0.0254));
-        page.setDotsPerMeterY(qRound(dpi / 0.0254));
-        page.fill(Qt::white);
-        const auto copy = printing::layoutCopy(source, page);
-        copy->setDocumentMargin(0);
-        copy->setTextWidth(page.width());
+        QImage page = blankPage(dpi);
+        const auto copy = layoutOn(source, page);
         QPainter painter(&page);
         const QRectF all(QPointF(0, 0), page.size());
         copy->drawContents(&painter, all);
@@ -92,4 +107,29 @@ TEST(PrintLayout, TabLeadersAreDrawnInTheirGapOnly)
         EXPECT_GT(dots, width / 20);
         EXPECT_EQ(inkInGap(copy->lastBlock()).first, 0);
     }
+}
+
+// A shaded cell prints its colour and a cell's own margin keeps its text in on paper too.
+TEST(PrintLayout, CellShadingAndMarginsArePrinted)
+{
+    const QByteArray rtf = "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\trowd\\trgaph0"
+                           "\\clcbpat1\\cellx2880\\clpadt720\\clpadft3\\cellx5760"
+                           "\\pard\\intbl Shaded\\cell Inset\\cell\\row}";
+    QTextDocument source;
+    ASSERT_TRUE(rtf::read(rtf, source).ok);
+    const int dpi = 300;
+    QImage page = blankPage(dpi);
+    const auto copy = layoutOn(source, page);
+    QPainter painter(&page);
+    copy->drawContents(&painter, QRectF(QPointF(0, 0), page.size()));
+    painter.end();
+
+    const QTextBlock shaded = copy->find("Shaded").block();
+    const QTextBlock inset = copy->find("Inset").block();
+    const QRectF shadedBox = copy->documentLayout()->blockBoundingRect(shaded);
+    // Right of the text, inside the first cell.
+    EXPECT_EQ(page.pixelColor(int(dpi * 1.8), int(shadedBox.center().y())), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(int(dpi * 3.8), int(shadedBox.center().y())), QColor(255, 255, 255));
+    // The second cell starts two inches in; its text half an inch further.
+    EXPECT_GE(copy->documentLayout()->blockBoundingRect(inset).left(), dpi * 2.5 - 1);
 }

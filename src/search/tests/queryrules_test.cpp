@@ -193,16 +193,55 @@ TEST(Parse, NoLetterOrDigitGivesNoStatement)
 
 TEST(SearchStatement, TermsTravelOnlyAsParametersWithLikeWildcardsEscaped)
 {
-    const ParsedQuery parsed = Parse("owner's 100% a_b x\\y");
+    const ParsedQuery parsed = Parse("owner's 100% a_b x\\y say\"s");
     ASSERT_TRUE(parsed.match.has_value());
-    for (const SearchStatement &statement :
-        { scanStatement(*parsed.match), indexStatement(*parsed.match, *trigramQuery(*parsed.match)) }) {
-        for (const QString word : { "owner", "100", "a_b" })
+    const SearchStatement scan = scanStatement(*parsed.match);
+    const SearchStatement index = indexStatement(*parsed.match);
+    for (const SearchStatement &statement : { scan, index }) {
+        for (const QString word : { "owner", "100", "a_b", "say" })
             EXPECT_FALSE(statement.sql.contains(word)) << word.toStdString();
-        EXPECT_EQ(statement.parameters.mid(statement.parameters.size() - 4),
-            QVariantList({ "%owner's%", "%100\\%%", "%a\\_b%", "%x\\\\y%" }));
     }
+    EXPECT_EQ(scan.parameters, QVariantList({ "%owner's%", "%100\\%%", "%a\\_b%", "%x\\\\y%", "%say\"s%" }));
+    // In the index's query language every term is one string, a double quote doubled.
+    EXPECT_EQ(index.parameters,
+        QVariantList({ "(\"owner's\") OR (\"100%\") OR (\"a_b\") OR (\"x\\y\") OR (\"say\"\"s\")" }));
     EXPECT_EQ(ContainsPattern("sec*on ?"), "%sec%on _%");
+}
+
+struct ReadCase {
+    QString query;
+    int likes = 0;
+    int indexLookups = 0;
+};
+
+// Where the text of a form is read (LIKE) and where the index alone decides.
+TEST(SearchStatement, OnlyTermsTheIndexCannotDecideReadTheText)
+{
+    const ReadCase cases[] = {
+        // Every term a phrase: one lookup of the index, no text read.
+        { "deed", 0, 1 },
+        { "deed sale", 0, 1 },
+        { "deed +sale -lost", 0, 1 },
+        { "\"in witness whereof\"", 0, 1 },
+        // One group: the candidates already hold its phrases; the rest is read on them.
+        { "in +witness +whereof", 1, 1 },
+        { "deed +sa?e", 1, 1 },
+        { "deed +of -lost", 1, 2 },
+        // A group the index cannot narrow: every form is tested, the phrases through the index.
+        { "in witness", 1, 1 },
+        { "-deed", 0, 1 },
+        { "-de", 1, 0 },
+        // Several groups: the candidates do not hold each group's phrases.
+        { "deed +of sale", 1, 3 },
+    };
+    for (const ReadCase &c : cases) {
+        SCOPED_TRACE(c.query.toStdString());
+        const ParsedQuery parsed = Parse(c.query);
+        ASSERT_TRUE(parsed.match.has_value());
+        const QString sql = indexStatement(*parsed.match).sql;
+        EXPECT_EQ(sql.count("LIKE"), c.likes);
+        EXPECT_EQ(sql.count("MATCH"), c.indexLookups);
+    }
 }
 
 // The expression's depth is what SQLite limits; a chain of n conditions is n deep.
@@ -241,18 +280,18 @@ struct TrigramCase {
 TEST(SearchStatement, TrigramQueryNarrowsEveryGroupByItsLiteralRunsOrNotAtAll)
 {
     const TrigramCase cases[] = {
-        { "deed", "(\"dee\" AND \"eed\")" },
-        { "Deed +sale", "(\"dee\" AND \"eed\" AND \"sal\" AND \"ale\")" },
-        { "deed sale", "(\"dee\" AND \"eed\") OR (\"sal\" AND \"ale\")" },
-        { "\"of sale\"", "(\"of \" AND \"f s\" AND \" sa\" AND \"sal\" AND \"ale\")" },
-        { "deed -sale", "(\"dee\" AND \"eed\")" },
-        { "deeded", "(\"dee\" AND \"eed\" AND \"ede\" AND \"ded\")" },
+        { "deed", "(\"deed\")" },
+        { "Deed +sale", "(\"deed\" AND \"sale\")" },
+        { "deed sale", "(\"deed\") OR (\"sale\")" },
+        { "\"of sale\"", "(\"of sale\")" },
+        { "deed -sale", "(\"deed\")" },
         { "ab*cde?fg", "(\"cde\")" },
-        { "say\"s", "(\"say\" AND \"ay\"\"\" AND \"y\"\"s\")" },
+        { "ab*cde?fgh*cde", "(\"cde\" AND \"fgh\")" },
+        { "say\"s", "(\"say\"\"s\")" },
         { "Ñañ", "(\"ñañ\")" },
         // A group the index cannot narrow leaves the scan to the whole query.
         { "deed of", std::nullopt },
-        { "deed +", "(\"dee\" AND \"eed\")" },
+        { "deed +", "(\"deed\")" },
         { "de*ed", std::nullopt },
         { "-deed", std::nullopt },
     };

@@ -5,6 +5,7 @@
 #include "queryrules.h"
 #include "schema.h"
 #include "searchlookup.h"
+#include "searchtext.h"
 #include "sqlstatement.h"
 #include "testdatabase.h"
 
@@ -29,6 +30,9 @@ const QList<FormRecord> kLibrary {
     { "Affidavits", "Loss", "Affidavit of a Lost Deed", rtfOf("Second form of the same title: deed lost."),
         0 },
     { "Sales", "Deeds", "Empty Form", QByteArray(), 0 },
+    // Letters whose case folding is not ASCII's: final sigma, the Kelvin sign, the long s, the
+    // dotted capital I, the sharp s.
+    { "Misc", "Greek", "Greek Note", rtfOf("ΣΟΦΟΣ λόγος at 5 \u212A, ſhall İSTANBUL Straße"), 0 },
 };
 
 QStringList sorted(QStringList titles)
@@ -99,6 +103,34 @@ TEST_F(SearchLookupTest, IndexAndScanFindTheSameForms)
         { "thru counsel", SearchMode::Phrase, { "Complaint" } },
         { "zzyzx", SearchMode::AnyWord, {} },
         { "deed ", SearchMode::AllWords, { "Deed of Absolute Sale", "Deed of Conditional Sale", lostDeed } },
+        // Phrases and short words mixed, in one group and in several.
+        { "a house in", SearchMode::Phrase, { "Contract of Lease" } },
+        { "the deed", SearchMode::Phrase, { "Deed of Conditional Sale" } },
+        { "a deed", SearchMode::AnyWord,
+            { "Deed of Absolute Sale", "Deed of Conditional Sale", "Contract of Lease",
+                "Real Estate Mortgage", loss, "Complaint", lostDeed, "Greek Note" } },
+        { "of deed +lost", SearchMode::AnyWord,
+            { "Deed of Absolute Sale", "Real Estate Mortgage", lostDeed } },
+        { "deed +of sale", SearchMode::AnyWord, { "Deed of Absolute Sale", lostDeed } },
+        { "deed -sale -of", SearchMode::AnyWord, { "Deed of Conditional Sale" } },
+        { "-deed -vendee", SearchMode::AnyWord,
+            { "Contract of Lease", "Real Estate Mortgage", loss, "Complaint", "Empty Form", "Greek Note" } },
+        { "lessor +house -lessee vendee", SearchMode::AnyWord, { "Deed of Conditional Sale" } },
+        { "sale lost -deed", SearchMode::AnyWord, { "Deed of Absolute Sale", loss } },
+        // Wildcards beside literal runs of three characters and more.
+        { "con*ional", SearchMode::AllWords, {} },
+        { "the v?nd?e", SearchMode::Phrase, { "Deed of Conditional Sale" } },
+        { "le??ee lessor", SearchMode::AllWords, { "Contract of Lease" } },
+        // Letters outside ASCII, whatever their case in the form and in the query.
+        { "σοφος λόγος at", SearchMode::Phrase, { "Greek Note" } },
+        { "ΣΟΦΌΣ λόγος at", SearchMode::Phrase, {} },
+        { "ΛΌΓΟΣ at", SearchMode::Phrase, { "Greek Note" } },
+        { "5 k", SearchMode::Phrase, { "Greek Note" } },
+        { "shall", SearchMode::AllWords, { "Deed of Conditional Sale", "Greek Note" } },
+        { "İstanbul", SearchMode::AllWords, { "Greek Note" } },
+        { "istanbul", SearchMode::AllWords, {} },
+        { "STRASSE", SearchMode::AllWords, {} },
+        { "straße", SearchMode::AllWords, { "Greek Note" } },
     };
     for (const LookupCase &c : cases)
         expectBothPaths(c.query, c.mode, c.titles);
@@ -121,18 +153,44 @@ TEST_F(SearchLookupTest, QueriesOfThousandsOfConditionsStillFindTheirForms)
 
 TEST_F(SearchLookupTest, AFileMadeBeforeTheIndexGetsItWhenOpened)
 {
-    ASSERT_TRUE(execSql(database.handle(),
-        "DROP TRIGGER FormTextAdded; DROP TRIGGER FormTextRemoved; DROP TRIGGER FormTextChanged; "
-        "DROP TABLE FormTrigrams"));
-    database.close();
-    ASSERT_TRUE(database.open(path(), kTestPassword));
-    EXPECT_TRUE(schema::hasTrigramIndex(database.handle()));
-    expectBothPaths("deed sale", SearchMode::AllWords, { "Deed of Absolute Sale" });
+    const char *const dropIndex = "DROP TRIGGER FormTextAdded; DROP TRIGGER FormTextRemoved; "
+                                  "DROP TRIGGER FormTextChanged; DROP TABLE FormTrigrams";
+    // No index at all, and an index without positions, which cannot answer a phrase.
+    const QString olderFiles[] = { QString(),
+        "CREATE VIRTUAL TABLE FormTrigrams USING fts5(Text, content='FormText', content_rowid='FormId', "
+        "detail='none', tokenize='trigram case_sensitive 1'); "
+        "INSERT INTO FormTrigrams (FormTrigrams) VALUES ('rebuild')" };
+    for (const QString &older : olderFiles) {
+        SCOPED_TRACE(older.toStdString());
+        ASSERT_TRUE(execSql(database.handle(), dropIndex));
+        if (!older.isEmpty()) {
+            ASSERT_TRUE(execSql(database.handle(), older.toUtf8().constData()));
+        }
+        database.close();
+        ASSERT_TRUE(database.open(path(), kTestPassword));
+        EXPECT_TRUE(schema::hasTrigramIndex(database.handle()));
+        expectBothPaths("deed sale", SearchMode::AllWords, { "Deed of Absolute Sale" });
+        expectBothPaths("deed of sale", SearchMode::Phrase, { "Deed of Absolute Sale" });
+    }
     // The index keeps step with later writes too.
     EXPECT_NE(
         FormsTable(database).addNew({ "Sales", "Deeds", "Deed of Donation", rtfOf("A deed, no sale."), 0 }),
         0);
     expectBothPaths("deed sale", SearchMode::AllWords, { "Deed of Absolute Sale", "Deed of Donation" });
+}
+
+// The index compares letters as stored, where LIKE ignores the case of ASCII letters; the two agree
+// because the folded text holds no capital ASCII letter.
+TEST(SearchText, FoldingLeavesNoCapitalAsciiLetter)
+{
+    for (char32_t code = 0; code <= 0x10ffff; ++code) {
+        if (code >= 0xd800 && code <= 0xdfff)
+            continue;
+        const QString folded = searchtext::fold(QString::fromUcs4(&code, 1));
+        const bool capital
+            = std::any_of(folded.begin(), folded.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+        ASSERT_FALSE(capital) << "U+" << std::hex << uint(code);
+    }
 }
 
 TEST_F(SearchLookupTest, TheIndexFollowsEveryWriteOfTheForms)

@@ -61,7 +61,7 @@ protected:
             new LibraryBrowser(mainWindow);
             new FavoritesHistory(mainWindow);
             new ListHoverCaptions(mainWindow);
-            QObject::connect(mainWindow.btnNew, &MyButton::Click, &mainWindow, [this] { ++newFormCalls; });
+            QObject::connect(&mainWindow, &frmMain::StartNewMyForm, &mainWindow, [this] { ++newFormCalls; });
         });
         ASSERT_TRUE(showActive(*form));
     }

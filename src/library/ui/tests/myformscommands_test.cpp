@@ -25,7 +25,7 @@ TEST_F(MyFormsTest, NewStartsABlankFormInTheTitleBox)
 TEST_F(MyFormsTest, NewFormHistoryStartsAtTheEmptyFormAndAddClearsIt)
 {
     start(sampleForms(), true);
-    const UndoHistory &history = form->findChild<UndoCommands *>()->MyFormUndo;
+    const UndoHistory &history = form->document().MyFormUndo;
     form->btnNew->click();
     EXPECT_EQ(history.Position, 1);
     form->txtMyTitle->setText("Typed Form");
@@ -65,7 +65,7 @@ TEST_F(MyFormsTest, AddChecksRefuseInOrderAndStoreNothing)
         start(sampleForms());
         form->btnNew->click();
         fill(test.title, test.subCategory, test.text);
-        form->DocumentSaved = false;
+        form->document().setDocumentSaved(false);
         const qsizetype shown = dialogs.boxes().size();
         form->btnAddNew->click();
         ASSERT_EQ(dialogs.boxes().size(), shown + 1);
@@ -76,7 +76,7 @@ TEST_F(MyFormsTest, AddChecksRefuseInOrderAndStoreNothing)
         EXPECT_EQ(focused()->objectName(), test.focus);
         EXPECT_EQ(stored().size(), 3);
         EXPECT_EQ(layout(), "new-form");
-        EXPECT_FALSE(form->DocumentSaved);
+        EXPECT_FALSE(form->document().DocumentSaved());
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(MyFormsTest, AddedFormIsStoredAndThePanelShowsTheFirstTitle)
     start(sampleForms());
     form->btnNew->click();
     fill("Zoning Affidavit", "Zoning", "  Sworn statement.");
-    form->DocumentSaved = false;
+    form->document().setDocumentSaved(false);
     form->btnAddNew->click();
 
     EXPECT_TRUE(dialogs.boxes().isEmpty());
@@ -93,7 +93,7 @@ TEST_F(MyFormsTest, AddedFormIsStoredAndThePanelShowsTheFirstTitle)
     EXPECT_EQ(form->txtMyTitle->text(), "Affidavit of Loss");
     EXPECT_EQ(entries(form->lstMySubCategory), QStringList({ "Affidavits", "Letters", "Zoning" }));
     EXPECT_EQ(layout(), "browse");
-    EXPECT_TRUE(form->DocumentSaved);
+    EXPECT_TRUE(form->document().DocumentSaved());
     EXPECT_FALSE(form->NewMyFormMode);
     EXPECT_EQ(undoResets.last(), "ClearMyFormUndo");
 
@@ -110,7 +110,7 @@ TEST_F(MyFormsTest, RefusedAddKeepsTheNewFormAndSaysSo)
     start(sampleForms());
     form->btnNew->click();
     fill("Zoning Affidavit", "Zoning", "Sworn statement.");
-    form->DocumentSaved = false;
+    form->document().setDocumentSaved(false);
     sql("CREATE TRIGGER Refuse BEFORE INSERT ON Forms BEGIN SELECT RAISE(ABORT, 'full'); END");
     form->btnAddNew->click();
 
@@ -122,12 +122,12 @@ TEST_F(MyFormsTest, RefusedAddKeepsTheNewFormAndSaysSo)
     EXPECT_EQ(form->cboMySubCategory->currentText(), "Zoning");
     EXPECT_EQ(form->txtMyContent->Text(), "Sworn statement.");
     EXPECT_EQ(layout(), "new-form");
-    EXPECT_FALSE(form->DocumentSaved);
+    EXPECT_FALSE(form->document().DocumentSaved());
 
     sql("DROP TRIGGER Refuse");
     form->btnAddNew->click();
     EXPECT_TRUE(stored().contains("Zoning/Zoning Affidavit: Sworn statement."));
-    EXPECT_TRUE(form->DocumentSaved);
+    EXPECT_TRUE(form->document().DocumentSaved());
 }
 
 TEST_F(MyFormsTest, UpdateMovesTheFormToItsNewSubCategory)
@@ -136,7 +136,7 @@ TEST_F(MyFormsTest, UpdateMovesTheFormToItsNewSubCategory)
     showForm("Letters", "Demand Letter");
     form->btnEdit->click();
     fill("Final Demand", "Demands", "Pay today.");
-    form->DocumentSaved = false;
+    form->document().setDocumentSaved(false);
     dialogs.answerNext(dialogs::Answer::Yes);
     form->btnUpdate->click();
 
@@ -148,7 +148,7 @@ TEST_F(MyFormsTest, UpdateMovesTheFormToItsNewSubCategory)
     EXPECT_EQ(entries(form->lstMySubCategory), QStringList({ "Affidavits", "Demands", "Letters" }));
     EXPECT_EQ(entries(form->cboMySubCategory), entries(form->lstMySubCategory));
     EXPECT_EQ(layout(), "browse");
-    EXPECT_TRUE(form->DocumentSaved);
+    EXPECT_TRUE(form->document().DocumentSaved());
     EXPECT_EQ(undoResets.last(), "ClearMyFormUndo");
 
     restart();
@@ -161,13 +161,13 @@ TEST_F(MyFormsTest, UpdateAnsweredNoDropsTheEdits)
     showForm("Letters", "Demand Letter");
     const QStringList before = stored();
     fill("Final Demand", "Demands", "Pay today.");
-    form->DocumentSaved = false;
+    form->document().setDocumentSaved(false);
     dialogs.answerNext(dialogs::Answer::No);
     form->btnUpdate->click();
 
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(form->txtMyTitle->text(), "Affidavit of Loss");
-    EXPECT_FALSE(form->DocumentSaved);
+    EXPECT_FALSE(form->document().DocumentSaved());
 }
 
 // Every form opens by its title: a second holder of one, in any letter case, would be
@@ -248,11 +248,11 @@ TEST_F(MyFormsTest, UpdateChecksNameWhatIsMissing)
 TEST_F(MyFormsTest, DeletingTheLastFormLeavesAnEmptyPanel)
 {
     start({ sampleForms().first(), sampleForms().at(1) });
-    form->DocumentSaved = false;
+    form->document().setDocumentSaved(false);
     dialogs.answerNext(dialogs::Answer::No);
     form->btnDelete->click();
     EXPECT_EQ(stored().size(), 1);
-    EXPECT_FALSE(form->DocumentSaved);
+    EXPECT_FALSE(form->document().DocumentSaved());
 
     dialogs.answerNext(dialogs::Answer::Yes);
     form->btnDelete->click();
@@ -262,7 +262,7 @@ TEST_F(MyFormsTest, DeletingTheLastFormLeavesAnEmptyPanel)
     EXPECT_TRUE(form->txtMyTitle->text().isEmpty());
     EXPECT_TRUE(form->cboMySubCategory->currentText().isEmpty());
     EXPECT_TRUE(form->txtMyContent->Text().isEmpty());
-    EXPECT_TRUE(form->DocumentSaved);
+    EXPECT_TRUE(form->document().DocumentSaved());
     EXPECT_EQ(form->database().rowCount(FormsDatabase::Table::Forms), 1) << "the library form stays";
 
     form->btnDelete->click();
@@ -304,13 +304,13 @@ TEST_F(MyFormsTest, AddToMyFormsFromTheEditTabCopiesTheDocumentAndAsksForATitle)
     EXPECT_EQ(dialogs.boxes().at(0).text, "The Form has no TITLE!   ");
     EXPECT_EQ(focused(), form->txtMyTitle);
     EXPECT_EQ(layout(), "new-form");
-    EXPECT_FALSE(form->DocumentSaved);
+    EXPECT_FALSE(form->document().DocumentSaved());
 
     form->txtMyTitle->setText("Lease of a House");
     form->cboMySubCategory->setEditText("Leases");
     form->btnAddNew->click();
     EXPECT_TRUE(stored().contains("Leases/Lease of a House: Contract of lease."));
-    EXPECT_TRUE(form->DocumentSaved);
+    EXPECT_TRUE(form->document().DocumentSaved());
 }
 
 TEST_F(MyFormsTest, AddToMyFormsOnTheTabUpdatesTheShownFormAndLeavesItUnsaved)
@@ -322,7 +322,7 @@ TEST_F(MyFormsTest, AddToMyFormsOnTheTabUpdatesTheShownFormAndLeavesItUnsaved)
     ASSERT_EQ(dialogs.boxes().size(), 1);
     EXPECT_EQ(dialogs.boxes().at(0).text, "Save Changes to the Current Form?   ");
     EXPECT_TRUE(stored().contains("Affidavits/Affidavit of Loss: I lost my passport."));
-    EXPECT_FALSE(form->DocumentSaved);
+    EXPECT_FALSE(form->document().DocumentSaved());
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TEST_F(MyFormsTest, ClickingASubCategoryWritesTheShownFormBackWithoutAQuestion)
 {
     start(sampleForms());
     showForm("Letters", "Demand Letter");
-    form->DocumentSaved = false;
+    form->document().setDocumentSaved(false);
     fill("Final Demand Letter", "Changed Category", "Pay within three days.");
     clickEntry(form->lstMySubCategory, "Letters");
 
@@ -114,7 +114,7 @@ TEST_F(MyFormsTest, ClickingASubCategoryWritesTheShownFormBackWithoutAQuestion)
             "Letters/Collection Letter: Your account is past due.",
             "Letters/Final Demand Letter: Pay within three days." }));
     EXPECT_EQ(entries(form->lstMyTitle), QStringList({ "Collection Letter", "Final Demand Letter" }));
-    EXPECT_FALSE(form->DocumentSaved);
+    EXPECT_FALSE(form->document().DocumentSaved());
 
     restart();
     EXPECT_EQ(stored().size(), 3);

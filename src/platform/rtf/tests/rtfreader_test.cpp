@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText,
             "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}{\\stylesheet{\\s1 "
             "Heading;}}{\\info{\\title T}{\\author A}}Body}",
             "Body" },
-        TextCase { "HeaderFooterSkippedFootnoteInBrackets",
+        TextCase { "HeaderFooterKeptAsideFootnoteInBrackets",
             "{\\rtf1{\\header H}{\\footer F}Body{\\footnote note}.}", "Body[note]." },
         TextCase { "WordFootnoteParagraphsRunTogether",
             "{\\rtf1 Word{\\cs16\\super \\chftn {\\footnote \\pard\\plain {\\cs16\\super \\chftn }  First "
@@ -170,9 +170,10 @@ TEST(RtfReader, ReportsThePartsItLeavesOut)
     EXPECT_EQ(
         leftOut("{\\rtf1 {\\*\\generator x;}{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}{\\footnote n}{\\v h}}"),
         "");
-    EXPECT_EQ(leftOut("{\\rtf1{\\headerl H}{\\footerf F}body}"), "headers and footers");
+    // Headers and footers are kept, one of each kind; a later section's are not.
+    EXPECT_EQ(leftOut("{\\rtf1{\\headerl H}{\\footerf F}body}"), "");
     EXPECT_EQ(leftOut("{\\rtf1 a{\\*\\annotation note}{\\shp{\\*\\shpinst box}}"
-                      "{\\pict\\wmetafile8 0102}{\\header H}}"),
+                      "{\\pict\\wmetafile8 0102}{\\header H}\\sect{\\header H2}}"),
         "headers and footers|comments|drawings|pictures");
     // A picture whose PNG stands beside its metafile loses nothing; a broken one does.
     EXPECT_EQ(leftOut("{\\rtf1 {\\*\\shppict{\\pict\\pngblip 00}}{\\nonshppict{\\pict\\wmetafile8 01}}}"),
@@ -401,6 +402,24 @@ TEST(RtfReader, PageBreakStartsTheNextParagraphOnANewPage)
     EXPECT_FALSE(blockWith(d, "four").blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
 }
 
+// A new section starts a new page, as Word and LibreOffice lay it out, unless it runs on (\sbknone).
+TEST(RtfReader, SectionBreakStartsANewPageUnlessTheSectionRunsOn)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1\\sectd\\sbknone zero\\par one\\sect\\sectd two\\sect\\sectd\\sbknone three\\par"
+              "\\page\\sect\\sectd\\sbknone four\\par}",
+        d);
+    EXPECT_EQ(d.toPlainText(), "zero\none\ntwo\nthree\nfour");
+    const auto breaksBefore = [&](const char *text) {
+        return bool(blockWith(d, text).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    };
+    EXPECT_FALSE(breaksBefore("one"));
+    EXPECT_TRUE(breaksBefore("two"));
+    EXPECT_FALSE(breaksBefore("three"));
+    // \sbknone takes back the section's break only, not a page break before it.
+    EXPECT_TRUE(breaksBefore("four"));
+}
+
 TEST(RtfReader, WordListsFromTheListTable)
 {
     QTextDocument d;
@@ -462,6 +481,11 @@ TEST(RtfReader, PageSettingsKeptOnTheDocument)
     rtf::read(
         "{\\rtf1\\sectd\\pgwsxn8395\\pghsxn11908\\marglsxn669\\margrsxn700\\margtsxn448\\margbsxn500 x}", d);
     EXPECT_EQ(rtf::pageSettings(d), (rtf::PageSettings { 8395, 11908, 669, 700, 448, 500 }));
+    // Values left out are RTF's defaults, not zero: a file with side margins only keeps its top one.
+    rtf::read("{\\rtf1\\margl1440\\margr1440 x}", d);
+    EXPECT_EQ(rtf::pageSettings(d), (rtf::PageSettings { 12240, 15840, 1440, 1440, 1440, 1440 }));
+    rtf::read("{\\rtf1\\paperw11900\\margt0 x}", d);
+    EXPECT_EQ(rtf::pageSettings(d), (rtf::PageSettings { 11900, 15840, 1800, 1800, 0, 1440 }));
     rtf::read("{\\rtf1 none}", d);
     EXPECT_TRUE(rtf::pageSettings(d).isEmpty());
 }
@@ -548,3 +572,32 @@ TEST(RtfReader, InsertKeepsTheParagraphFormatOfAFilledLine)
 }
 
 } // namespace
+
+// Word leaves out the space between paragraphs of one style that ask for it (its list paragraphs
+// do by default); LibreOffice does the same, so the space must go from the paragraphs we keep.
+TEST(RtfReader, NoSpaceBetweenParagraphsOfOneStyleThatAskForIt)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1{\\stylesheet{\\s0 Normal;}{\\s15\\sb100\\sa200\\contextualspace List Paragraph;}}"
+              "\\pard before\\par"
+              "\\pard\\s15\\sb100\\sa200\\contextualspace one\\par"
+              "\\pard\\s15\\sb100\\sa200\\contextualspace two\\par"
+              "\\pard\\sb100\\sa200 body\\par"
+              "\\pard\\sb100\\sa200 body again\\par}",
+        d);
+    struct Case {
+        const char *paragraph = "";
+        qreal top = 0;
+        qreal bottom = 0;
+    };
+    // 100 and 200 twips in the editor's units.
+    const qreal sb = 100 / 15.0;
+    const qreal sa = 200 / 15.0;
+    for (const Case &c : { Case { "one", sb, 0 }, Case { "two", 0, sa }, Case { "body", sb, sa },
+             Case { "body again", sb, sa } }) {
+        SCOPED_TRACE(c.paragraph);
+        const QTextBlockFormat format = blockWith(d, c.paragraph).blockFormat();
+        EXPECT_DOUBLE_EQ(format.topMargin(), c.top);
+        EXPECT_DOUBLE_EQ(format.bottomMargin(), c.bottom);
+    }
+}

@@ -68,6 +68,25 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The document as we write it, converted by LibreOffice into format; empty when that failed.
+QString convertedByLibreOffice(const QTextDocument &document, const QString &format)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("document.rtf"));
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(rtf::write(document));
+    file.close();
+    QProcess process;
+    process.start(QStandardPaths::findExecutable("soffice"),
+        { "-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to", format,
+            "--outdir", dir.path(), file.fileName() });
+    EXPECT_TRUE(process.waitForFinished(180000)) << "soffice did not finish";
+    const QByteArray converted = readFile(dir.filePath("document." + format));
+    EXPECT_FALSE(converted.isEmpty()) << process.readAllStandardError().constData();
+    return QString::fromUtf8(converted);
+}
+
 struct GridCase {
     const char *name;
     QByteArray rtf;
@@ -173,6 +192,47 @@ TEST(RtfTables, CellsKeepWidthsBordersAndParagraphFormats)
     EXPECT_TRUE(right.charFormat().fontItalic());
 }
 
+// Shading is Word's pattern colour (black when none) laid over the background (white when none) at
+// the shading's strength; margins count in twips unless their unit says to ignore them.
+TEST(RtfTables, CellsKeepShadingAndMarginsThroughASave)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\\trowd\\trgaph108"
+              "\\clcbpat1\\clshdng0\\cellx1000"
+              "\\clcfpat2\\clcbpat1\\clshdng5000\\cellx2000"
+              "\\clshdng2000\\cellx3000"
+              "\\clcbpat0\\clpadl300\\clpadfl3\\clpadt600\\clpadft3\\clpadr150\\clpadfr3\\cellx4000"
+              "\\clpadb450\\clpadfb0\\cellx5000"
+              "\\pard\\intbl A\\cell B\\cell C\\cell D\\cell E\\cell\\row}",
+        document);
+    const auto describe = [](const QTextDocument &document) {
+        const QTextTable *table = tableIn(document.rootFrame());
+        if (!table)
+            return std::string("(no table)");
+        QStringList cells;
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCellFormat format = table->cellAt(0, column).format().toTableCellFormat();
+            QString cell
+                = format.background().style() == Qt::NoBrush ? "none" : format.background().color().name();
+            for (const QTextFormat::Property side :
+                { QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
+                    QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding })
+                cell += format.hasProperty(side) ? QString(" %1").arg(format.doubleProperty(side)) : " -";
+            cells << cell;
+        }
+        return cells.join(" | ").toStdString();
+    };
+    const std::string expected
+        = "#ff0000 - - - - | #800080 - - - - | #cccccc - - - - | none 20 40 - 10 | none - - - -";
+    EXPECT_EQ(describe(document), expected);
+
+    const QByteArray written = rtf::write(document);
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(describe(back), expected) << written.constData();
+    EXPECT_EQ(rtf::write(back), written);
+}
+
 // Merging takes an empty list paragraph of the joined cell away, and with it its list; the list's
 // next paragraph starts a new one rather than joining the one that is gone.
 TEST(RtfTables, ListEmptiedByAMergeIsNotReused)
@@ -232,6 +292,72 @@ TEST(RtfTables, WrittenTablesReadBackTheSame)
     EXPECT_EQ(second.find("Title").charFormat().fontWeight(), QFont::Bold);
 }
 
+// Word starts its tables a cell padding left of the margin; losing \trleft moves every cell's text.
+TEST(RtfTables, RowStartIsKeptThroughTheSave)
+{
+    struct Case {
+        const char *name = "";
+        const char *row = "";
+        const char *written = "";
+    };
+    const Case cases[] = {
+        { "LeftOfTheMargin", "\\trowd\\trgaph108\\trleft-108\\cellx4320\\cellx8640",
+            "\\trleft-108\\cellx4320\\cellx8640" },
+        { "Indented", "\\trowd\\trleft720\\cellx2880", "\\trleft720\\cellx2880" },
+        { "AtTheMargin", "\\trowd\\cellx2880", "\\cellx2880" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument document;
+        rtf::read(QByteArray("{\\rtf1") + c.row + "\\pard\\intbl a\\cell b\\cell\\row}", document);
+        const QByteArray written = rtf::write(document);
+        EXPECT_TRUE(written.contains(c.written)) << written.constData();
+        EXPECT_EQ(written.contains("\\trleft"), QByteArray(c.row).contains("\\trleft"));
+    }
+}
+
+// Word pads whole rows (\trpadd*); a cell with no padding of its own takes the row's.
+TEST(RtfTables, RowPaddingGoesToCellsWithoutTheirOwn)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\trpaddl90\\trpaddfl3\\trpaddt30\\clpadft3\\clpadt100\\cellx2000\\cellx4000"
+              "\\pard\\intbl a\\cell b\\cell\\row}",
+        document);
+    QTextTable *table = tableIn(document.rootFrame());
+    ASSERT_TRUE(table);
+    const QTextTableCellFormat first = table->cellAt(0, 0).format().toTableCellFormat();
+    EXPECT_DOUBLE_EQ(first.leftPadding(), 100 / 15.0);
+    EXPECT_DOUBLE_EQ(first.topPadding(), 2);
+    const QTextTableCellFormat second = table->cellAt(0, 1).format().toTableCellFormat();
+    EXPECT_DOUBLE_EQ(second.leftPadding(), 6);
+    EXPECT_DOUBLE_EQ(second.topPadding(), 2);
+    EXPECT_FALSE(second.hasProperty(QTextFormat::TableCellBottomPadding));
+    const QByteArray written = rtf::write(document);
+    QTextDocument again;
+    rtf::read(written, again);
+    EXPECT_EQ(rtf::write(again), written);
+}
+
+// Qt holds an empty paragraph before a table that opens the document or a cell; writing it out
+// would move the table a line down on every save.
+TEST(RtfTables, TableAtTheStartGetsNoParagraphBeforeIt)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\cellx2000\\pard\\intbl\\itap2 N\\nestcell{\\*\\nesttableprops\\trowd"
+              "\\cellx1000\\nestrow}{\\nonesttables\\par}\\pard\\intbl A\\cell\\row\\pard after\\par}",
+        document);
+    const QByteArray written = rtf::write(document);
+    const QByteArray body = written.mid(written.indexOf("\\trowd"));
+    // "\\par " with its space: \\pard starts every paragraph.
+    EXPECT_FALSE(written.left(written.indexOf("\\trowd")).contains("\\par ")) << written.constData();
+    // The nested table opens the cell: nothing stands between the row and its first cell's table.
+    EXPECT_FALSE(body.left(body.indexOf("\\nestcell")).contains("\\par ")) << written.constData();
+    QTextDocument second;
+    rtf::read(written, second);
+    EXPECT_EQ(rtf::write(second), written);
+    EXPECT_EQ(firstGrid(second), firstGrid(document));
+}
+
 // A table made in the editor (Qt's own, with its frame border and no fixed widths) goes out as a
 // bordered RTF table across the text width.
 TEST(RtfTables, EditorTableGoesOutWithBordersAndWidths)
@@ -286,11 +412,8 @@ TEST(RtfTables, SamplesWithTablesReadAsTables)
 // LibreOffice is where users open what we save: our tables must be tables there, cell for cell.
 TEST(RtfTables, LibreOfficeReadsOurTablesAsTables)
 {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
         GTEST_SKIP() << "soffice is not installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     QTextDocument document;
     rtf::read(
         "{\\rtf1\\pard Before\\par\\trowd\\trgaph108\\clbrdrt\\brdrs\\cellx3000\\cellx6000"
@@ -300,18 +423,8 @@ TEST(RtfTables, LibreOfficeReadsOurTablesAsTables)
         "Inner2\\nestcell{\\*\\nesttableprops\\trowd\\cellx1500\\cellx3000\\nestrow}{\\nonesttables\\par}"
         "\\pard\\intbl Maria\\cell\\row\\pard After\\par}",
         document);
-    QFile file(dir.filePath("table.rtf"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(rtf::write(document));
-    file.close();
-
-    QProcess process;
-    process.start(soffice,
-        { "-env:UserInstallation=file://" + dir.filePath("profile"), "--headless", "--convert-to", "html",
-            "--outdir", dir.path(), file.fileName() });
-    ASSERT_TRUE(process.waitForFinished(180000)) << "soffice did not finish";
-    const QString html = QString::fromUtf8(readFile(dir.filePath("table.html")));
-    ASSERT_FALSE(html.isEmpty()) << process.readAllStandardError().constData();
+    const QString html = convertedByLibreOffice(document, "html");
+    ASSERT_FALSE(html.isEmpty());
     EXPECT_EQ(html.count(QRegularExpression("<table[ >]")), 2) << html.toStdString();
     QStringList cells;
     const QRegularExpression cell("<td[^>]*>(.*?)</td>", QRegularExpression::DotMatchesEverythingOption);
@@ -322,6 +435,29 @@ TEST(RtfTables, LibreOfficeReadsOurTablesAsTables)
     for (const char *text : { "Vendor", "Vendee", "Juan", "Inner1", "Inner2" })
         EXPECT_TRUE(cells.contains(text)) << text << " in " << cells.join(" | ").toStdString();
     EXPECT_FALSE(cells.contains("Before"));
+}
+
+// Shading and cell margins reach LibreOffice as what they are.
+TEST(RtfTables, LibreOfficeShowsOurCellShadingAndMargins)
+{
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        GTEST_SKIP() << "soffice is not installed";
+    QTextDocument document;
+    rtf::read(
+        "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\trowd\\clcbpat1\\cellx3000"
+        "\\clpadl300\\clpadfl3\\clpadt600\\clpadft3\\cellx6000\\pard\\intbl Red\\cell Padded\\cell\\row}",
+        document);
+    const QString xml = convertedByLibreOffice(document, "fodt");
+    ASSERT_FALSE(xml.isEmpty());
+    QStringList cells;
+    const QRegularExpression cell("<style:table-cell-properties [^>]*>");
+    for (auto it = cell.globalMatch(xml); it.hasNext();)
+        cells << it.next().captured(0);
+    const QString all = cells.join('\n');
+    EXPECT_TRUE(all.contains("fo:background-color=\"#ff0000\"")) << all.toStdString();
+    // 300 and 600 twips.
+    EXPECT_TRUE(all.contains("fo:padding-top=\"0.2083in\"")) << all.toStdString();
+    EXPECT_TRUE(all.contains("fo:padding-left=\"0.4167in\"")) << all.toStdString();
 }
 
 } // namespace

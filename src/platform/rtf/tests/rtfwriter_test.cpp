@@ -246,3 +246,34 @@ TEST(RtfWriter, TabStopsAndDefaultTab)
 }
 
 } // namespace
+
+// A nested list goes out as a level of the list it stands under: written as lists of their own,
+// Word and LibreOffice would number the sub-items on (a. b. c.) instead of anew under each item.
+TEST(RtfWriter, NestedListIsALevelOfTheListAbove)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext \\'02\\'00.;}}"
+              "{\\listlevel\\levelnfc4{\\leveltext \\'02\\'01.;}}\\listid5}"
+              "{\\list{\\listlevel\\levelnfc0{\\leveltext \\'02\\'00.;}}\\listid6}}"
+              "{\\*\\listoverridetable{\\listoverride\\listid5\\ls1}{\\listoverride\\listid6\\ls2}}"
+              "\\pard\\ls1 one\\par\\pard\\ls1\\ilvl1 sub\\par\\pard\\ls1 two\\par\\pard\\ls1\\ilvl1 sub\\par"
+              "\\pard plain\\par\\pard\\ls2 other\\par}",
+        document);
+    const QByteArray written = rtf::write(document);
+    const QString text = QString::fromLatin1(written);
+    const auto marks = [&](const QString &paragraph) {
+        return QRegularExpression(QStringLiteral("(\\\\ls\\d+\\\\ilvl\\d)[^\\n]*") + paragraph)
+            .match(text)
+            .captured(1);
+    };
+    EXPECT_EQ(marks("one"), "\\ls1\\ilvl0") << written.constData();
+    EXPECT_EQ(marks("sub"), "\\ls1\\ilvl1");
+    EXPECT_EQ(marks("other"), "\\ls2\\ilvl0");
+    EXPECT_EQ(text.count("\\listoverride\\"), 2);
+    // Level 2 of list 1 counts in letters; its own level gives the format.
+    EXPECT_TRUE(written.contains("{\\listlevel\\levelnfc4\\levelnfcn4")) << written.constData();
+
+    QTextDocument second;
+    rtf::read(written, second);
+    EXPECT_EQ(rtf::write(second), written);
+}

@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, QuitAsksOnlyWithUnsavedChangesAndNoKeepsTheWindow)
         frmMain window;
         window.Form_Load(folder());
         window.show();
-        window.DocumentSaved = close.documentSaved;
+        window.document().setDocumentSaved(close.documentSaved);
         m_dialogs.shown.clear();
         m_dialogs.answers = close.answers;
 
@@ -44,14 +44,14 @@ TEST_F(MainWindowTest, QuitAsksOnlyWithUnsavedChangesAndNoKeepsTheWindow)
             EXPECT_EQ(m_dialogs.shown.first().title, QStringLiteral("Confirm Exit!"));
         }
         EXPECT_EQ(window.isVisible(), !close.closes);
-        EXPECT_EQ(window.DocumentSaved, close.documentSaved);
+        EXPECT_EQ(window.document().DocumentSaved(), close.documentSaved);
     }
 }
 
 TEST_F(MainWindowTest, CloseBoxAndQuitShortcutGoThroughTheSameQuestion)
 {
     EXPECT_EQ(form->menus().mnuExit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-    form->DocumentSaved = false;
+    form->document().setDocumentSaved(false);
     m_dialogs.answers = { dialogs::Answer::No };
     form->close();
     EXPECT_TRUE(form->isVisible());
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, SigtermAsksAboutUnsavedWorkAsTheCloseBoxDoes)
 {
     QObject::connect(
         TerminationSignal::install(), &TerminationSignal::received, form.get(), [this] { form->close(); });
-    form->DocumentSaved = false;
+    form->document().setDocumentSaved(false);
     m_dialogs.answers = { dialogs::Answer::No };
     ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_dialogs.shown.isEmpty(); }, 5000));

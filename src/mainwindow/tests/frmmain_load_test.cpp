@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, UnusableDatabaseEndsLoadWithBlankCaptionAndSaysWhy)
         qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1());
         EXPECT_TRUE(window.windowTitle().isEmpty());
         EXPECT_TRUE(window.CurrentCategory.isEmpty());
-        EXPECT_TRUE(window.DocumentSaved);
+        EXPECT_TRUE(window.document().DocumentSaved());
         if (!trouble.says) {
             EXPECT_TRUE(m_dialogs.shown.isEmpty());
             continue;

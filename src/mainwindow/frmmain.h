@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainmenus.h"
+#include "showndocument.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -54,6 +55,8 @@ public:
     // The one connection to "Forms.dat", open from the load step to the close-down.
     FormsDatabase &database() const { return *m_database; }
     const MainMenus &menus() const { return m_menus; }
+    // The shown document's saved state, file and undo histories.
+    ShownDocument &document() { return m_document; }
     // The client area the twips positions are measured in (menu bar excluded, status bar included).
     QWidget *client() const { return m_client; }
     double ScaleWidth() const;
@@ -188,7 +191,6 @@ public:
     MainStatusBar *StatusBar1 = nullptr;
 
     // Window-level state.
-    bool DocumentSaved = true;
     bool NewMyFormMode = false;
     bool MyFormLoaded = false;
     QString TypedKeys;
@@ -203,8 +205,6 @@ public:
     int SearchViewerTop = 0;
     int HitPosition = 0;
     QString ClauseHeading;
-    QString DocumentPath;
-    QString DocumentFileName;
 
 signals:
     // Procedures that the load step, the tab switch and the subsystems run without depending on the
@@ -226,6 +226,8 @@ signals:
     void SavetoDisk();
     void SaveAsMSDoc();
     void AddtoMyForms();
+    // The My Forms editor starts an empty user form, as its New button does.
+    void StartNewMyForm();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -246,6 +248,7 @@ private:
 
     std::unique_ptr<FormsDatabase> m_database;
     MainMenus m_menus;
+    ShownDocument m_document;
     QWidget *m_client = nullptr;
     // Set once the close-down has been answered, so that the window's own close does not ask again.
     bool m_unloadApproved = false;

@@ -12,7 +12,7 @@
 
 static void initSplashResources()
 {
-    Q_INIT_RESOURCE(zendrell_app);
+    Q_INIT_RESOURCE(zendrell_mainwindow);
 }
 
 namespace {

@@ -133,7 +133,7 @@ void frmMain::wireControls()
 void frmMain::Form_Load(const QString &appFolder)
 {
     NewMyFormMode = false;
-    DocumentSaved = true;
+    m_document.setDocumentSaved(true);
     // The designed 11340 twips left the tab control's right end cut off; the window starts at least
     // as large as the smallest that shows every control, and never gets smaller.
     const QSize minimum = MainLayout::minimumWindowSize(*this);
@@ -414,7 +414,7 @@ void frmMain::mnuExit_Click()
 
 bool frmMain::Form_QueryUnload()
 {
-    if (!DocumentSaved) {
+    if (!m_document.DocumentSaved()) {
         const dialogs::Answer answer
             = dialogs::msgBox(QStringLiteral("Are you sure you want to exit Quillory PRO?   "),
                 dialogs::Question, QStringLiteral("Confirm Exit!"));
@@ -440,7 +440,7 @@ void frmMain::onCommitDataRequest(QSessionManager &manager)
 {
     if (m_unloadApproved)
         return;
-    if (!DocumentSaved && !manager.allowsInteraction()) {
+    if (!m_document.DocumentSaved() && !manager.allowsInteraction()) {
         // Unsaved changes and no way to ask: keep them rather than end the session over them.
         manager.cancel();
         return;

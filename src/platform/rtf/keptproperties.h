@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTextFormat>
+
+// Character properties that keep what the editor shows in a simpler form, so a save writes it back.
+namespace rtf {
+
+// Character: the text belongs to a note shown in brackets where its mark stood; 1 footnote,
+// 2 endnote. The brackets carry it too and are not part of the note.
+constexpr int kNoteProperty = QTextFormat::UserProperty + 0x55;
+enum NoteKind : int { Footnote = 1, Endnote = 2 };
+
+// Character: the text is the result of a field (a page number in a footer); the value is the
+// field's instruction.
+constexpr int kFieldProperty = QTextFormat::UserProperty + 0x56;
+
+} // namespace rtf

@@ -1,0 +1,317 @@
+#include "rtfparser.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <utility>
+
+// The body's text on its way into the document: runs, paragraphs, cells and rows.
+namespace rtf {
+
+void Parser::text(QByteArrayView bytes)
+{
+    while (m_fallbackSkip > 0 && !bytes.isEmpty()) {
+        const qsizetype n = std::min<qsizetype>(m_fallbackSkip, bytes.size());
+        bytes = bytes.sliced(n);
+        m_fallbackSkip -= int(n);
+    }
+    if (bytes.isEmpty())
+        return;
+    GroupState &s = state();
+    switch (s.destination) {
+    case Destination::Normal:
+    case Destination::PageText: {
+        if (s.chars.hidden)
+            return;
+        if (s.destination == Destination::Normal) {
+            if (m_noteDepth != 0 && !noteText(bytes))
+                return;
+            beforeContent();
+            m_contentCount += bytes.size();
+        }
+        const int codePage = codePageOf(s);
+        if (!m_pendingBytes.isEmpty() && m_pendingCodePage != codePage)
+            flushBytes();
+        m_pendingCodePage = codePage;
+        m_pendingBytes.append(bytes);
+        break;
+    }
+    case Destination::FontTable:
+        for (const char c : bytes) {
+            if (c == ';')
+                finishFontEntry();
+            else if (m_fontEntry.index >= 0 && m_fontEntry.bytes.size() < 256)
+                m_fontEntry.bytes.append(c);
+        }
+        break;
+    case Destination::ColorTable:
+        for (const char c : bytes) {
+            if (c == ';')
+                finishColorEntry();
+        }
+        break;
+    case Destination::StyleSheet:
+        if (bytes.contains(';'))
+            finishStyleEntry();
+        break;
+    case Destination::FieldInstruction:
+        if (m_fields.back().instruction.size() < 1024)
+            m_decoder.decode(codePageOf(s), bytes, m_fields.back().instruction);
+        break;
+    case Destination::Picture:
+        m_picture.hex.append(bytes);
+        break;
+    default:
+        break;
+    }
+}
+
+void Parser::binary(QByteArrayView bytes)
+{
+    if (state().destination == Destination::Picture)
+        m_picture.binary.append(bytes);
+}
+
+void Parser::beforeContent()
+{
+    enterTables(state().para.tableDepth);
+}
+
+// Text waiting for its run was written where the previous content went, so it goes out before
+// the cursor moves into or out of a table.
+void Parser::enterTables(int depth)
+{
+    // A footnote's text stays where its mark is, in the cell the mark is in.
+    if (m_noteDepth != 0 || m_tables.ready(depth))
+        return;
+    flushRun();
+    if (m_builder.paragraphHasContent()) {
+        const GroupState &s = state();
+        const std::optional<ListSpec> list = listSpec(s.para);
+        m_builder.endParagraph(
+            blockFormat(s.para, list.has_value()), charFormat(s.chars), list ? &*list : nullptr);
+    }
+    m_tables.enter(depth);
+}
+
+void Parser::appendChar(char16_t c)
+{
+    const GroupState &s = state();
+    if (s.destination == Destination::FontTable && m_fontEntry.index >= 0 && m_fontEntry.name.size() < 256) {
+        m_decoder.decode(m_fontEntry.codePage, m_fontEntry.bytes, m_fontEntry.name);
+        m_fontEntry.bytes.clear();
+        m_fontEntry.name.append(QChar(c));
+        return;
+    }
+    if (s.destination == Destination::FieldInstruction && m_fields.back().instruction.size() < 1024) {
+        m_fields.back().instruction.append(QChar(c));
+        return;
+    }
+    if (s.destination == Destination::PageText) {
+        if (!s.chars.hidden) {
+            flushBytes();
+            appendPageText(QString(QChar(c)));
+        }
+        return;
+    }
+    if (s.destination != Destination::Normal || s.chars.hidden)
+        return;
+    if (m_noteDepth != 0) {
+        if (m_noteFresh && (c == u' ' || c == u'\t'))
+            return;
+        m_noteFresh = false;
+        if (std::exchange(m_noteSpace, false))
+            appendChar(u' ');
+    }
+    beforeContent();
+    ++m_contentCount;
+    flushBytes();
+    if (!(s.chars == m_runState))
+        emitRun();
+    m_runState = s.chars;
+    m_runText.append(QChar(c));
+}
+
+void Parser::appendUnicode(int value)
+{
+    const char16_t c = char16_t(value < 0 ? value + 65536 : value);
+    if (QChar::isHighSurrogate(c)) {
+        m_highSurrogate = c;
+        return;
+    }
+    const char16_t high = std::exchange(m_highSurrogate, 0);
+    if (QChar::isLowSurrogate(c)) {
+        if (high) {
+            appendChar(high);
+            appendChar(c);
+        }
+        return;
+    }
+    if (c >= 0x20 || c == u'\t')
+        appendChar(c);
+}
+
+void Parser::flushBytes()
+{
+    if (m_pendingBytes.isEmpty())
+        return;
+    if (state().destination == Destination::PageText) {
+        QString text;
+        m_decoder.decode(m_pendingCodePage, m_pendingBytes, text);
+        m_pendingBytes.clear();
+        appendPageText(text);
+        return;
+    }
+    const CharState &chars = state().chars;
+    if (!(chars == m_runState))
+        emitRun();
+    m_runState = chars;
+    m_decoder.decode(m_pendingCodePage, m_pendingBytes, m_runText);
+    m_pendingBytes.clear();
+}
+
+void Parser::flushRun()
+{
+    flushBytes();
+    emitRun();
+}
+
+void Parser::emitRun()
+{
+    if (m_runText.isEmpty())
+        return;
+    m_builder.insertText(m_runText, charFormat(m_runState));
+    m_runText.clear();
+}
+
+void Parser::endParagraph()
+{
+    finishParagraph(state().para.tableDepth);
+}
+
+void Parser::finishParagraph(int depth)
+{
+    if (m_noteDepth != 0) {
+        m_noteSpace = !m_noteFresh;
+        return;
+    }
+    flushRun();
+    enterTables(depth);
+    const GroupState &s = state();
+    const std::optional<ListSpec> list = listSpec(s.para);
+    if (!list)
+        ++m_pnSequence;
+    m_builder.endParagraph(
+        blockFormat(s.para, list.has_value()), charFormat(s.chars), list ? &*list : nullptr);
+    dropContextualSpace(s.para);
+}
+
+// Word's "no space between paragraphs of the same style" (\contextualspace, on by default for
+// list paragraphs): the editor has no such rule, so the space goes from the formats themselves.
+void Parser::dropContextualSpace(const ParaState &para)
+{
+    const QTextBlock block = m_cursor.block();
+    const QTextBlock previous = block.previous();
+    if (previous.isValid() && previous == m_lastBlock && para.style == m_lastStyle) {
+        const auto setMargin = [](const QTextBlock &target, bool top) {
+            QTextBlockFormat format;
+            if (top)
+                format.setTopMargin(0);
+            else
+                format.setBottomMargin(0);
+            QTextCursor(target).mergeBlockFormat(format);
+        };
+        if (m_lastContextual && previous.blockFormat().bottomMargin() != 0)
+            setMargin(previous, false);
+        if (para.contextualSpace && block.blockFormat().topMargin() != 0)
+            setMargin(block, true);
+    }
+    m_lastBlock = block;
+    m_lastStyle = para.style;
+    m_lastContextual = para.contextualSpace;
+}
+
+void Parser::breakPage()
+{
+    if (m_noteDepth != 0)
+        return;
+    flushRun();
+    if (m_builder.paragraphHasContent())
+        endParagraph();
+    m_builder.breakPageBeforeNext();
+}
+
+// \cell ends the cell's last paragraph, so a cell's text never runs into the next one.
+void Parser::endCell(int depth)
+{
+    finishParagraph(depth);
+    m_tables.endCell(depth);
+}
+
+void Parser::endRow(int depth)
+{
+    flushRun();
+    // Text after a row's last \cell belongs to no cell; it ends up in the row's last one.
+    if (m_builder.paragraphHasContent() && m_tables.depth() >= depth)
+        finishParagraph(m_tables.depth());
+    if (!m_tables.endRow(depth) && m_builder.paragraphHasContent())
+        endParagraph();
+}
+
+void Parser::beginPageText(QByteArrayView kind)
+{
+    m_pageText.kind = kind.toByteArray();
+    m_pageText.depth = m_stack.size();
+    m_pageText.document = std::make_unique<QTextDocument>();
+    m_pageText.cursor = QTextCursor(m_pageText.document.get());
+}
+
+// The words that end a header's paragraphs and cells; false for the words the body handles alike.
+bool Parser::pageTextWord(Word word)
+{
+    switch (word) {
+    case Word::Par:
+    case Word::Sect:
+    case Word::Page:
+    case Word::Row:
+    case Word::NestRow:
+        flushBytes();
+        m_pageText.cursor.setBlockFormat(blockFormat(state().para, false));
+        m_pageText.cursor.insertBlock();
+        return true;
+    case Word::Cell:
+    case Word::NestCell:
+        appendChar(u'\t');
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Parser::appendPageText(const QString &text)
+{
+    m_pageText.cursor.insertText(text, charFormat(state().chars));
+}
+
+void Parser::endPageText(const GroupState &closed)
+{
+    const PageTextEntry entry = std::exchange(m_pageText, PageTextEntry());
+    QTextDocument &document = *entry.document;
+    QTextCursor cursor = entry.cursor;
+    // A header's last \par ends its last paragraph; it starts no empty one.
+    if (document.blockCount() > 1 && document.lastBlock().length() == 1)
+        cursor.deletePreviousChar();
+    else
+        cursor.setBlockFormat(blockFormat(closed.para, false));
+    if (document.toPlainText().trimmed().isEmpty())
+        return;
+    const bool known = std::any_of(m_pageTexts.cbegin(), m_pageTexts.cend(),
+        [&](const PageText &text) { return text.kind == entry.kind; });
+    if (known)
+        m_leftOut |= HeadersFooters; // a later section's
+    else
+        m_pageTexts.append({ entry.kind, QTextDocumentFragment(&document) });
+}
+
+} // namespace rtf

@@ -1,0 +1,193 @@
+#include "rtfparser.h"
+
+#include <algorithm>
+
+// The paragraph, tab stop and character words of the body, applied to the group's state.
+namespace rtf {
+
+namespace {
+
+constexpr int kMaxHalfPoints = 3276;
+
+} // namespace
+
+void Parser::tabWord(Word word, int param)
+{
+    ParaState &p = state().para;
+    switch (word) {
+    case Word::TabRight:
+        p.pendingTabType = QTextOption::RightTab;
+        break;
+    case Word::TabCenter:
+        p.pendingTabType = QTextOption::CenterTab;
+        break;
+    case Word::TabDecimal:
+        p.pendingTabType = QTextOption::DelimiterTab;
+        break;
+    case Word::LeaderDots:
+        p.pendingLeader = TabLeader::Dots;
+        break;
+    case Word::LeaderMiddleDots:
+        p.pendingLeader = TabLeader::MiddleDots;
+        break;
+    case Word::LeaderHyphens:
+        p.pendingLeader = TabLeader::Hyphens;
+        break;
+    case Word::LeaderUnderline:
+        p.pendingLeader = TabLeader::Underline;
+        break;
+    case Word::LeaderThickLine:
+        p.pendingLeader = TabLeader::ThickLine;
+        break;
+    case Word::LeaderEquals:
+        p.pendingLeader = TabLeader::Equals;
+        break;
+    case Word::TabPosition:
+        // A page holds few stops; past this many the rest are junk.
+        if (param > 0 && p.tabs.size() < 64)
+            p.tabs.append({ qreal(std::min(param, kMaxTwips)), p.pendingTabType, p.pendingLeader });
+        [[fallthrough]];
+    case Word::BarTab:
+        // The editor draws no bar tabs; their kind and leader words are used up all the same.
+        p.pendingTabType = QTextOption::LeftTab;
+        p.pendingLeader = TabLeader::None;
+        break;
+    default:
+        break;
+    }
+}
+
+void Parser::paragraphWord(Word word, int param, bool hasParam)
+{
+    ParaState &p = state().para;
+    switch (word) {
+    case Word::Pard:
+        // A paragraph that names no style is in Normal (style 0).
+        p = ParaState();
+        applyStyle(m_paragraphStyles, 0, false);
+        break;
+    case Word::Ql:
+        p.alignment = Qt::AlignLeft;
+        break;
+    case Word::Qr:
+        p.alignment = Qt::AlignRight;
+        break;
+    case Word::Qc:
+        p.alignment = Qt::AlignHCenter;
+        break;
+    case Word::Qj:
+        p.alignment = Qt::AlignJustify;
+        break;
+    case Word::Li:
+        p.leftIndent = clampTwips(param);
+        break;
+    case Word::Ri:
+        p.rightIndent = clampTwips(param);
+        break;
+    case Word::Fi:
+        p.firstIndent = clampTwips(param);
+        break;
+    case Word::Sb:
+        p.spaceBefore = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::Sa:
+        p.spaceAfter = std::clamp(param, 0, kMaxTwips);
+        break;
+    case Word::Sl:
+        p.lineSpacing = clampTwips(param);
+        break;
+    case Word::SlMult:
+        p.lineMultiple = !hasParam || param != 0;
+        break;
+    case Word::PageBreakBefore:
+        p.pageBreakBefore = !hasParam || param != 0;
+        break;
+    case Word::ContextualSpace:
+        p.contextualSpace = !hasParam || param != 0;
+        break;
+    case Word::Ls:
+        p.listOverride = param;
+        break;
+    case Word::Ilvl:
+        p.listLevel = std::clamp(param, 0, kMaxListLevels - 1);
+        break;
+    case Word::InTable:
+        p.tableDepth = std::max(p.tableDepth, 1);
+        break;
+    case Word::NestingLevel:
+        p.tableDepth = std::clamp(param, 0, kMaxTableDepth);
+        break;
+    default:
+        break;
+    }
+}
+
+void Parser::characterWord(Word word, int param, bool hasParam)
+{
+    GroupState &s = state();
+    CharState &c = s.chars;
+    const bool on = !hasParam || param != 0;
+    switch (word) {
+    case Word::Plain: {
+        // A note's text stays the note's.
+        const quint8 note = c.note;
+        c = CharState();
+        c.note = note;
+        s.codePage = m_documentCodePage;
+        break;
+    }
+    case Word::Bold:
+        c.bold = on;
+        break;
+    case Word::Italic:
+        c.italic = on;
+        break;
+    case Word::Underline:
+        c.underline = on;
+        break;
+    case Word::UnderlineNone:
+        c.underline = false;
+        break;
+    case Word::Strike:
+        c.strike = on;
+        break;
+    case Word::Caps:
+        c.caps = on;
+        break;
+    case Word::SmallCaps:
+        c.smallCaps = on;
+        break;
+    case Word::Hidden:
+        c.hidden = on;
+        break;
+    case Word::Super:
+        c.vertical = on ? 1 : 0;
+        break;
+    case Word::Sub:
+        c.vertical = on ? -1 : 0;
+        break;
+    case Word::NoSuperSub:
+        c.vertical = 0;
+        break;
+    case Word::FontSize:
+        c.halfPoints = hasParam ? std::clamp(param, 0, kMaxHalfPoints) : 24;
+        break;
+    case Word::Font: {
+        c.font = param;
+        const auto it = m_fonts.constFind(param);
+        s.codePage = (it != m_fonts.cend() && it->codePage) ? it->codePage : m_documentCodePage;
+        break;
+    }
+    case Word::ColorFore:
+        c.foreground = param;
+        break;
+    case Word::Highlight:
+    case Word::ColorBack:
+        c.background = param;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace rtf

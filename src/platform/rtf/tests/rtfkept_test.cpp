@@ -1,0 +1,157 @@
+#include "keptproperties.h"
+#include "pagetexts.h"
+#include "rtfreader.h"
+#include "rtfwriter.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+// What the editor shows in a simpler form than it was read in (headers and footers not at all,
+// notes in brackets) goes back out as it came in.
+namespace {
+
+std::unique_ptr<QTextDocument> pieceOf(const rtf::PageText &text)
+{
+    auto document = std::make_unique<QTextDocument>();
+    QTextCursor(document.get()).insertFragment(text.content);
+    return document;
+}
+
+QString describe(const QList<rtf::PageText> &texts)
+{
+    QStringList parts;
+    for (const rtf::PageText &text : texts)
+        parts << QString::fromLatin1(text.kind) + "=" + pieceOf(text)->toPlainText();
+    return parts.join(" | ");
+}
+
+// The character format where needle starts.
+QTextCharFormat formatAt(const QTextDocument &document, const QString &needle)
+{
+    const QTextCursor found = document.find(needle);
+    EXPECT_FALSE(found.isNull()) << needle.toStdString();
+    QTextCursor cursor(found);
+    cursor.setPosition(found.selectionStart() + 1);
+    return cursor.charFormat();
+}
+
+const QByteArray kLetter = "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}{\\f1\\fcharset128 MS Mincho;}}"
+                           "{\\colortbl;\\red200\\green0\\blue0;}\\sectd"
+                           "{\\header\\pard\\plain\\qc{\\b\\cf1 Santos} Law Office {\\f1 \\'82\\'cd}\\par}"
+                           "{\\footer\\pard\\qr Page {\\field{\\*\\fldinst { PAGE }}{\\fldrslt 1}} of 3\\par}"
+                           "{\\headerf\\pard First\\cell page\\row{\\pict\\pngblip 00}}"
+                           "{\\header Second section's header}"
+                           "\\pard Body text\\par}";
+
+TEST(RtfPageTexts, HeadersAndFootersAreKeptAsideWithTheirFormats)
+{
+    QTextDocument document;
+    const rtf::ReadResult result = rtf::read(kLetter, document);
+    EXPECT_EQ(document.toPlainText(), "Body text");
+    const QList<rtf::PageText> texts = rtf::pageTexts(document);
+    EXPECT_EQ(describe(texts).toStdString(),
+        "header=Santos Law Office \u306F | footer=Page 1 of 3 | headerf=First\tpage");
+    // The second header and the header's picture are the only parts lost.
+    EXPECT_EQ(result.leftOut, (QStringList { "headers and footers", "pictures" }));
+
+    const auto piece = pieceOf(texts[0]);
+    const QTextDocument &header = *piece;
+    EXPECT_EQ(header.blockCount(), 1) << "the last \\par starts no empty paragraph";
+    EXPECT_EQ(header.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(formatAt(header, "Santos").fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatAt(header, "Santos").foreground().color(), QColor(200, 0, 0));
+    EXPECT_FALSE(formatAt(header, "Law").hasProperty(rtf::kFieldProperty));
+
+    const auto footerPiece = pieceOf(texts[1]);
+    const QTextDocument &footer = *footerPiece;
+    EXPECT_EQ(formatAt(footer, "1").stringProperty(rtf::kFieldProperty), "PAGE");
+    EXPECT_FALSE(formatAt(footer, "of").hasProperty(rtf::kFieldProperty));
+}
+
+TEST(RtfPageTexts, WrittenBackAndReadTheSame)
+{
+    QTextDocument document;
+    rtf::read(kLetter, document);
+    const QByteArray written = rtf::write(document);
+    // Our own font table, the first page's header shown on a title page, the page number a field.
+    EXPECT_TRUE(written.contains("\\titlepg")) << written.constData();
+    EXPECT_TRUE(written.contains("{\\field{\\*\\fldinst PAGE}{\\fldrslt")) << written.constData();
+    EXPECT_FALSE(written.contains("\\facingp"));
+
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(describe(rtf::pageTexts(back)), describe(rtf::pageTexts(document)));
+    EXPECT_EQ(back.toPlainText(), "Body text");
+    EXPECT_EQ(rtf::write(back), written) << "a second save writes the same";
+}
+
+TEST(RtfPageTexts, NewContentForgetsThemAndInsertingReportsThem)
+{
+    QTextDocument document;
+    rtf::read(kLetter, document);
+    rtf::read("{\\rtf1 plain}", document);
+    EXPECT_TRUE(rtf::pageTexts(document).isEmpty());
+    EXPECT_FALSE(rtf::write(document).contains("\\header"));
+
+    // A piece pasted into a document brings no header of its own along.
+    QTextCursor cursor(&document);
+    EXPECT_EQ(rtf::insert("{\\rtf1{\\footer F}x}", cursor).leftOut, QStringList { "headers and footers" });
+    EXPECT_TRUE(rtf::pageTexts(document).isEmpty());
+}
+
+// Word, LibreOffice and our own writer mark footnotes and endnotes alike but for \ftnalt.
+TEST(RtfNotes, NotesAreSavedAsNotesOfTheirKind)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1 Sold{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn} As is.} to "
+              "{\\b Juan}{\\super\\chftn}{\\*\\footnote\\ftnalt\\pard\\plain See annex.\\par}.\\par}",
+        document);
+    EXPECT_EQ(document.toPlainText(), "Sold[As is.] to Juan[See annex.].");
+    EXPECT_EQ(formatAt(document, "[As").intProperty(rtf::kNoteProperty), rtf::Footnote);
+    EXPECT_EQ(formatAt(document, "As is.]").intProperty(rtf::kNoteProperty), rtf::Footnote);
+    EXPECT_EQ(formatAt(document, "[See").intProperty(rtf::kNoteProperty), rtf::Endnote);
+    EXPECT_EQ(formatAt(document, "].").intProperty(rtf::kNoteProperty), rtf::Endnote);
+    EXPECT_FALSE(formatAt(document, " to").hasProperty(rtf::kNoteProperty));
+
+    const QByteArray written = rtf::write(document);
+    EXPECT_EQ(written.count("{\\footnote"), 2) << written.constData();
+    EXPECT_EQ(written.count("\\ftnalt"), 1);
+    EXPECT_FALSE(written.contains('[')) << "the brackets are the editor's only";
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(back.toPlainText(), document.toPlainText());
+    EXPECT_EQ(formatAt(back, "[See").intProperty(rtf::kNoteProperty), rtf::Endnote);
+    EXPECT_EQ(rtf::write(back), written);
+}
+
+// Text typed after a note takes its format; only what stands between the brackets is the note.
+TEST(RtfNotes, TextAroundANoteStaysInTheBody)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1 Sold{\\footnote As is.}\\par}", document);
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(" typed after");
+    cursor.setPosition(document.find("is").selectionStart());
+    cursor.insertText("really ");
+    EXPECT_EQ(document.toPlainText(), "Sold[As really is.] typed after");
+
+    const QByteArray written = rtf::write(document);
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(back.toPlainText(), "Sold[As really is.] typed after") << written.constData();
+    EXPECT_FALSE(formatAt(back, " typed").hasProperty(rtf::kNoteProperty));
+
+    // A note whose closing bracket was deleted ends with its paragraph.
+    cursor.setPosition(document.find("]").selectionStart());
+    cursor.deleteChar();
+    rtf::read(rtf::write(document), back);
+    EXPECT_EQ(back.toPlainText(), "Sold[As really is. typed after]");
+}
+
+} // namespace
