@@ -9,3 +9,6 @@ scripts/format.sh --check
 scripts/tidy.sh build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/:
+# a leak, an overflow or undefined behaviour fails it.
+scripts/sanitize.sh
