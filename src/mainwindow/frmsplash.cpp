@@ -113,10 +113,18 @@ void frmSplash::Timer1_Timer()
     // may be gone when it returns; the loader runs from a copy, so that its own state outlives it.
     const QPointer<frmSplash> alive(this);
     const MainWindowLoader load = m_loadMainWindow;
+    m_loading = true;
     QWidget *mainWindow = load ? load() : nullptr;
     if (!alive)
         return;
+    m_loading = false;
     m_mainWindow = mainWindow;
+    // A load that waited on the user (a message box) outlasts the steps: the splash goes on to
+    // the main window now, instead of having gone without it.
+    if (m_lastStepDue) {
+        Timer13_Timer();
+        return;
+    }
     // Timer4 has been counting since the splash was made; a tick that fell due during the load
     // fires as soon as this step returns.
     if (!timer(kFirstStep)->isActive())
@@ -141,6 +149,10 @@ void frmSplash::closeEvent(QCloseEvent *event)
 void frmSplash::Timer13_Timer()
 {
     timer(kLastStep)->stop();
+    if (m_loading) {
+        m_lastStepDue = true;
+        return;
+    }
     hide();
     if (m_mainWindow)
         m_mainWindow->show();

@@ -45,6 +45,8 @@ protected:
 private:
     MainWindowLoader m_loadMainWindow;
     QPointer<QWidget> m_mainWindow;
+    bool m_loading = false; // the main window's load has not returned yet
+    bool m_lastStepDue = false; // the steps ended during the load; the load's return ends the splash
     QTimer *Timer1 = nullptr;
     std::array<QTimer *, 10> m_stepTimers {}; // Timer4 to Timer13
 };

@@ -120,6 +120,27 @@ TEST(StartUp, ALoadThatEndsTheProgramLeavesNothingToShow)
         5000));
 }
 
+// A load that waits on the user (a message box about the database) lets the splash's steps run to
+// their end; the splash went without ever showing the main window the load then returned.
+TEST(StartUp, ALoadThatOutlastsTheStepsStillShowsTheMainWindow)
+{
+    BeepCounter beeps;
+    QWidget mainWindow;
+    QPointer<frmSplash> splash = new frmSplash([&]() -> QWidget * {
+        QTest::qWait(1500); // events run, as under a modal message box
+        return &mainWindow;
+    });
+    splash->show();
+    splash->Form_Load();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            flushDeferredDeletes();
+            return splash.isNull();
+        },
+        5000));
+    EXPECT_TRUE(mainWindow.isVisible());
+}
+
 TEST(StartUp, TimersStartAsDesigned)
 {
     BeepCounter beeps;
