@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextDocumentFragment>
 #include <QTextListFormat>
 
 class QTextCursor;
@@ -37,6 +38,10 @@ public:
     void finish(const QTextBlockFormat &format, const QTextCharFormat &charFormat, const ListSpec *list);
 
     bool paragraphHasContent() const { return m_open; }
+    // Removes the open paragraph's content and its block, leaving the builder as before that
+    // paragraph began; putParagraph sets the content down where the cursor is now.
+    QTextDocumentFragment takeParagraph();
+    void putParagraph(const QTextDocumentFragment &content);
     void breakPageBeforeNext() { m_pageBreakNext = true; }
     void cancelPageBreakBeforeNext() { m_pageBreakNext = false; }
     bool pageBreakPending() const { return m_pageBreakNext; }
@@ -53,6 +58,8 @@ private:
     QHash<quint64, QPointer<QTextList>> m_lists;
     bool m_first = true;
     bool m_open = false;
+    bool m_openedBlock = false; // the open paragraph has a block of its own, not one it continued
+    int m_paragraphStart = 0;
     bool m_pageBreakNext = false;
     bool m_pageBreakThis = false;
     bool m_keepFirstFormat = false;
