@@ -109,6 +109,8 @@ void DocumentBuilder::formatParagraph(QTextBlockFormat format, const ListSpec *l
     listFormat.setIndent(list->level + 1);
     if (list->start != 1)
         listFormat.setProperty(kListStartProperty, list->start);
+    if (list->numberAlignment != 0)
+        listFormat.setProperty(kListNumberAlignmentProperty, list->numberAlignment);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     listFormat.setStart(list->start);
 #endif

@@ -20,6 +20,7 @@ struct ListSpec {
     QTextListFormat::Style style = QTextListFormat::ListDisc;
     int level = 0;
     int start = 1; // the number of the first item
+    int numberAlignment = 0; // 0 left, 1 centred, 2 right
 };
 
 // Fills a document through a cursor, one paragraph at a time. A paragraph's block is opened by its
