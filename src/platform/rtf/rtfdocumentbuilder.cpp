@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <utility>
 
 #include <utility>
 
@@ -124,7 +125,7 @@ void DocumentBuilder::endParagraph(
         openParagraph(charFormat);
         m_cursor.setBlockCharFormat(charFormat);
     }
-    formatParagraph(format, list);
+    formatParagraph(std::move(format), list);
     m_open = false;
 }
 
