@@ -16,6 +16,10 @@ constexpr int kListFirstIndentProperty = QTextFormat::UserProperty + 0x53;
 // List: the number of its first item when not 1 (\levelstartat, \pnstart).
 constexpr int kListStartProperty = QTextFormat::UserProperty + 0x54;
 
+// List: where its numbers stand in the space before the text (\leveljc): 1 centred, 2 right
+// aligned; absent for left aligned. Written back so long numbers keep the text where it was.
+constexpr int kListNumberAlignmentProperty = QTextFormat::UserProperty + 0x57;
+
 // Table: where its rows start, in twips from the margin (\trleft), when not at the margin.
 constexpr int kTableLeftProperty = QTextFormat::UserProperty + 0x55;
 

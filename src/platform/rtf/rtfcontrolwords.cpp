@@ -33,6 +33,8 @@ const Table &table()
         { "levelnfc", Word::LevelNfc },
         { "levelnfcn", Word::LevelNfcN },
         { "levelstartat", Word::LevelStartAt },
+        { "leveljc", Word::LevelJc },
+        { "leveljcn", Word::LevelJcN },
         { "listoverridetable", Word::ListOverrideTable },
         { "listoverride", Word::ListOverride },
         { "ls", Word::Ls },

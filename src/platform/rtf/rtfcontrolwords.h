@@ -29,6 +29,8 @@ enum class Word {
     LevelNfc,
     LevelNfcN,
     LevelStartAt,
+    LevelJc,
+    LevelJcN,
     ListOverrideTable,
     ListOverride,
     Ls,

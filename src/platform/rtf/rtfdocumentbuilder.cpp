@@ -7,6 +7,8 @@
 #include <QTextList>
 #include <utility>
 
+#include <utility>
+
 namespace rtf {
 
 namespace {
@@ -29,12 +31,14 @@ void DocumentBuilder::openParagraph(const QTextCharFormat &charFormat)
 {
     if (m_open)
         return;
+    m_openedBlock = !m_first;
     if (m_first) {
         m_first = false;
     } else {
         // An explicit empty format, or the new block would inherit the previous one's list.
         m_cursor.insertBlock(QTextBlockFormat(), charFormat);
     }
+    m_paragraphStart = m_cursor.position();
     m_pageBreakThis = m_pageBreakNext;
     m_pageBreakNext = false;
     m_open = true;
@@ -45,6 +49,31 @@ void DocumentBuilder::continueInCurrentBlock()
     m_first = true;
     m_open = false;
     m_keepFirstFormat = false;
+}
+
+QTextDocumentFragment DocumentBuilder::takeParagraph()
+{
+    if (!m_open)
+        return {};
+    QTextCursor content = m_cursor;
+    content.setPosition(m_paragraphStart, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment taken = content.selection();
+    content.removeSelectedText();
+    if (m_openedBlock)
+        m_cursor.deletePreviousChar();
+    else
+        m_first = true;
+    m_pageBreakNext = std::exchange(m_pageBreakThis, false);
+    m_open = false;
+    return taken;
+}
+
+void DocumentBuilder::putParagraph(const QTextDocumentFragment &content)
+{
+    if (content.isEmpty())
+        return;
+    openParagraph(QTextCharFormat());
+    m_cursor.insertFragment(content);
 }
 
 void DocumentBuilder::insertText(const QString &text, const QTextCharFormat &format)
@@ -81,6 +110,8 @@ void DocumentBuilder::formatParagraph(QTextBlockFormat format, const ListSpec *l
     listFormat.setIndent(list->level + 1);
     if (list->start != 1)
         listFormat.setProperty(kListStartProperty, list->start);
+    if (list->numberAlignment != 0)
+        listFormat.setProperty(kListNumberAlignmentProperty, list->numberAlignment);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     listFormat.setStart(list->start);
 #endif

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QTextDocumentFragment>
 #include <QTextListFormat>
 
 class QTextCursor;
@@ -19,6 +20,7 @@ struct ListSpec {
     QTextListFormat::Style style = QTextListFormat::ListDisc;
     int level = 0;
     int start = 1; // the number of the first item
+    int numberAlignment = 0; // 0 left, 1 centred, 2 right
 };
 
 // Fills a document through a cursor, one paragraph at a time. A paragraph's block is opened by its
@@ -37,6 +39,10 @@ public:
     void finish(const QTextBlockFormat &format, const QTextCharFormat &charFormat, const ListSpec *list);
 
     bool paragraphHasContent() const { return m_open; }
+    // Removes the open paragraph's content and its block, leaving the builder as before that
+    // paragraph began; putParagraph sets the content down where the cursor is now.
+    QTextDocumentFragment takeParagraph();
+    void putParagraph(const QTextDocumentFragment &content);
     void breakPageBeforeNext() { m_pageBreakNext = true; }
     void cancelPageBreakBeforeNext() { m_pageBreakNext = false; }
     bool pageBreakPending() const { return m_pageBreakNext; }
@@ -53,6 +59,8 @@ private:
     QHash<quint64, QPointer<QTextList>> m_lists;
     bool m_first = true;
     bool m_open = false;
+    bool m_openedBlock = false; // the open paragraph has a block of its own, not one it continued
+    int m_paragraphStart = 0;
     bool m_pageBreakNext = false;
     bool m_pageBreakThis = false;
     bool m_keepFirstFormat = false;

@@ -70,15 +70,17 @@ bool isBullet(QTextListFormat::Style style)
 void writeListLevel(RtfBuffer &out, const QTextListFormat &format, int level, qreal indentWidth)
 {
     // The list's own level starts where the list does; the levels above it are only its frame.
-    const int start = level + 1 == listLevels(format) && format.hasProperty(kListStartProperty)
-        ? format.intProperty(kListStartProperty)
-        : 1;
+    const bool own = level + 1 == listLevels(format);
+    const int start
+        = own && format.hasProperty(kListStartProperty) ? format.intProperty(kListStartProperty) : 1;
+    const int alignment = own ? std::clamp(format.intProperty(kListNumberAlignmentProperty), 0, 2) : 0;
     const int nfc = levelNumberFormat(format.style());
     out.openGroup();
     out.controlWord("listlevel");
     out.controlWord("levelnfc", nfc);
     out.controlWord("levelnfcn", nfc);
-    out.controlWord("leveljc", 0);
+    out.controlWord("leveljc", alignment);
+    out.controlWord("leveljcn", alignment);
     out.controlWord("levelfollow", 0);
     out.controlWord("levelstartat", start);
     out.openGroup();

@@ -246,6 +246,7 @@ private:
     struct ListLevel {
         int numberFormat = 0; // \levelnfc
         int start = 1;
+        int alignment = 0; // \leveljc: 0 left, 1 centred, 2 right
     };
     QHash<int, std::vector<ListLevel>> m_listLevels;
     int m_currentListId = -1;

@@ -105,6 +105,8 @@ void Parser::tableWord(Word word, const Token &token)
                 m_pendingLevels.push_back({});
         } else if ((word == Word::LevelNfc || word == Word::LevelNfcN) && !m_pendingLevels.empty()) {
             m_pendingLevels.back().numberFormat = param;
+        } else if ((word == Word::LevelJc || word == Word::LevelJcN) && !m_pendingLevels.empty()) {
+            m_pendingLevels.back().alignment = std::clamp(param, 0, 2);
         } else if (word == Word::LevelStartAt && !m_pendingLevels.empty()) {
             m_pendingLevels.back().start = std::clamp(param, 0, 32767);
         } else if (word == Word::ListId) {
@@ -491,6 +493,7 @@ std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
         if (levels != m_listLevels.cend() && size_t(list.level) < levels->size()) {
             format = levels->at(list.level).numberFormat;
             list.start = levels->at(list.level).start;
+            list.numberAlignment = levels->at(list.level).alignment;
         }
         if (format == 255) // "no number": Word shows a plain paragraph
             return std::nullopt;

@@ -86,6 +86,13 @@ void Parser::enterTables(int depth)
     if (m_noteDepth != 0 || m_tables.ready(depth))
         return;
     flushRun();
+    // A paragraph whose \intbl comes after some of its text is the cell's paragraph all the same.
+    if (m_builder.paragraphHasContent() && depth > m_tables.depth()) {
+        const QTextDocumentFragment content = m_builder.takeParagraph();
+        m_tables.enter(depth);
+        m_builder.putParagraph(content);
+        return;
+    }
     if (m_builder.paragraphHasContent()) {
         const GroupState &s = state();
         const std::optional<ListSpec> list = listSpec(s.para);

@@ -135,6 +135,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfTableGrid,
             "A|B|C / D|E|<" },
         GridCase { "StrayRowEndsAddNoRows",
             "{\\rtf1\\trowd\\cellx1000\\pard\\intbl A\\cell\\row\\row\\row\\pard x\\par}", "A", "\nA\nx" },
+        GridCase { "TextBeforeInTableBelongsInTheCell",
+            "{\\rtf1 before\\par\\pard\\trowd\\cellx1000\\cellx2000{\\b A}a\\intbl\\cell B\\intbl\\cell\\row"
+            "\\pard after\\par}",
+            "Aa|B", "before\nAa\nB\nafter" },
+        GridCase { "TextBeforeInTableAtTheDocumentStart",
+            "{\\rtf1\\pard\\trowd\\cellx1000 A\\intbl\\cell\\row\\pard after\\par}", "A", "\nA\nafter" },
+        GridCase { "TextBeforeNestingLevelBelongsInTheNestedCell",
+            "{\\rtf1\\trowd\\cellx2000\\pard\\intbl A\\par N\\itap2\\nestcell"
+            "{\\*\\nesttableprops\\trowd\\cellx1000\\nestrow}{\\nonesttables\\par}\\pard\\intbl\\cell\\row}",
+            QString::fromUtf8("A¶N¶") },
         GridCase { "NestedTableStaysInItsCell",
             "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\cell\\pard\\intbl\\itap2 N1\\nestcell "
             "N2\\nestcell"

@@ -18,6 +18,7 @@
 #include <QTextList>
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -365,6 +366,39 @@ TEST(RtfListRoundTrip, StartNumbersAndIndentsComeBackAsWritten)
     QTextDocument second;
     ASSERT_TRUE(rtf::read(written, second).ok);
     EXPECT_EQ(rtf::write(second).toStdString(), written.toStdString());
+}
+
+// Right-aligned and centred numbers end where the file put them: a long roman number pushes no
+// text along in a word processor reading our file.
+TEST(RtfListRoundTrip, NumberAlignmentComesBackAsWritten)
+{
+    const QByteArray original
+        = "{\\rtf1{\\*\\listtable"
+          "{\\list{\\listlevel\\levelnfc2\\leveljc2\\leveljcn2{\\leveltext\\'02\\'00.;}}\\listid1}"
+          "{\\list{\\listlevel\\levelnfc0\\leveljcn1{\\leveltext\\'02\\'00.;}}\\listid2}"
+          "{\\list{\\listlevel\\levelnfc0\\leveljc0{\\leveltext\\'02\\'00.;}}\\listid3}}"
+          "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}{\\listoverride\\listid2\\ls2}"
+          "{\\listoverride\\listid3\\ls3}}"
+          "\\pard\\ls1\\li720\\fi-360 right\\par\\pard\\ls2\\li720\\fi-360 centred\\par"
+          "\\pard\\ls3\\li720\\fi-360 left\\par}";
+    const auto alignments = [](const QTextDocument &document) {
+        std::vector<int> found;
+        for (const char *text : { "right", "centred", "left" }) {
+            const QTextList *list = document.find(text).block().textList();
+            found.push_back(list ? list->format().intProperty(rtf::kListNumberAlignmentProperty) : -1);
+        }
+        return found;
+    };
+    QTextDocument first;
+    ASSERT_TRUE(rtf::read(original, first).ok);
+    EXPECT_EQ(alignments(first), (std::vector<int> { 2, 1, 0 }));
+
+    const QByteArray written = rtf::write(first);
+    EXPECT_TRUE(written.contains("\\leveljc2\\leveljcn2")) << written.constData();
+    EXPECT_TRUE(written.contains("\\leveljc1\\leveljcn1")) << written.constData();
+    QTextDocument second;
+    ASSERT_TRUE(rtf::read(written, second).ok);
+    EXPECT_EQ(alignments(second), (std::vector<int> { 2, 1, 0 }));
 }
 
 TEST(RtfFragmentRoundTrip, SelectionFromMidParagraphReadsBackAsItsText)
