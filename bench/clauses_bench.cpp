@@ -26,7 +26,7 @@ void placeholderAtTheEnd(benchmark::State &state)
     editor.setText(fiftyPageText());
     const QString heading = QStringLiteral("(ACKNOWLEDGMENT)");
     state.counters["chars"] = double(editor.Text().size());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const clauses::ClausePlacement placement = clauses::PlaceClause(editor.Text(), heading);
         benchmark::DoNotOptimize(placement.selStart);
     }

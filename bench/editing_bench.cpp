@@ -20,7 +20,7 @@ void keystrokeWithSnapshot(benchmark::State &state)
     editor.setTextRTF(benchdocuments::fiftyPageForm(true));
     editor.setSelStart(editor.Text().size() / 2);
     state.counters["rtf_kB"] = double(editor.TextRTF().size()) / 1024;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
         QApplication::sendEvent(&editor, &press);
     }

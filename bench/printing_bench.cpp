@@ -22,7 +22,7 @@ void printFiftyPageForm(benchmark::State &state)
     printer.setOutputFileName(folder.filePath(QStringLiteral("form.pdf")));
     printer.setPageSize(QPageSize(QPageSize::Legal));
     int pages = 0;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         pages = PrintRTF(editor, printer, 1620, 1440, 1440, 1440);
     state.counters["pages"] = pages;
 }

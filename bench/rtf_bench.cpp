@@ -83,21 +83,21 @@ const QTextDocument &hundredPageForm()
 void rtfWrite(benchmark::State &state)
 {
     const QTextDocument &document = hundredPageForm();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(rtf::write(document));
 }
 
 void htmlWrite(benchmark::State &state)
 {
     const QTextDocument &document = hundredPageForm();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(document.toHtml());
 }
 
 void rtfRead(benchmark::State &state)
 {
     const QByteArray data = rtf::write(hundredPageForm());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QTextDocument document;
         rtf::read(data, document);
         benchmark::DoNotOptimize(document.characterCount());
@@ -108,7 +108,7 @@ void rtfRead(benchmark::State &state)
 void htmlRead(benchmark::State &state)
 {
     const QString html = hundredPageForm().toHtml();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QTextDocument document;
         document.setHtml(html);
         benchmark::DoNotOptimize(document.characterCount());

@@ -114,7 +114,7 @@ bool writeLibrary(const QString &path, int count)
 struct Library {
     // The libraries last until the program ends, after the application object: the window is left
     // to the end of the process, which a widget outliving its application would not survive.
-    ~Library() { window.release(); }
+    ~Library() { static_cast<void>(window.release()); }
 
     QTemporaryDir folder;
     std::unique_ptr<frmMain> window;
@@ -166,7 +166,7 @@ void BM_SearchClick(benchmark::State &state)
                                                : form.optPHRASE;
     option->setChecked(true);
     const QString query = QString::fromLatin1(kQueries[state.range(1)]);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         form.cboQuery->setEditText(query);
         form.cmdSearch->click();
         QCoreApplication::processEvents();
@@ -185,7 +185,7 @@ void BM_SearchLookup(benchmark::State &state)
     }
     const QString query = QString::fromLatin1(kQueries[state.range(1)]);
     qsizetype found = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const ParsedQuery parsed = Parse(queryrules::NormalizeQuery(query, modeOf(state.range(2))));
         found = SearchLookup(lib->window->database()).titles(*parsed.match).size();
         benchmark::DoNotOptimize(found);

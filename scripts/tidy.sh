@@ -3,7 +3,7 @@
 # compile commands of a configured build folder; fails on any finding.
 # Usage: scripts/tidy.sh [--fast] [build-folder]   (default: build)
 # --fast leaves out the clang-analyzer checks, which follow every path through a function and take
-# about a third more time; CI runs the fast groups (bugprone, performance) on every change.
+# about a third more time; CI (scripts/test.sh) runs all the checks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checks=()

@@ -26,17 +26,23 @@ QStringView lookupSql(ClauseTable table)
     return u"SELECT Content FROM Verification WHERE VerificationNo = ?1";
 }
 
+template <typename Chooser> void dropUnloaded(QPointer<Chooser> &chooser)
+{
+    if (chooser && chooser->unloaded()) {
+        delete chooser.data();
+        chooser.clear();
+    }
+}
+
 // A chooser closed by its close box is made afresh at the next showing, with nothing selected.
 template <typename Chooser>
 void showChooser(QPointer<Chooser> &chooser, frmMain &form, clauses::ClauseChoice &choice)
 {
-    if (chooser && chooser->unloaded())
-        delete chooser.data();
+    dropUnloaded(chooser);
     if (!chooser)
         chooser = new Chooser(choice, form.ClauseHeading, &form);
     chooser->showModal();
-    if (chooser->unloaded())
-        delete chooser.data();
+    dropUnloaded(chooser);
 }
 
 } // namespace

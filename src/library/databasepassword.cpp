@@ -7,7 +7,7 @@
 
 QString databasePassword()
 {
-    const QString fromEnvironment = qEnvironmentVariable(kDatabasePasswordVariable);
+    QString fromEnvironment = qEnvironmentVariable(kDatabasePasswordVariable);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
     return QString::fromLatin1(ZENDRELL_DB_PASSWORD_BUILD);

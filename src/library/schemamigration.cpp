@@ -33,7 +33,7 @@ bool hasKeyColumns(sqlite3 *db)
 QString freeTitle(const QString &title, const QSet<QString> &taken)
 {
     for (int n = 2;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(title).arg(n);
+        QString candidate = QStringLiteral("%1 (%2)").arg(title).arg(n);
         if (!taken.contains(key(candidate)))
             return candidate;
     }

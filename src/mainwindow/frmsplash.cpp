@@ -110,9 +110,10 @@ void frmSplash::Timer1_Timer()
     // Stopped before the load, so that a load that lets events run cannot start it a second time.
     Timer1->stop();
     // The load may let events run (a message box, a SIGTERM that ends the program), and the splash
-    // may be gone when it returns.
+    // may be gone when it returns; the loader runs from a copy, so that its own state outlives it.
     const QPointer<frmSplash> alive(this);
-    QWidget *mainWindow = m_loadMainWindow ? m_loadMainWindow() : nullptr;
+    const MainWindowLoader load = m_loadMainWindow;
+    QWidget *mainWindow = load ? load() : nullptr;
     if (!alive)
         return;
     m_mainWindow = mainWindow;

@@ -33,7 +33,7 @@ QString SingleInstance::serverName(const QString &appFolder)
     // The user's private runtime folder keeps other users from taking the name first; a socket
     // path must stay within the 108 bytes of a Unix socket address.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QString path = runtime + QStringLiteral("/zendrell-") + hash;
+    QString path = runtime + QStringLiteral("/zendrell-") + hash;
     if (!runtime.isEmpty() && path.toUtf8().size() < kMaxSocketPath)
         return path;
     return QStringLiteral("zendrell-%1-%2").arg(::getuid()).arg(hash);

@@ -17,7 +17,7 @@ PageSetupCommands::PageSetupCommands(frmMain &main)
         = { { menus.mnuLongSize, PaperSize::Long }, { menus.mnuShortSize, PaperSize::Short },
               { menus.mnuA4Size, PaperSize::A4 }, { menus.mnuCustomSize, PaperSize::Custom } };
     for (const auto &[item, size] : sizes)
-        connect(item, &QAction::triggered, this, [this, size] { mnuPaperSize_Click(size); });
+        connect(item, &QAction::triggered, this, [this, size = size] { mnuPaperSize_Click(size); });
     connect(menus.mnuPageSetup, &QAction::triggered, this, &PageSetupCommands::mnuPageSetup_Click);
     connect(menus.mnuPageSetupPrint, &QAction::triggered, this, &PageSetupCommands::mnuPageSetup_Click);
 }

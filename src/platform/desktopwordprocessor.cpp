@@ -35,6 +35,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <cerrno>
+#include <cmath>
 
 namespace wordprocessor {
 
@@ -198,7 +199,7 @@ public:
         const bool size = which == PageValue::Width || which == PageValue::Height;
         if (!m_hasDocument || !(points <= kMaxPagePoints) || (size ? points <= 0 : points < 0))
             return false;
-        const int twips = int(points * kTwipsPerPoint + 0.5);
+        const int twips = int(std::lround(points * kTwipsPerPoint));
         switch (which) {
         case PageValue::Width:
             m_page.paperWidth = twips;

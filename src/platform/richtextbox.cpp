@@ -36,7 +36,7 @@ constexpr double kMinFontSize = 1;
 constexpr double kMaxFontSize = 1638; // the largest size RTF's half-points in 15 bits allow
 constexpr int kMaxIndentTwips = 31680; // 22 inches, the widest page the editor lays out
 // Forms are a few hundred kilobytes; a file past this is not a document and would stall the editor.
-constexpr qint64 kMaxLoadBytes = 64 * 1024 * 1024;
+constexpr qint64 kMaxLoadBytes = qint64(64) * 1024 * 1024;
 using rtf::kBulletIndentProperty;
 
 const char *const kRtfMimeTypes[] = { "text/rtf", "application/rtf" };

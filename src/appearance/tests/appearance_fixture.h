@@ -71,7 +71,7 @@ protected:
 
     // Runs code on the modal window that the next call opens, once it is shown, then closes it
     // should the code have left it open, so that a failing test cannot hang in its event loop.
-    static void onModal(std::function<void(QWidget *)> step, int triesLeft = 200)
+    static void onModal(const std::function<void(QWidget *)> &step, int triesLeft = 200)
     {
         QTimer::singleShot(10, qApp, [step, triesLeft] {
             QWidget *modal = QApplication::activeModalWidget();

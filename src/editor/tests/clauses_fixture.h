@@ -59,7 +59,7 @@ protected:
     }
 
     // Runs act on the chooser once its modal showing has begun; the click that shows it follows.
-    static void answerChooser(std::function<void(ChooserWindow &)> act)
+    static void answerChooser(const std::function<void(ChooserWindow &)> &act)
     {
         QTimer::singleShot(0, [act] {
             auto *chooser = qobject_cast<ChooserWindow *>(QApplication::activeModalWidget());

@@ -95,7 +95,7 @@ TEST_F(LibraryContentTest, MotionsCarryANoticeOfHearingExactlyWhenLitigious)
         }
         ++motions;
         const bool litigious = std::none_of(nonLitigious.begin(), nonLitigious.end(),
-            [&](const QString &kind) { return title.contains(kind, Qt::CaseInsensitive); });
+            [&title = title](const QString &kind) { return title.contains(kind, Qt::CaseInsensitive); });
         EXPECT_EQ(text.contains("(NOTICE OF HEARING)"), litigious)
             << title.toStdString() << (litigious ? ": litigious, needs" : ": non-litigious, must not carry")
             << " the notice of hearing";

@@ -138,8 +138,8 @@ void walk(const QList<QAction *> &actions, int depth, QStringList &lines)
 {
     for (QAction *action : actions) {
         const QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
-        lines.append(QString(depth * 4, QLatin1Char(' ')) + action->objectName() + QLatin1Char('|') + caption
-            + QLatin1Char('|') + action->shortcut().toString());
+        lines.append(QString(qsizetype(depth) * 4, QLatin1Char(' ')) + action->objectName() + QLatin1Char('|')
+            + caption + QLatin1Char('|') + action->shortcut().toString());
         if (action->menu())
             walk(action->menu()->actions(), depth + 1, lines);
     }

@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() != 3)
         return 64;
-    const QString name = args.at(2);
+    const QString &name = args.at(2);
     if (args.at(1) == QLatin1String("second"))
         return SingleInstance::activateRunning(name) ? 0 : 1;
     if (args.at(1) == QLatin1String("race")) {

@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <utility>
 
 namespace rtf {
 
@@ -93,7 +94,7 @@ void DocumentBuilder::endParagraph(
         openParagraph(charFormat);
         m_cursor.setBlockCharFormat(charFormat);
     }
-    formatParagraph(format, list);
+    formatParagraph(std::move(format), list);
     m_open = false;
 }
 

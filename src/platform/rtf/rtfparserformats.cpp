@@ -158,7 +158,7 @@ void Parser::finishStyleEntry()
     if (m_styleEntry.depth != 0) {
         QHash<int, Style> &styles = m_styleEntry.character ? m_characterStyles : m_paragraphStyles;
         if (styles.size() < 4096)
-            styles.insert(m_styleEntry.index, std::move(m_styleEntry.style));
+            styles.emplace(m_styleEntry.index, std::move(m_styleEntry.style));
     }
     m_styleEntry = StyleEntry();
 }

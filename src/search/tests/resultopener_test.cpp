@@ -24,7 +24,7 @@ bool blueBoldAt(RichTextBox *viewer, int position)
 
 TEST_F(SearchTest, OpeningAResultMarksEveryTermAndRecordsTheHistory)
 {
-    start(kLibrary);
+    ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     form->optOR->setChecked(true);
     search("deed of zzz");
     ASSERT_EQ(entries(form->lstSearch), QStringList { "Deed of Sale" });
@@ -48,7 +48,7 @@ TEST_F(SearchTest, OpeningAResultMarksEveryTermAndRecordsTheHistory)
 
 TEST_F(SearchTest, HitButtonsStepThroughTheHitsAndStopAtEitherEnd)
 {
-    start(kLibrary);
+    ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     form->optOR->setChecked(true);
     search("deed of");
     form->lstSearch->setCurrentRow(0);
@@ -87,7 +87,7 @@ TEST_F(SearchTest, HitButtonsStepThroughTheHitsAndStopAtEitherEnd)
 
 TEST_F(SearchTest, OverlapsAreMarkedAndAnEmptiedBoxOpensWithoutMarks)
 {
-    start(kLibrary);
+    ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     search("aa");
     form->lstSearch->setCurrentRow(0);
     emit ListClickEvents::of(form->lstSearch)->Click();

@@ -30,7 +30,7 @@ TEST_F(SearchTest, TypedOperatorWordsGoAsTheyAreFinishedOutsidePhraseMode)
         { &frmMain::optAND, "deed NOT sale", "deed sale",
             "Find Forms that have ALL the words:", "DEED + SALE" },
     };
-    start(kLibrary);
+    ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         (form.get()->*c.mode)->setChecked(true);
@@ -48,7 +48,7 @@ TEST_F(SearchTest, TypedOperatorWordsGoAsTheyAreFinishedOutsidePhraseMode)
 
 TEST_F(SearchTest, KeyFilterCancelsPunctuationAndTheClipboardChordButNotAMenuPaste)
 {
-    start(kLibrary);
+    ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     EXPECT_FALSE(form->fmeSearchMode->isHidden());
     type("+-\"%'");
     EXPECT_EQ(query(), "");
@@ -71,7 +71,7 @@ TEST_F(SearchTest, KeyFilterCancelsPunctuationAndTheClipboardChordButNotAMenuPas
 
 TEST_F(SearchTest, PastedMarkupIsShownAsTypedInTheGuide)
 {
-    start(kLibrary);
+    ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     form->optOR->setChecked(true);
     QApplication::clipboard()->setText("<b>deed</b> <img src=x>");
     QTest::keyClick(box(), Qt::Key_Insert, Qt::ShiftModifier);
@@ -81,7 +81,7 @@ TEST_F(SearchTest, PastedMarkupIsShownAsTypedInTheGuide)
 
 TEST_F(SearchTest, ModeOptionsTwinEachOtherAndCutADanglingOperator)
 {
-    start(kLibrary);
+    ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     form->optPHRASE1->setChecked(true);
     EXPECT_TRUE(form->optPHRASE->isChecked());
     form->cboQuery->setEditText("or deed or");
@@ -99,7 +99,7 @@ TEST_F(SearchTest, ModeOptionsTwinEachOtherAndCutADanglingOperator)
 
 TEST_F(SearchTest, EnterSearchesOnceWithoutTypingALineBreak)
 {
-    start(kLibrary);
+    ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     type("deed");
     pressKey(Qt::Key_Return);
     EXPECT_EQ(query(), "deed");

@@ -50,7 +50,7 @@ TEST_F(SearchTest, ResultsByModeOverTheFormsTextOnly)
         { &frmMain::optPHRASE, "SEÑORA REYES", { "Identity Affidavit" } },
         { &frmMain::optOR, "PARA?AQUE SE*ORA", { "Identity Affidavit", "Lot Title" } },
     };
-    start(kLibrary);
+    ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.query.toStdString());
         (form.get()->*c.mode)->setChecked(true);
@@ -76,7 +76,7 @@ TEST_F(SearchTest, CaptionAndLayoutFollowTheCount)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.forms);
-        start(numberedForms(c.forms, "a common word"));
+        ASSERT_NO_FATAL_FAILURE(start(numberedForms(c.forms, "a common word")));
         search("common");
         EXPECT_EQ(form->fmeSearchResult->title(), c.caption);
         EXPECT_EQ(twipsOf(form->fmeSearchResult->height()), c.frameHeight);
@@ -93,7 +93,7 @@ TEST_F(SearchTest, CaptionAndLayoutFollowTheCount)
 
 TEST_F(SearchTest, EmptyBoxAndNoLetterQueriesKeepOrClearTheResults)
 {
-    start(kLibrary);
+    ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     search("deed");
     ASSERT_EQ(entries(form->lstSearch), QStringList { "Deed of Absolute Sale" });
     form->lstSearch->setCurrentRow(0);
@@ -126,7 +126,7 @@ TEST_F(SearchTest, EmptyBoxAndNoLetterQueriesKeepOrClearTheResults)
 
 TEST_F(SearchTest, CaptionBlinksBlueAndGreenThenRestsDarkBlue)
 {
-    start(kLibrary);
+    ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     // The end of the blink is due five seconds after the load even without a search.
     EXPECT_TRUE(form->Timer2->isActive());
     search("deed");
@@ -155,7 +155,7 @@ TEST_F(SearchTest, CaptionBlinksBlueAndGreenThenRestsDarkBlue)
 
 TEST_F(SearchTest, SearchAgainGoesToTheQueryWithTheCaretAtItsEnd)
 {
-    start(kLibrary);
+    ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     form->cboQuery->setEditText("deed of");
     form->SSTab->setCurrentIndex(0);
     form->cmdSearchAgain->click();
