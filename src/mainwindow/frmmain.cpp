@@ -137,6 +137,13 @@ SearchTabControls frmMain::searchTab() const
         btnNextHit, cboDisplayHit, tmrUpdateSearchGuide };
 }
 
+MyFormsTabControls frmMain::myFormsTab() const
+{
+    return { frmSubCategory, lstMySubCategory, fmeMyTitle, lstMyTitle, Frame6, txtMyTitle, Frame5,
+        cboMySubCategory, fmeImport, btnImport, btnNew, btnEdit, btnAddNew, btnUpdate, btnDelete,
+        btnCancelNew };
+}
+
 void frmMain::Form_Load(const QString &appFolder)
 {
     NewMyFormMode = false;

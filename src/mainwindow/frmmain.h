@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainmenus.h"
+#include "myformstabcontrols.h"
 #include "searchtabcontrols.h"
 #include "showndocument.h"
 
@@ -62,6 +63,8 @@ public:
     QWidget *client() const { return m_client; }
     // The controls of tab 1, for the search code.
     SearchTabControls searchTab() const;
+    // The controls of tab 5, for the My Forms code.
+    MyFormsTabControls myFormsTab() const;
     double ScaleWidth() const;
     double ScaleHeight() const;
 

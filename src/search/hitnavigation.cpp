@@ -24,26 +24,27 @@ QStringList entriesOf(const QComboBox *box)
 HitNavigation::HitNavigation(frmMain &form)
     : QObject(&form)
     , m_form(form)
+    , m_tab(form.searchTab())
 {
     connect(&form, &frmMain::HideHitNavigation, this, &HitNavigation::HideHitNavigation);
     wiring::connectClicks(this,
         {
-            { form.btnNextHit, &HitNavigation::btnNextHit_Click },
-            { form.btnPreviousHit, &HitNavigation::btnPreviousHit_Click },
+            { m_tab.btnNextHit, &HitNavigation::btnNextHit_Click },
+            { m_tab.btnPreviousHit, &HitNavigation::btnPreviousHit_Click },
         });
 }
 
 void HitNavigation::HideHitNavigation()
 {
-    m_form.btnPreviousHit->hide();
-    m_form.btnNextHit->hide();
-    m_form.lblDisplayHits->hide();
+    m_tab.btnPreviousHit->hide();
+    m_tab.btnNextHit->hide();
+    m_tab.lblDisplayHits->hide();
 }
 
 void HitNavigation::btnNextHit_Click()
 {
     m_form.txtContent->setFocus();
-    m_form.btnPreviousHit->setEnabled(true);
+    m_tab.btnPreviousHit->setEnabled(true);
     step(&hitscan::NextHit);
 }
 
@@ -56,7 +57,7 @@ void HitNavigation::btnPreviousHit_Click()
 void HitNavigation::step(Scan scan)
 {
     RichTextBox *viewer = m_form.txtContent;
-    const hitscan::Hit hit = scan(viewer->Text(), entriesOf(m_form.cboDisplayHit), m_form.HitPosition);
+    const hitscan::Hit hit = scan(viewer->Text(), entriesOf(m_tab.cboDisplayHit), m_form.HitPosition);
     m_form.HitPosition = hit.hitPosition;
     if (!hit.found)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hitscan.h"
+#include "searchtabcontrols.h"
 
 #include <QObject>
 
@@ -28,4 +29,5 @@ private:
     void step(Scan scan);
 
     frmMain &m_form;
+    SearchTabControls m_tab;
 };

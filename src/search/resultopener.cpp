@@ -24,26 +24,27 @@ const QColor kHitColor(0, 0, 0xff);
 ResultOpener::ResultOpener(frmMain &form, HitNavigation &navigation, const SearchSession &session)
     : QObject(&form)
     , m_form(form)
+    , m_tab(form.searchTab())
     , m_navigation(navigation)
     , m_session(session)
 {
     connect(
-        ListClickEvents::of(form.lstSearch), &ListClickEvents::Click, this, &ResultOpener::lstSearch_Click);
+        ListClickEvents::of(m_tab.lstSearch), &ListClickEvents::Click, this, &ResultOpener::lstSearch_Click);
 }
 
 void ResultOpener::lstSearch_Click()
 {
     OpenSearchHit();
     m_form.txtContent->setFocus();
-    m_form.btnPreviousHit->setEnabled(false);
-    m_form.btnPreviousHit->show();
-    m_form.lblDisplayHits->show();
-    m_form.btnNextHit->show();
+    m_tab.btnPreviousHit->setEnabled(false);
+    m_tab.btnPreviousHit->show();
+    m_tab.lblDisplayHits->show();
+    m_tab.btnNextHit->show();
 }
 
 void ResultOpener::OpenSearchHit()
 {
-    const QListWidgetItem *chosen = m_form.lstSearch->currentItem();
+    const QListWidgetItem *chosen = m_tab.lstSearch->currentItem();
     if (!chosen || !chosen->isSelected() || chosen->text().isEmpty())
         return;
     const QString title = chosen->text();
@@ -54,10 +55,10 @@ void ResultOpener::OpenSearchHit()
 
     {
         // Filling the list selects nothing: only the end of the opening does.
-        const QSignalBlocker blocker(m_form.cboDisplayHit);
-        m_form.cboDisplayHit->clear();
+        const QSignalBlocker blocker(m_tab.cboDisplayHit);
+        m_tab.cboDisplayHit->clear();
     }
-    if (!m_form.cboQuery->currentText().isEmpty()) {
+    if (!m_tab.cboQuery->currentText().isEmpty()) {
         for (const QString &term : m_session.SearchTerms) {
             if (term.isEmpty())
                 continue;
@@ -68,8 +69,8 @@ void ResultOpener::OpenSearchHit()
 
     m_form.txtContent->setTextRTF(m_form.rtfContent->TextRTF());
 
-    if (m_form.cboDisplayHit->count() > 0) {
-        m_form.cboDisplayHit->setCurrentIndex(0);
+    if (m_tab.cboDisplayHit->count() > 0) {
+        m_tab.cboDisplayHit->setCurrentIndex(0);
         m_navigation.cboDisplayHit_Click();
     }
     m_form.lstHistory->addItem(title);
@@ -89,6 +90,6 @@ void ResultOpener::HighlightTerm()
         buffer->setSelColor(kHitColor);
         buffer->setSelBold(true);
     }
-    const QSignalBlocker blocker(m_form.cboDisplayHit);
-    m_form.cboDisplayHit->addItem(term.toUpper());
+    const QSignalBlocker blocker(m_tab.cboDisplayHit);
+    m_tab.cboDisplayHit->addItem(term.toUpper());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "searchtabcontrols.h"
+
 #include <QObject>
 
 class frmMain;
@@ -21,6 +23,7 @@ public:
 
 private:
     frmMain &m_form;
+    SearchTabControls m_tab;
     HitNavigation &m_navigation;
     const SearchSession &m_session;
 };

@@ -66,22 +66,23 @@ QString captionFor(int count)
 SearchResults::SearchResults(frmMain &form, SearchBox &box, SearchSession &session)
     : QObject(&form)
     , m_form(form)
+    , m_tab(form.searchTab())
     , m_box(box)
     , m_session(session)
 {
     // The caption's font changes as it blinks; the list inside the frame keeps its own.
-    QFont listFont = form.lstSearch->font();
+    QFont listFont = m_tab.lstSearch->font();
     listFont.setFamily(listFont.family());
     listFont.setPointSizeF(listFont.pointSizeF());
     listFont.setWeight(listFont.weight());
-    form.lstSearch->setFont(listFont);
+    m_tab.lstSearch->setFont(listFont);
     // Every entry is one line of one font: the list lays out thousands of results without measuring
     // each one.
-    form.lstSearch->setUniformItemSizes(true);
+    m_tab.lstSearch->setUniformItemSizes(true);
 
     wiring::connectClicks(this,
         {
-            { form.cmdSearch, &SearchResults::cmdSearch_Click },
+            { m_tab.cmdSearch, &SearchResults::cmdSearch_Click },
             { form.cmdSearchAgain, &SearchResults::cmdSearchAgain_Click },
         });
     connect(&box, &SearchBox::SearchRequested, this, &SearchResults::cmdSearch_Click);
@@ -92,28 +93,28 @@ SearchResults::SearchResults(frmMain &form, SearchBox &box, SearchSession &sessi
 void SearchResults::cmdSearch_Click()
 {
     m_box.UpdateSearchGuide();
-    const QString query = m_form.cboQuery->currentText();
+    const QString query = m_tab.cboQuery->currentText();
     if (query.isEmpty()) {
-        m_form.fmeSearchResult->setTitle(QStringLiteral("Please enter something!"));
-        MainLayout::setHeight(m_form.fmeSearchResult, 435);
-        m_form.cboQuery->setFocus();
+        m_tab.fmeSearchResult->setTitle(QStringLiteral("Please enter something!"));
+        MainLayout::setHeight(m_tab.fmeSearchResult, 435);
+        m_tab.cboQuery->setFocus();
         m_form.Timer1->start();
         m_form.Timer2->start();
-        m_form.lstSearch->hide();
+        m_tab.lstSearch->hide();
         MainLayout::fitViewer(m_form, 2580);
         m_form.SearchViewerTop = int(MainLayout::top(m_form.txtContent));
         return;
     }
 
-    m_form.cboQuery->addItem(query);
-    m_form.lstSearch->clear();
+    m_tab.cboQuery->addItem(query);
+    m_tab.lstSearch->clear();
     m_session.SearchQuery = queryrules::NormalizeQuery(query, m_box.SearchMode());
     listMatchingTitles();
-    RemoveDuplicates(m_form.lstSearch);
+    RemoveDuplicates(m_tab.lstSearch);
 
-    m_form.btnPreviousHit->hide();
-    m_form.btnNextHit->hide();
-    m_form.lblDisplayHits->hide();
+    m_tab.btnPreviousHit->hide();
+    m_tab.btnNextHit->hide();
+    m_tab.lblDisplayHits->hide();
 
     layOutResults();
     m_form.Timer1->start();
@@ -128,36 +129,36 @@ void SearchResults::listMatchingTitles()
     m_session.SearchTerms = parsed.SearchTerms;
     if (!parsed.match)
         return;
-    m_form.lstSearch->AddItems(SearchLookup(m_form.database()).titles(*parsed.match));
+    m_tab.lstSearch->AddItems(SearchLookup(m_form.database()).titles(*parsed.match));
 }
 
 void SearchResults::layOutResults()
 {
-    const int count = m_form.lstSearch->count();
+    const int count = m_tab.lstSearch->count();
     const ResultLayout layout = layoutFor(count);
-    QGroupBox *frame = m_form.fmeSearchResult;
+    QGroupBox *frame = m_tab.fmeSearchResult;
     frame->setTitle(captionFor(count));
     MainLayout::setHeight(frame, layout.frameHeight);
     if (layout.listHeight > 0) {
-        m_form.lstSearch->show();
-        MainLayout::setHeight(m_form.lstSearch, layout.listHeight);
+        m_tab.lstSearch->show();
+        MainLayout::setHeight(m_tab.lstSearch, layout.listHeight);
     } else {
-        m_form.lstSearch->hide();
+        m_tab.lstSearch->hide();
     }
     MainLayout::setTop(m_form.txtContent, layout.viewerTop);
     m_form.SearchViewerTop = int(layout.viewerTop);
 
     const double hitTop
-        = MainLayout::top(frame) + MainLayout::height(frame) - MainLayout::height(m_form.btnPreviousHit) - 20;
-    MainLayout::setTop(m_form.btnPreviousHit, hitTop);
-    MainLayout::setTop(m_form.lblDisplayHits, hitTop - MainLayout::height(m_form.lblDisplayHits));
-    MainLayout::setTop(m_form.btnNextHit, hitTop);
+        = MainLayout::top(frame) + MainLayout::height(frame) - MainLayout::height(m_tab.btnPreviousHit) - 20;
+    MainLayout::setTop(m_tab.btnPreviousHit, hitTop);
+    MainLayout::setTop(m_tab.lblDisplayHits, hitTop - MainLayout::height(m_tab.lblDisplayHits));
+    MainLayout::setTop(m_tab.btnNextHit, hitTop);
     MainLayout::fitViewer(m_form, layout.viewerTop);
 }
 
 void SearchResults::setCaptionStyle(int points, bool bold, const QColor &color)
 {
-    QGroupBox *frame = m_form.fmeSearchResult;
+    QGroupBox *frame = m_tab.fmeSearchResult;
     QFont font = frame->font();
     font.setPointSize(points);
     font.setBold(bold);
@@ -169,7 +170,7 @@ void SearchResults::setCaptionStyle(int points, bool bold, const QColor &color)
 
 void SearchResults::Timer1_Timer()
 {
-    const bool blue = m_form.fmeSearchResult->palette().color(QPalette::WindowText) == kBlinkBlue;
+    const bool blue = m_tab.fmeSearchResult->palette().color(QPalette::WindowText) == kBlinkBlue;
     setCaptionStyle(10, true, blue ? kBlinkGreen : kBlinkBlue);
 }
 
@@ -183,6 +184,6 @@ void SearchResults::Timer2_Timer()
 void SearchResults::cmdSearchAgain_Click()
 {
     m_form.SSTab->setCurrentIndex(1);
-    m_form.cboQuery->setFocus();
+    m_tab.cboQuery->setFocus();
     keystrokes::send(&m_form, Qt::Key_End);
 }

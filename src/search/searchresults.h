@@ -1,5 +1,7 @@
 #pragma once
 
+#include "searchtabcontrols.h"
+
 #include <QObject>
 
 class frmMain;
@@ -25,6 +27,7 @@ private:
     void setCaptionStyle(int points, bool bold, const QColor &color);
 
     frmMain &m_form;
+    SearchTabControls m_tab;
     SearchBox &m_box;
     SearchSession &m_session;
 };

@@ -35,16 +35,17 @@ bool ask(const QString &text)
 MyFormsCommands::MyFormsCommands(frmMain &form, MyFormsPanel &panel, ShownDocument &document)
     : QObject(&form)
     , m_form(form)
+    , m_tab(form.myFormsTab())
     , m_panel(panel)
     , m_document(document)
 {
     wiring::connectClicks(this,
         {
-            { form.btnNew, &MyFormsCommands::btnNew_Click },
-            { form.btnAddNew, &MyFormsCommands::btnAddNew_Click },
-            { form.btnUpdate, &MyFormsCommands::btnUpdate_Click },
-            { form.btnCancelNew, &MyFormsCommands::btnCancelNew_Click },
-            { form.btnDelete, &MyFormsCommands::btnDelete_Click },
+            { m_tab.btnNew, &MyFormsCommands::btnNew_Click },
+            { m_tab.btnAddNew, &MyFormsCommands::btnAddNew_Click },
+            { m_tab.btnUpdate, &MyFormsCommands::btnUpdate_Click },
+            { m_tab.btnCancelNew, &MyFormsCommands::btnCancelNew_Click },
+            { m_tab.btnDelete, &MyFormsCommands::btnDelete_Click },
             { form.menus().mnuAddToMyForms, &MyFormsCommands::mnuAddToMyForms_Click },
         });
     connect(&form, &frmMain::AddtoMyForms, this, &MyFormsCommands::AddtoMyForms);
@@ -59,8 +60,8 @@ void MyFormsCommands::btnNew_Click()
 void MyFormsCommands::StartNewMyForm()
 {
     m_panel.setLayout(MyFormsPanel::Layout::NewForm);
-    m_form.txtMyTitle->clear();
-    m_form.cboMySubCategory->setEditText(QString());
+    m_tab.txtMyTitle->clear();
+    m_tab.cboMySubCategory->setEditText(QString());
     RichTextBox *editor = m_form.txtMyContent;
     editor->setText(QString());
     editor->setSelFontName(kNewFormFont);
@@ -72,7 +73,7 @@ void MyFormsCommands::StartNewMyForm()
         m_form.cboFonts->setCurrentText(kNewFormFont);
         m_form.cboFontSize->setCurrentText(QString::number(kNewFormFontSize));
     }
-    m_form.txtMyTitle->setFocus();
+    m_tab.txtMyTitle->setFocus();
     m_form.NewMyFormMode = true;
     m_form.MyFormLoaded = false;
     emit m_form.ResetMyFormUndo();
@@ -85,8 +86,8 @@ void MyFormsCommands::btnAddNew_Click()
 
 bool MyFormsCommands::InsertNewMyForm()
 {
-    const QString title = m_form.txtMyTitle->text();
-    const QString subCategory = m_form.cboMySubCategory->currentText();
+    const QString title = m_tab.txtMyTitle->text();
+    const QString subCategory = m_tab.cboMySubCategory->currentText();
     const auto findTitle = [this, &title]() -> std::optional<myforms::TitleOwner> {
         std::optional<MyFormRow> owner = MyFormsLookups(m_form.database()).titleOwner(title);
         m_panel.setRecordInHand(owner);
@@ -107,7 +108,7 @@ bool MyFormsCommands::InsertNewMyForm()
         // The new form stays in the panel, in the new-form layout, for another try.
         dialogs::msgBox(
             myforms::notStoredMessage(title, table.lastFailure()), dialogs::Critical, myforms::kMessageTitle);
-        m_form.txtMyTitle->setFocus();
+        m_tab.txtMyTitle->setFocus();
         return false;
     }
     m_document.setDocumentSaved(true);
@@ -126,10 +127,10 @@ bool MyFormsCommands::passes(const myforms::CheckResult &result)
         return true;
     case myforms::Check::NoTitle:
     case myforms::Check::TitleUsed:
-        mend = m_form.txtMyTitle;
+        mend = m_tab.txtMyTitle;
         break;
     case myforms::Check::NoCategory:
-        mend = m_form.cboMySubCategory;
+        mend = m_tab.cboMySubCategory;
         break;
     case myforms::Check::EmptyForm:
         mend = m_form.txtMyContent;
@@ -142,12 +143,12 @@ bool MyFormsCommands::passes(const myforms::CheckResult &result)
 
 void MyFormsCommands::btnUpdate_Click()
 {
-    if (m_form.lstMySubCategory->count() == 0) {
+    if (m_tab.lstMySubCategory->count() == 0) {
         btnAddNew_Click();
         return;
     }
-    const QString title = m_form.txtMyTitle->text();
-    const QString subCategory = m_form.cboMySubCategory->currentText();
+    const QString title = m_tab.txtMyTitle->text();
+    const QString subCategory = m_tab.cboMySubCategory->currentText();
     if (!passes(myforms::checkUpdate(title, subCategory, m_form.txtMyContent->Text())))
         return;
     // Two rows with one title would leave the second unreachable: every form opens by its title.
@@ -186,7 +187,7 @@ void MyFormsCommands::btnCancelNew_Click()
 
 void MyFormsCommands::btnDelete_Click()
 {
-    if (m_form.lstMySubCategory->count() == 0) {
+    if (m_tab.lstMySubCategory->count() == 0) {
         inform(myforms::kNoFormFound);
         return;
     }
@@ -197,10 +198,10 @@ void MyFormsCommands::btnDelete_Click()
         dialogs::msgBox(myforms::notDeletedMessage(inHand->Title), dialogs::Critical, myforms::kMessageTitle);
         return;
     }
-    m_form.txtMyTitle->clear();
-    m_form.cboMySubCategory->setEditText(QString());
+    m_tab.txtMyTitle->clear();
+    m_tab.cboMySubCategory->setEditText(QString());
     m_form.txtMyContent->setText(QString());
-    m_form.lstMyTitle->clear();
+    m_tab.lstMyTitle->clear();
     m_panel.LoadMyForms();
     m_panel.lstMyTitle_Click();
     m_document.setDocumentSaved(true);
@@ -209,7 +210,7 @@ void MyFormsCommands::btnDelete_Click()
 void MyFormsCommands::AddtoMyForms()
 {
     if (m_form.SSTab->currentIndex() == kMyFormsTab) {
-        if (!m_form.btnUpdate->isHidden())
+        if (!m_tab.btnUpdate->isHidden())
             btnUpdate_Click();
         else
             InsertNewMyForm();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "myformsrules.h"
+#include "myformstabcontrols.h"
 
 #include <QObject>
 
@@ -32,6 +33,7 @@ private:
     bool passes(const myforms::CheckResult &result);
 
     frmMain &m_form;
+    MyFormsTabControls m_tab;
     MyFormsPanel &m_panel;
     ShownDocument &m_document;
 };

@@ -24,19 +24,20 @@ constexpr int kEnterKey = 13;
 MyFormsPanel::MyFormsPanel(frmMain &form)
     : QObject(&form)
     , m_form(form)
+    , m_tab(form.myFormsTab())
 {
     connect(&form, &frmMain::LoadMyForms, this, &MyFormsPanel::LoadMyForms);
-    connect(ListClickEvents::of(form.lstMySubCategory), &ListClickEvents::Click, this,
+    connect(ListClickEvents::of(m_tab.lstMySubCategory), &ListClickEvents::Click, this,
         &MyFormsPanel::lstMySubCategory_Click);
-    connect(
-        ListClickEvents::of(form.lstMyTitle), &ListClickEvents::Click, this, &MyFormsPanel::lstMyTitle_Click);
-    connect(form.lstMyTitle, &QListWidget::itemDoubleClicked, this, &MyFormsPanel::lstMyTitle_DblClick);
-    connect(form.btnEdit, &MyButton::Click, this, &MyFormsPanel::btnEdit_Click);
+    connect(ListClickEvents::of(m_tab.lstMyTitle), &ListClickEvents::Click, this,
+        &MyFormsPanel::lstMyTitle_Click);
+    connect(m_tab.lstMyTitle, &QListWidget::itemDoubleClicked, this, &MyFormsPanel::lstMyTitle_DblClick);
+    connect(m_tab.btnEdit, &MyButton::Click, this, &MyFormsPanel::btnEdit_Click);
     connect(form.txtMyContent, &RichTextBox::Click, this, &MyFormsPanel::txtMyContent_Click);
-    form.txtMyTitle->installEventFilter(this);
+    m_tab.txtMyTitle->installEventFilter(this);
     // An editable combo box takes the keys itself, as the focused widget, and hands them to its line
     // edit directly, past any filter there.
-    form.cboMySubCategory->installEventFilter(this);
+    m_tab.cboMySubCategory->installEventFilter(this);
 }
 
 bool MyFormsPanel::eventFilter(QObject *watched, QEvent *event)
@@ -48,9 +49,9 @@ bool MyFormsPanel::eventFilter(QObject *watched, QEvent *event)
         const Qt::KeyboardModifiers held = key->modifiers();
         const int shift = (held & Qt::ShiftModifier ? 1 : 0) | (held & Qt::ControlModifier ? 2 : 0)
             | (held & Qt::AltModifier ? 4 : 0);
-        if (watched == m_form.txtMyTitle)
+        if (watched == m_tab.txtMyTitle)
             txtMyTitle_KeyDown(keyCode, shift);
-        else if (watched == m_form.cboMySubCategory)
+        else if (watched == m_tab.cboMySubCategory)
             cboMySubCategory_KeyDown(keyCode, shift);
     }
     return QObject::eventFilter(watched, event);
@@ -65,19 +66,19 @@ void MyFormsPanel::setLayout(Layout layout)
 {
     const bool browse = layout == Layout::Browse;
     const bool storedForm = browse || layout == Layout::Edit;
-    m_form.fmeMyTitle->setVisible(browse);
-    m_form.btnNew->show();
-    m_form.btnEdit->setVisible(browse);
-    m_form.btnUpdate->setVisible(storedForm);
-    m_form.btnDelete->setVisible(storedForm);
-    m_form.btnAddNew->setVisible(layout == Layout::NewForm || layout == Layout::Empty);
-    m_form.btnCancelNew->setVisible(layout == Layout::NewForm);
+    m_tab.fmeMyTitle->setVisible(browse);
+    m_tab.btnNew->show();
+    m_tab.btnEdit->setVisible(browse);
+    m_tab.btnUpdate->setVisible(storedForm);
+    m_tab.btnDelete->setVisible(storedForm);
+    m_tab.btnAddNew->setVisible(layout == Layout::NewForm || layout == Layout::Empty);
+    m_tab.btnCancelNew->setVisible(layout == Layout::NewForm);
 }
 
 void MyFormsPanel::LoadMyForms()
 {
-    SortedListBox *subCategories = m_form.lstMySubCategory;
-    SortedComboBox *box = m_form.cboMySubCategory;
+    SortedListBox *subCategories = m_tab.lstMySubCategory;
+    SortedComboBox *box = m_tab.cboMySubCategory;
     subCategories->clear();
     // Clearing an editable box's list also clears its text, which the panel keeps.
     const QString boxText = box->currentText();
@@ -99,7 +100,7 @@ void MyFormsPanel::LoadMyForms()
         m_form.MyFormLoaded = false;
         return;
     }
-    m_form.fmeMyTitle->show();
+    m_tab.fmeMyTitle->show();
     subCategories->setCurrentRow(0);
     // No record is in hand, so this writes nothing back.
     lstMySubCategory_Click();
@@ -108,7 +109,7 @@ void MyFormsPanel::LoadMyForms()
 
 bool MyFormsPanel::writeBack()
 {
-    const QString title = m_form.txtMyTitle->text();
+    const QString title = m_tab.txtMyTitle->text();
     if (!m_form.MyFormLoaded || title.isEmpty() || !m_inHand || !m_inHand->isUserForm())
         return true;
     const QByteArray rtf = m_form.txtMyContent->TextRTF();
@@ -137,7 +138,7 @@ bool MyFormsPanel::titleFree(const QString &title)
         return true;
     dialogs::msgBox(myforms::titleUsedMessage({ owner->Title, owner->SubCategory }), dialogs::Information,
         myforms::kMessageTitle);
-    m_form.txtMyTitle->setFocus();
+    m_tab.txtMyTitle->setFocus();
     return false;
 }
 
@@ -148,17 +149,17 @@ void MyFormsPanel::reportWriteFailure(const QString &title, DatabaseFailure why)
         if (titleFree(title)) {
             dialogs::msgBox(
                 myforms::updateFailedMessage(title), dialogs::Information, myforms::kMessageTitle);
-            m_form.txtMyTitle->setFocus();
+            m_tab.txtMyTitle->setFocus();
         }
         return;
     }
     dialogs::msgBox(myforms::notWrittenBackMessage(title, why), dialogs::Exclamation, myforms::kMessageTitle);
-    m_form.txtMyTitle->setFocus();
+    m_tab.txtMyTitle->setFocus();
 }
 
 void MyFormsPanel::restoreSubCategory(const QString &subCategory)
 {
-    SortedListBox *list = m_form.lstMySubCategory;
+    SortedListBox *list = m_tab.lstMySubCategory;
     const QList<QListWidgetItem *> found
         = list->findItems(subCategory, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!found.isEmpty())
@@ -172,20 +173,20 @@ bool MyFormsPanel::lstMySubCategory_Click()
         return false;
     }
 
-    SortedListBox *titles = m_form.lstMyTitle;
+    SortedListBox *titles = m_tab.lstMyTitle;
     titles->clear();
     const QStringList stored
-        = LibraryLookups(m_form.database()).titles(myforms::kCategory, chosenEntry(m_form.lstMySubCategory));
+        = LibraryLookups(m_form.database()).titles(myforms::kCategory, chosenEntry(m_tab.lstMySubCategory));
     m_inHand.reset();
     for (const QString &title : stored)
         titles->AddItem(title);
     RemoveDuplicates(titles);
 
-    if (m_form.lstMySubCategory->count() == 0) {
+    if (m_tab.lstMySubCategory->count() == 0) {
         m_form.MyFormLoaded = false;
         setLayout(Layout::Bare);
     } else {
-        m_form.fmeMyTitle->show();
+        m_tab.fmeMyTitle->show();
         if (titles->count() > 0)
             titles->setCurrentRow(0);
         // Choosing an entry by code raises no click; the first title is shown here, also when the
@@ -199,12 +200,12 @@ bool MyFormsPanel::lstMySubCategory_Click()
 
 void MyFormsPanel::lstMyTitle_Click()
 {
-    const QString title = chosenEntry(m_form.lstMyTitle);
+    const QString title = chosenEntry(m_tab.lstMyTitle);
     if (!title.isEmpty()) {
         m_inHand = MyFormsLookups(m_form.database()).formByTitle(title);
         if (m_inHand) {
-            m_form.txtMyTitle->setText(m_inHand->Title);
-            m_form.cboMySubCategory->setEditText(m_inHand->SubCategory);
+            m_tab.txtMyTitle->setText(m_inHand->Title);
+            m_tab.cboMySubCategory->setEditText(m_inHand->SubCategory);
             m_form.txtMyContent->setTextRTF(m_inHand->Content);
             m_shownTitle = m_inHand->Title;
             m_shownRtf = m_form.txtMyContent->TextRTF();
@@ -212,7 +213,7 @@ void MyFormsPanel::lstMyTitle_Click()
     }
     m_form.txtMyContent->setFocus();
 
-    if (m_form.lstMySubCategory->count() == 0) {
+    if (m_tab.lstMySubCategory->count() == 0) {
         m_form.MyFormLoaded = false;
         setLayout(Layout::Empty);
     } else {
@@ -232,7 +233,7 @@ void MyFormsPanel::lstMyTitle_DblClick()
 
 void MyFormsPanel::btnEdit_Click()
 {
-    m_form.fmeMyTitle->hide();
+    m_tab.fmeMyTitle->hide();
     if (m_form.NewMyFormMode)
         setLayout(Layout::NewForm);
     else if (!m_form.MyFormLoaded)
@@ -249,7 +250,7 @@ void MyFormsPanel::txtMyContent_Click()
 void MyFormsPanel::txtMyTitle_KeyDown(int keyCode, int)
 {
     if (keyCode == kEnterKey)
-        m_form.cboMySubCategory->setFocus();
+        m_tab.cboMySubCategory->setFocus();
 }
 
 void MyFormsPanel::cboMySubCategory_KeyDown(int keyCode, int)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "myformslookups.h"
+#include "myformstabcontrols.h"
 
 #include <QObject>
 #include <optional>
@@ -50,6 +51,7 @@ private:
     void restoreSubCategory(const QString &subCategory);
 
     frmMain &m_form;
+    MyFormsTabControls m_tab;
     std::optional<MyFormRow> m_inHand;
     // The title and rich text as shown, so that an unchanged form is not written again.
     QString m_shownTitle;
