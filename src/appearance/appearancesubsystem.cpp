@@ -25,7 +25,8 @@ void attachAppearance(frmMain &form)
         // txtMyContent and rtfContent keep their sunken border.
         Flat_Controls FlatHelper;
         for (QWidget *control : std::initializer_list<QWidget *> { form.txtContent, form.lstTitle,
-                 form.lstSubCategory, form.lstSearch, form.lstFavorites, form.lstHistory, form.lstMyTitle })
+                 form.lstSubCategory, form.searchTab().lstSearch, form.lstFavorites, form.lstHistory,
+                 form.myFormsTab().lstMyTitle })
             FlatHelper.FlatObjects(control);
     });
 }

@@ -61,9 +61,9 @@ QColor toQColor(themes::OleColor color)
 
 QList<QWidget *> listControls(const frmMain &form)
 {
-    return { form.lstSubCategory, form.cboQuery, form.cboFonts, form.cboFontSize, form.lstTitle,
-        form.lstFavorites, form.lstHistory, form.lstSearch, form.lstMySubCategory, form.lstMyTitle,
-        form.txtMyTitle, form.cboMySubCategory };
+    return { form.lstSubCategory, form.searchTab().cboQuery, form.cboFonts, form.cboFontSize, form.lstTitle,
+        form.lstFavorites, form.lstHistory, form.searchTab().lstSearch, form.myFormsTab().lstMySubCategory,
+        form.myFormsTab().lstMyTitle, form.myFormsTab().txtMyTitle, form.myFormsTab().cboMySubCategory };
 }
 
 namespace {

@@ -130,20 +130,6 @@ void frmMain::wireControls()
         SSTab->widget(tab)->installEventFilter(this);
 }
 
-SearchTabControls frmMain::searchTab() const
-{
-    return { cboQuery, optAND, optOR, optPHRASE, cmdSearch, fmeSearchMode, optAND1, optOR1, optPHRASE1,
-        lblSearchGuide, lblSearchGuide1, fmeSearchResult, lstSearch, lblDisplayHits, btnPreviousHit,
-        btnNextHit, cboDisplayHit, tmrUpdateSearchGuide };
-}
-
-MyFormsTabControls frmMain::myFormsTab() const
-{
-    return { frmSubCategory, lstMySubCategory, fmeMyTitle, lstMyTitle, Frame6, txtMyTitle, Frame5,
-        cboMySubCategory, fmeImport, btnImport, btnNew, btnEdit, btnAddNew, btnUpdate, btnDelete,
-        btnCancelNew };
-}
-
 void frmMain::Form_Load(const QString &appFolder)
 {
     NewMyFormMode = false;
@@ -170,7 +156,7 @@ void frmMain::Form_Load(const QString &appFolder)
     windowplacement::centreOn(this, QGuiApplication::primaryScreen());
 
     Timer1->stop();
-    tmrUpdateSearchGuide->stop();
+    m_searchTab.tmrUpdateSearchGuide->stop();
     Timer2->start();
 
     // The hand-over to a running instance happens in main() before this window is made, so that a
@@ -195,8 +181,8 @@ void frmMain::Form_Load(const QString &appFolder)
     }
 
     btnAcknowledgment->setValue(true);
-    lblSearchGuide->clear();
-    lblSearchGuide1->clear();
+    m_searchTab.lblSearchGuide->clear();
+    m_searchTab.lblSearchGuide1->clear();
 
     AppFolder = appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder;
     if (!AppFolder.endsWith(QLatin1Char('/')))
@@ -213,12 +199,12 @@ void frmMain::Form_Load(const QString &appFolder)
     txtMyContent->setText(QString());
     MyFormsCriterion = QStringLiteral("My Forms");
     emit LoadMyForms();
-    if (lstMySubCategory->count() > 0) {
-        const QSignalBlocker blocker(lstMySubCategory);
-        lstMySubCategory->setCurrentRow(0);
+    if (m_myFormsTab.lstMySubCategory->count() > 0) {
+        const QSignalBlocker blocker(m_myFormsTab.lstMySubCategory);
+        m_myFormsTab.lstMySubCategory->setCurrentRow(0);
     }
     // As a user click would.
-    emit ListClickEvents::of(lstMySubCategory)->Click();
+    emit ListClickEvents::of(m_myFormsTab.lstMySubCategory)->Click();
 
     ThemeNumber = StoredThemeNumber();
     m_menus.mnuWindowsDefaultTheme->setChecked(ThemeNumber == 1);
@@ -235,17 +221,17 @@ void frmMain::Form_Load(const QString &appFolder)
     ActiveTabCaption = kProductCaption;
     setWindowTitle(ActiveTabCaption);
 
-    fmeSearchResult->setTitle(QStringLiteral("Search Result!"));
-    MainLayout::setHeight(fmeSearchResult, 435);
-    lstSearch->hide();
+    m_searchTab.fmeSearchResult->setTitle(QStringLiteral("Search Result!"));
+    MainLayout::setHeight(m_searchTab.fmeSearchResult, 435);
+    m_searchTab.lstSearch->hide();
     SearchViewerTop = 2550;
 
     emit FlattenControls();
     Form_Resize();
 
-    btnPreviousHit->hide();
-    btnNextHit->hide();
-    lblDisplayHits->hide();
+    m_searchTab.btnPreviousHit->hide();
+    m_searchTab.btnNextHit->hide();
+    m_searchTab.lblDisplayHits->hide();
 
     showMyFormsPanel();
 
@@ -276,17 +262,17 @@ void frmMain::fillFontBoxes()
 
 void frmMain::showMyFormsPanel()
 {
-    const bool hasForms = lstMySubCategory->count() > 0;
-    fmeMyTitle->setVisible(hasForms);
+    const bool hasForms = m_myFormsTab.lstMySubCategory->count() > 0;
+    m_myFormsTab.fmeMyTitle->setVisible(hasForms);
     if (hasForms)
-        emit ListClickEvents::of(lstMyTitle)->Click();
+        emit ListClickEvents::of(m_myFormsTab.lstMyTitle)->Click();
     MyFormLoaded = hasForms;
-    btnNew->show();
-    btnEdit->setVisible(hasForms);
-    btnUpdate->setVisible(hasForms);
-    btnDelete->setVisible(hasForms);
-    btnAddNew->setVisible(!hasForms);
-    btnCancelNew->hide();
+    m_myFormsTab.btnNew->show();
+    m_myFormsTab.btnEdit->setVisible(hasForms);
+    m_myFormsTab.btnUpdate->setVisible(hasForms);
+    m_myFormsTab.btnDelete->setVisible(hasForms);
+    m_myFormsTab.btnAddNew->setVisible(!hasForms);
+    m_myFormsTab.btnCancelNew->hide();
 }
 
 void frmMain::Form_Resize()
@@ -312,10 +298,10 @@ void frmMain::SSTab_Click()
         MainLayout::fitViewer(*this, SearchViewerTop);
         txtContent->show();
         txtMyContent->hide();
-        cboQuery->setFocus();
+        m_searchTab.cboQuery->setFocus();
         // The caret goes after the query text, as the End key puts it.
         QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
-        QApplication::sendEvent(cboQuery->lineEdit(), &end);
+        QApplication::sendEvent(m_searchTab.cboQuery->lineEdit(), &end);
         break;
     }
     case 2:
@@ -349,14 +335,14 @@ void frmMain::SSTab_Click()
         break;
     case 5:
         ActiveTabCaption = QStringLiteral("My Forms");
-        MainLayout::setTop(fmeMyTitle, 420 - controls::kTabStripTwips);
-        MainLayout::setLeft(fmeMyTitle, 3240);
+        MainLayout::setTop(m_myFormsTab.fmeMyTitle, 420 - controls::kTabStripTwips);
+        MainLayout::setLeft(m_myFormsTab.fmeMyTitle, 3240);
         MainLayout::setTop(fmeEditToolBar, MainLayout::topBelowPageControls(*this, SSTab->widget(5), 2220));
         fmeEditToolBar->show();
         txtContent->hide();
         txtMyContent->show();
         emit SyncFormatToolbar();
-        txtMyTitle->setFocus();
+        m_myFormsTab.txtMyTitle->setFocus();
         emit UpdateUndoMenus();
         break;
     default:

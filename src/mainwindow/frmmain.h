@@ -62,9 +62,11 @@ public:
     // The client area the twips positions are measured in (menu bar excluded, status bar included).
     QWidget *client() const { return m_client; }
     // The controls of tab 1, for the search code.
-    SearchTabControls searchTab() const;
+    SearchTabControls &searchTab() { return m_searchTab; }
+    const SearchTabControls &searchTab() const { return m_searchTab; }
     // The controls of tab 5, for the My Forms code.
-    MyFormsTabControls myFormsTab() const;
+    MyFormsTabControls &myFormsTab() { return m_myFormsTab; }
+    const MyFormsTabControls &myFormsTab() const { return m_myFormsTab; }
     double ScaleWidth() const;
     double ScaleHeight() const;
 
@@ -119,24 +121,6 @@ public:
     // Tab 1: search.
     QLabel *lblSearch = nullptr;
     QGroupBox *fmeSearch = nullptr;
-    QComboBox *cboQuery = nullptr;
-    QRadioButton *optAND = nullptr;
-    QRadioButton *optOR = nullptr;
-    QRadioButton *optPHRASE = nullptr;
-    MyButton *cmdSearch = nullptr;
-    QGroupBox *fmeSearchMode = nullptr;
-    QRadioButton *optAND1 = nullptr;
-    QRadioButton *optOR1 = nullptr;
-    QRadioButton *optPHRASE1 = nullptr;
-    QLabel *lblSearchGuide = nullptr;
-    QLabel *lblSearchGuide1 = nullptr;
-    QGroupBox *fmeSearchResult = nullptr;
-    SortedListBox *lstSearch = nullptr;
-    QLabel *lblDisplayHits = nullptr;
-    MyButton *btnPreviousHit = nullptr;
-    MyButton *btnNextHit = nullptr;
-    QComboBox *cboDisplayHit = nullptr;
-    QTimer *tmrUpdateSearchGuide = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
 
@@ -148,24 +132,6 @@ public:
     QListWidget *lstHistory = nullptr;
     MyButton *cmdAddtoFavs2 = nullptr;
     MyButton *cmdClearHist = nullptr;
-
-    // Tab 5: My Forms.
-    QGroupBox *frmSubCategory = nullptr;
-    SortedListBox *lstMySubCategory = nullptr;
-    QGroupBox *fmeMyTitle = nullptr;
-    SortedListBox *lstMyTitle = nullptr;
-    QGroupBox *Frame6 = nullptr;
-    QLineEdit *txtMyTitle = nullptr;
-    QGroupBox *Frame5 = nullptr;
-    SortedComboBox *cboMySubCategory = nullptr;
-    QGroupBox *fmeImport = nullptr;
-    MyButton *btnImport = nullptr;
-    MyButton *btnNew = nullptr;
-    MyButton *btnEdit = nullptr;
-    MyButton *btnAddNew = nullptr;
-    MyButton *btnUpdate = nullptr;
-    MyButton *btnDelete = nullptr;
-    MyButton *btnCancelNew = nullptr;
 
     // The editors and the editing toolbar lie over the tab control.
     RichTextBox *txtContent = nullptr;
@@ -255,6 +221,8 @@ private:
     std::unique_ptr<FormsDatabase> m_database;
     MainMenus m_menus;
     ShownDocument m_document;
+    SearchTabControls m_searchTab;
+    MyFormsTabControls m_myFormsTab;
     QWidget *m_client = nullptr;
     // Set once the close-down has been answered, so that the window's own close does not ask again.
     bool m_unloadApproved = false;

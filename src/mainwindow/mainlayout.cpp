@@ -88,8 +88,8 @@ void MainLayout::formResize(frmMain &form)
     setTop(form.btnHelp, helpTop);
 
     setWidth(form.lblQuillory, width(form.SSTab) - left(form.lblQuillory) - 250);
-    setWidth(form.lblSearchGuide, width(form.SSTab) - 6540 - 250);
-    setWidth(form.lblSearchGuide1, width(form.lblSearchGuide));
+    setWidth(form.searchTab().lblSearchGuide, width(form.SSTab) - 6540 - 250);
+    setWidth(form.searchTab().lblSearchGuide1, width(form.searchTab().lblSearchGuide));
 
     // The line reaches past the right edge so that it never ends short of it.
     setWidth(form.Line1, scaleWidth + 1000);

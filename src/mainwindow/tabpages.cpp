@@ -159,68 +159,69 @@ void TabPages::buildExplorer(frmMain &form)
 
 void TabPages::buildSearch(frmMain &form)
 {
+    SearchTabControls &tab = form.searchTab();
     QWidget *page = form.SSTab->widget(1);
     form.lblSearch = controls::label(page, "lblSearch", QStringLiteral("Advanced Search"));
     placeOnTab(form.lblSearch, 6120, 480, 2835, 375);
 
     form.fmeSearch = controls::frame(page, "fmeSearch", QStringLiteral("Enter Word(s) / Phrase to Look For"));
     placeOnTab(form.fmeSearch, 120, 420, 5925, 1455);
-    form.cboQuery = controls::editableCombo(form.fmeSearch, "cboQuery");
-    twips::place(form.cboQuery, 180, 420, 5565, 375);
+    tab.cboQuery = controls::editableCombo(form.fmeSearch, "cboQuery");
+    twips::place(tab.cboQuery, 180, 420, 5565, 375);
     const QString allWords = QStringLiteral("Find Forms with ALL the search words.");
     const QString anyWord = QStringLiteral("Find Forms with ANY or EITHER of the search words.");
     const QString phrase = QStringLiteral("Find Forms containing the ENTIRE PHRASE.");
-    form.optAND = option(form.fmeSearch, "optAND", QStringLiteral("All Words"), allWords);
-    twips::place(form.optAND, 180, 960, 1155, 255);
-    form.optOR = option(form.fmeSearch, "optOR", QStringLiteral("Any / Either"), anyWord);
-    twips::place(form.optOR, 1440, 960, 1275, 255);
-    form.optPHRASE = option(form.fmeSearch, "optPHRASE", QStringLiteral("Phrase"), phrase);
-    twips::place(form.optPHRASE, 2820, 960, 1035, 255);
-    form.optAND->setChecked(true);
-    form.cmdSearch = controls::button(
+    tab.optAND = option(form.fmeSearch, "optAND", QStringLiteral("All Words"), allWords);
+    twips::place(tab.optAND, 180, 960, 1155, 255);
+    tab.optOR = option(form.fmeSearch, "optOR", QStringLiteral("Any / Either"), anyWord);
+    twips::place(tab.optOR, 1440, 960, 1275, 255);
+    tab.optPHRASE = option(form.fmeSearch, "optPHRASE", QStringLiteral("Phrase"), phrase);
+    twips::place(tab.optPHRASE, 2820, 960, 1035, 255);
+    tab.optAND->setChecked(true);
+    tab.cmdSearch = controls::button(
         form.fmeSearch, "cmdSearch", QStringLiteral("Begin Search"), QStringLiteral("Begin Search!"));
-    twips::place(form.cmdSearch, 4020, 900, 1695, 375);
-    form.tmrUpdateSearchGuide = timer(form.fmeSearch, "tmrUpdateSearchGuide", 1);
+    twips::place(tab.cmdSearch, 4020, 900, 1695, 375);
+    tab.tmrUpdateSearchGuide = timer(form.fmeSearch, "tmrUpdateSearchGuide", 1);
 
-    form.lblSearchGuide = controls::label(page, "lblSearchGuide", QString());
-    placeOnTab(form.lblSearchGuide, 6120, 780, 4395, 315);
-    form.lblSearchGuide1 = controls::label(page, "lblSearchGuide1", QString());
-    form.lblSearchGuide1->setWordWrap(true);
-    form.lblSearchGuide1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeOnTab(form.lblSearchGuide1, 6120, 1080, 4395, 795);
+    tab.lblSearchGuide = controls::label(page, "lblSearchGuide", QString());
+    placeOnTab(tab.lblSearchGuide, 6120, 780, 4395, 315);
+    tab.lblSearchGuide1 = controls::label(page, "lblSearchGuide1", QString());
+    tab.lblSearchGuide1->setWordWrap(true);
+    tab.lblSearchGuide1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeOnTab(tab.lblSearchGuide1, 6120, 1080, 4395, 795);
 
     // Covers the heading and the guide until the first key in the query box.
-    form.fmeSearchMode = controls::frame(page, "fmeSearchMode", QStringLiteral("Search Modes:"));
-    placeOnTab(form.fmeSearchMode, 6120, 420, 4455, 1455);
-    form.optAND1 = option(
-        form.fmeSearchMode, "optAND1", QStringLiteral("All Words (Find Forms w/ ALL the words)"), allWords);
-    twips::place(form.optAND1, 240, 300, 3735, 315);
-    form.optOR1 = option(form.fmeSearchMode, "optOR1",
+    tab.fmeSearchMode = controls::frame(page, "fmeSearchMode", QStringLiteral("Search Modes:"));
+    placeOnTab(tab.fmeSearchMode, 6120, 420, 4455, 1455);
+    tab.optAND1 = option(
+        tab.fmeSearchMode, "optAND1", QStringLiteral("All Words (Find Forms w/ ALL the words)"), allWords);
+    twips::place(tab.optAND1, 240, 300, 3735, 315);
+    tab.optOR1 = option(tab.fmeSearchMode, "optOR1",
         QStringLiteral("Any / Either (Find Forms w/ ANY of the words)"), anyWord);
-    twips::place(form.optOR1, 240, 660, 4035, 315);
-    form.optPHRASE1 = option(
-        form.fmeSearchMode, "optPHRASE1", QStringLiteral("Entire Phrase (Find Forms w/ the phrase)"), phrase);
-    twips::place(form.optPHRASE1, 240, 1020, 3735, 315);
-    form.optAND1->setChecked(true);
+    twips::place(tab.optOR1, 240, 660, 4035, 315);
+    tab.optPHRASE1 = option(
+        tab.fmeSearchMode, "optPHRASE1", QStringLiteral("Entire Phrase (Find Forms w/ the phrase)"), phrase);
+    twips::place(tab.optPHRASE1, 240, 1020, 3735, 315);
+    tab.optAND1->setChecked(true);
 
-    form.fmeSearchResult = controls::frame(page, "fmeSearchResult", QStringLiteral("Search Result!"));
-    placeOnTab(form.fmeSearchResult, 120, 1920, 7395, 1755);
-    form.lstSearch = list<SortedListBox>(form.fmeSearchResult, "lstSearch");
-    twips::place(form.lstSearch, 180, 300, 7005, 1260);
+    tab.fmeSearchResult = controls::frame(page, "fmeSearchResult", QStringLiteral("Search Result!"));
+    placeOnTab(tab.fmeSearchResult, 120, 1920, 7395, 1755);
+    tab.lstSearch = list<SortedListBox>(tab.fmeSearchResult, "lstSearch");
+    twips::place(tab.lstSearch, 180, 300, 7005, 1260);
 
-    form.lblDisplayHits = controls::label(page, "lblDisplayHits", QStringLiteral("Display Hits"));
-    placeOnTab(form.lblDisplayHits, 7620, 3000, 1635, 315);
-    form.btnPreviousHit = controls::button(page, "btnPreviousHit", QString(), QStringLiteral("Previous Hit"));
-    form.btnPreviousHit->setPicture(controls::picture("go-previous", QStyle::SP_ArrowBack));
-    placeOnTab(form.btnPreviousHit, 7620, 3300, 795, 375);
-    form.btnNextHit = controls::button(page, "btnNextHit", QString(), QStringLiteral("Next Hit"));
-    form.btnNextHit->setPicture(controls::picture("go-next", QStyle::SP_ArrowForward));
-    placeOnTab(form.btnNextHit, 8460, 3300, 795, 375);
+    tab.lblDisplayHits = controls::label(page, "lblDisplayHits", QStringLiteral("Display Hits"));
+    placeOnTab(tab.lblDisplayHits, 7620, 3000, 1635, 315);
+    tab.btnPreviousHit = controls::button(page, "btnPreviousHit", QString(), QStringLiteral("Previous Hit"));
+    tab.btnPreviousHit->setPicture(controls::picture("go-previous", QStyle::SP_ArrowBack));
+    placeOnTab(tab.btnPreviousHit, 7620, 3300, 795, 375);
+    tab.btnNextHit = controls::button(page, "btnNextHit", QString(), QStringLiteral("Next Hit"));
+    tab.btnNextHit->setPicture(controls::picture("go-next", QStyle::SP_ArrowForward));
+    placeOnTab(tab.btnNextHit, 8460, 3300, 795, 375);
 
     // Holds the terms that hit navigation steps through; never shown.
-    form.cboDisplayHit = new QComboBox(page);
-    form.cboDisplayHit->setObjectName(QStringLiteral("cboDisplayHit"));
-    form.cboDisplayHit->hide();
+    tab.cboDisplayHit = new QComboBox(page);
+    tab.cboDisplayHit->setObjectName(QStringLiteral("cboDisplayHit"));
+    tab.cboDisplayHit->hide();
 
     form.Timer1 = timer(&form, "Timer1", 300);
     form.Timer2 = timer(&form, "Timer2", 5000);
@@ -254,42 +255,43 @@ void TabPages::buildFavoritesAndHistory(frmMain &form)
 
 void TabPages::buildMyForms(frmMain &form)
 {
+    MyFormsTabControls &tab = form.myFormsTab();
     QWidget *page = form.SSTab->widget(5);
     QFont editFont(QStringLiteral("Arial"));
     editFont.setPointSizeF(11.25);
 
-    form.frmSubCategory = controls::frame(page, "frmSubCategory", QStringLiteral("Click Category:"));
-    placeOnTab(form.frmSubCategory, 120, 420, 3030, 1740);
-    form.lstMySubCategory = list<SortedListBox>(form.frmSubCategory, "lstMySubCategory");
-    twips::place(form.lstMySubCategory, 180, 300, 2655, 1260);
+    tab.frmSubCategory = controls::frame(page, "frmSubCategory", QStringLiteral("Click Category:"));
+    placeOnTab(tab.frmSubCategory, 120, 420, 3030, 1740);
+    tab.lstMySubCategory = list<SortedListBox>(tab.frmSubCategory, "lstMySubCategory");
+    twips::place(tab.lstMySubCategory, 180, 300, 2655, 1260);
 
     // Declared before fmeMyTitle so that the title frame lies in front of them and covers them.
-    form.Frame6 = controls::frame(page, "Frame6", QStringLiteral("My Form's Title:"));
-    placeOnTab(form.Frame6, 3240, 420, 6165, 840);
-    form.txtMyTitle = new QLineEdit(form.Frame6);
-    form.txtMyTitle->setObjectName(QStringLiteral("txtMyTitle"));
-    form.txtMyTitle->setFont(editFont);
-    twips::place(form.txtMyTitle, 180, 300, 5835, 375);
+    tab.Frame6 = controls::frame(page, "Frame6", QStringLiteral("My Form's Title:"));
+    placeOnTab(tab.Frame6, 3240, 420, 6165, 840);
+    tab.txtMyTitle = new QLineEdit(tab.Frame6);
+    tab.txtMyTitle->setObjectName(QStringLiteral("txtMyTitle"));
+    tab.txtMyTitle->setFont(editFont);
+    twips::place(tab.txtMyTitle, 180, 300, 5835, 375);
 
-    form.Frame5 = controls::frame(page, "Frame5", QStringLiteral("My Form's Category:"));
-    placeOnTab(form.Frame5, 3240, 1300, 3930, 860);
-    form.cboMySubCategory = controls::editableCombo<SortedComboBox>(form.Frame5, "cboMySubCategory");
-    form.cboMySubCategory->setFont(editFont);
-    twips::place(form.cboMySubCategory, 180, 300, 3555, 375);
+    tab.Frame5 = controls::frame(page, "Frame5", QStringLiteral("My Form's Category:"));
+    placeOnTab(tab.Frame5, 3240, 1300, 3930, 860);
+    tab.cboMySubCategory = controls::editableCombo<SortedComboBox>(tab.Frame5, "cboMySubCategory");
+    tab.cboMySubCategory->setFont(editFont);
+    twips::place(tab.cboMySubCategory, 180, 300, 3555, 375);
 
-    form.fmeImport = controls::frame(page, "fmeImport", QString());
-    placeOnTab(form.fmeImport, 7260, 1300, 2130, 860);
-    form.btnImport = controls::button(form.fmeImport, "btnImport", QStringLiteral("Open Document"),
+    tab.fmeImport = controls::frame(page, "fmeImport", QString());
+    placeOnTab(tab.fmeImport, 7260, 1300, 2130, 860);
+    tab.btnImport = controls::button(tab.fmeImport, "btnImport", QStringLiteral("Open Document"),
         QStringLiteral("Open / Import .DOC, .RTF or .TXT File from Disk"));
-    twips::place(form.btnImport, 180, 300, 1755, 375);
+    twips::place(tab.btnImport, 180, 300, 1755, 375);
 
-    form.fmeMyTitle = controls::frame(page, "fmeMyTitle", QStringLiteral("Click Title:"));
-    placeOnTab(form.fmeMyTitle, 3240, 420, 6150, 1740);
-    form.lstMyTitle = list<SortedListBox>(form.fmeMyTitle, "lstMyTitle");
-    twips::place(form.lstMyTitle, 180, 300, 5775, 1260);
+    tab.fmeMyTitle = controls::frame(page, "fmeMyTitle", QStringLiteral("Click Title:"));
+    placeOnTab(tab.fmeMyTitle, 3240, 420, 6150, 1740);
+    tab.lstMyTitle = list<SortedListBox>(tab.fmeMyTitle, "lstMyTitle");
+    twips::place(tab.lstMyTitle, 180, 300, 5775, 1260);
 
     struct Button {
-        MyButton *frmMain::*member;
+        MyButton *MyFormsTabControls::*member;
         const char *name;
         const char *caption;
         const char *toolTip;
@@ -298,23 +300,24 @@ void TabPages::buildMyForms(frmMain &form)
     };
     // Add and Update share one place, and so do Delete and Cancel: only one of a pair shows.
     const Button buttons[] = {
-        { &frmMain::btnNew, "btnNew", "New", "Make New Form", 525, 405 },
-        { &frmMain::btnEdit, "btnEdit", "Edit", "Edit Title & Category", 960, 375 },
-        { &frmMain::btnAddNew, "btnAddNew", "Add", "Add Form to the Collection", 1365, 375 },
-        { &frmMain::btnUpdate, "btnUpdate", "Update", "Update / Save Changes to the Current Form", 1365,
-            375 },
-        { &frmMain::btnDelete, "btnDelete", "Delete", "Delete Current Form from the Collection", 1770, 375 },
-        { &frmMain::btnCancelNew, "btnCancelNew", "Cancel", "Cancel New Form", 1770, 375 },
+        { &MyFormsTabControls::btnNew, "btnNew", "New", "Make New Form", 525, 405 },
+        { &MyFormsTabControls::btnEdit, "btnEdit", "Edit", "Edit Title & Category", 960, 375 },
+        { &MyFormsTabControls::btnAddNew, "btnAddNew", "Add", "Add Form to the Collection", 1365, 375 },
+        { &MyFormsTabControls::btnUpdate, "btnUpdate", "Update", "Update / Save Changes to the Current Form",
+            1365, 375 },
+        { &MyFormsTabControls::btnDelete, "btnDelete", "Delete", "Delete Current Form from the Collection",
+            1770, 375 },
+        { &MyFormsTabControls::btnCancelNew, "btnCancelNew", "Cancel", "Cancel New Form", 1770, 375 },
     };
     for (const Button &row : buttons) {
         MyButton *button = controls::button(
             page, row.name, QString::fromLatin1(row.caption), QString::fromLatin1(row.toolTip));
         placeOnTab(button, 9480, row.top, 1095, row.height);
-        form.*row.member = button;
+        tab.*row.member = button;
     }
 
     const QColor darkBlue(0, 0, 0xC0);
-    for (QGroupBox *frame : { form.frmSubCategory, form.fmeMyTitle, form.Frame6, form.Frame5 }) {
+    for (QGroupBox *frame : { tab.frmSubCategory, tab.fmeMyTitle, tab.Frame6, tab.Frame5 }) {
         QFont captionFont(QStringLiteral("Arial"), 9);
         frame->setFont(captionFont);
         frame->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(darkBlue.name()));

@@ -102,7 +102,7 @@ TEST_F(WiringTest, EveryControlAndProcedureHasItsHandler)
         EXPECT_EQ(receiverCount(ListClickEvents::of(list), &ListClickEvents::Click), 1)
             << list->objectName().toStdString();
 
-    for (QTimer *timer : { window->Timer1, window->Timer2, window->tmrUpdateSearchGuide })
+    for (QTimer *timer : { window->Timer1, window->Timer2, window->searchTab().tmrUpdateSearchGuide })
         EXPECT_EQ(receiverCount(timer, &QTimer::timeout), 1) << timer->objectName().toStdString();
 
     // Each procedure the window runs by signal is served by exactly one subsystem.
@@ -187,13 +187,13 @@ QString observe(
             QStringLiteral("%1%2%3").arg(button->Value()).arg(button->isHidden()).arg(button->isEnabled()));
     for (const QGroupBox *frame : window.findChildren<QGroupBox *>())
         add(frame->objectName(), QStringLiteral("%1%2").arg(frame->title()).arg(frame->isHidden()));
-    add(u"query"_s, window.cboQuery->currentText());
+    add(u"query"_s, window.searchTab().cboQuery->currentText());
     add(u"heading"_s, window.ClauseHeading);
     if (const auto *clauses = window.findChild<ClauseInsertion *>())
         add(u"clause"_s,
             clauses->choice.JuratChoice + u'/' + clauses->choice.CaptionChoice + u'/'
                 + clauses->choice.VerificationChoice);
-    add(u"myTitle"_s, window.txtMyTitle->text());
+    add(u"myTitle"_s, window.myFormsTab().txtMyTitle->text());
     return parts.join(QLatin1Char('\n'));
 }
 
@@ -213,9 +213,9 @@ void chooseFirst(QListWidget *list)
 
 void searchWithHits(frmMain &window)
 {
-    window.cboQuery->setEditText(u"beta"_s);
-    window.cmdSearch->click();
-    chooseFirst(window.lstSearch);
+    window.searchTab().cboQuery->setEditText(u"beta"_s);
+    window.searchTab().cmdSearch->click();
+    chooseFirst(window.searchTab().lstSearch);
 }
 
 void openLibraryForm(frmMain &window)
@@ -353,13 +353,13 @@ const ControlCase kControls[] = {
     { &frmMain::cmdAddtoFavs, 0, openLibraryForm },
     { &frmMain::cmdSearchAgain, 0 },
     // Search.
-    { &frmMain::cmdSearch, 1, [](frmMain &w) { w.cboQuery->setEditText(u"beta"_s); } },
-    { &frmMain::btnNextHit, 1, searchWithHits },
-    { &frmMain::btnPreviousHit, 1,
+    { &SearchTabControls::cmdSearch, 1, [](frmMain &w) { w.searchTab().cboQuery->setEditText(u"beta"_s); } },
+    { &SearchTabControls::btnNextHit, 1, searchWithHits },
+    { &SearchTabControls::btnPreviousHit, 1,
         [](frmMain &w) {
             searchWithHits(w);
-            w.btnNextHit->click();
-            w.btnNextHit->click();
+            w.searchTab().btnNextHit->click();
+            w.searchTab().btnNextHit->click();
         } },
     // Favorites and history.
     { &frmMain::cmdRemove, 3, favorite },
@@ -370,13 +370,13 @@ const ControlCase kControls[] = {
         } },
     { &frmMain::cmdClearHist, 4, openLibraryForm },
     // My Forms.
-    { &frmMain::btnImport, 5 },
-    { &frmMain::btnNew, 5 },
-    { &frmMain::btnEdit, 5 },
-    { &frmMain::btnAddNew, 5 },
-    { &frmMain::btnUpdate, 5 },
-    { &frmMain::btnDelete, 5 },
-    { &frmMain::btnCancelNew, 5, [](frmMain &w) { w.btnNew->click(); } },
+    { &MyFormsTabControls::btnImport, 5 },
+    { &MyFormsTabControls::btnNew, 5 },
+    { &MyFormsTabControls::btnEdit, 5 },
+    { &MyFormsTabControls::btnAddNew, 5 },
+    { &MyFormsTabControls::btnUpdate, 5 },
+    { &MyFormsTabControls::btnDelete, 5 },
+    { &MyFormsTabControls::btnCancelNew, 5, [](frmMain &w) { w.myFormsTab().btnNew->click(); } },
     // The editing toolbar.
     { &frmMain::btnFontDialog },
     { &frmMain::btnFontColor },

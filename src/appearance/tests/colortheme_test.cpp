@@ -32,7 +32,7 @@ TEST_F(AppearanceTest, BlackAndWhitePaintsOnlyTheWindowTabControlAndLists)
     EXPECT_EQ(back(window.get()), QColor(Qt::black));
     EXPECT_EQ(back(window->SSTab), QColor(Qt::black));
     EXPECT_EQ(base(window->lstTitle), QColor(Qt::white));
-    EXPECT_EQ(base(window->txtMyTitle), QColor(Qt::white));
+    EXPECT_EQ(base(window->myFormsTab().txtMyTitle), QColor(Qt::white));
 
     const QPalette system = QApplication::palette();
     EXPECT_EQ(back(window->fmeSubject), system.color(QPalette::Window));
@@ -87,15 +87,15 @@ TEST_F(AppearanceTest, LoadFlattensTheViewerAndSixListsOnly)
     makeDatabase(7);
     load();
     const int flat = QFrame::Box | QFrame::Plain;
-    for (const QFrame *control :
-        std::initializer_list<const QFrame *> { window->txtContent, window->lstTitle, window->lstSubCategory,
-            window->lstSearch, window->lstFavorites, window->lstHistory, window->lstMyTitle }) {
+    for (const QFrame *control : std::initializer_list<const QFrame *> { window->txtContent, window->lstTitle,
+             window->lstSubCategory, window->searchTab().lstSearch, window->lstFavorites, window->lstHistory,
+             window->myFormsTab().lstMyTitle }) {
         EXPECT_EQ(control->frameStyle(), flat) << control->objectName().toStdString();
         EXPECT_EQ(control->frameWidth(), 1) << control->objectName().toStdString();
     }
     EXPECT_NE(window->txtMyContent->frameStyle(), flat);
     EXPECT_NE(window->rtfContent->frameStyle(), flat);
-    EXPECT_NE(window->lstMySubCategory->frameStyle(), flat);
+    EXPECT_NE(window->myFormsTab().lstMySubCategory->frameStyle(), flat);
 
     // A second pass leaves the same frame.
     emit window->FlattenControls();

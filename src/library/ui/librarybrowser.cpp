@@ -102,7 +102,7 @@ void LibraryBrowser::LoadSubCategories()
 
 void LibraryBrowser::lstSubCategory_Click()
 {
-    m_form.cboQuery->clearEditText();
+    m_form.searchTab().cboQuery->clearEditText();
     SortedListBox *list = m_form.lstTitle;
     list->clear();
     const QStringList titles = LibraryLookups(m_form.database())

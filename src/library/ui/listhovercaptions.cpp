@@ -13,7 +13,7 @@ ListHoverCaptions::ListHoverCaptions(frmMain &form)
     , m_hovers {
         { form.lstFavorites, QStringLiteral("My Favorite Forms") },
         { form.lstHistory, QStringLiteral("Recently Opened Forms") },
-        { form.lstSearch, QStringLiteral("Search Results") },
+        { form.searchTab().lstSearch, QStringLiteral("Search Results") },
         { form.lstSubCategory, QStringLiteral("Legal Forms") },
         { form.lstTitle, QStringLiteral("Legal Forms") },
     }
@@ -47,7 +47,7 @@ void ListHoverCaptions::lstHistory_MouseMove(int button, int, double x, double y
 
 void ListHoverCaptions::lstSearch_MouseMove(int button, int, double x, double y)
 {
-    ListMouseMove(hoverOf(m_form.lstSearch), button, x, y);
+    ListMouseMove(hoverOf(m_form.searchTab().lstSearch), button, x, y);
 }
 
 void ListHoverCaptions::lstSubCategory_MouseMove(int button, int, double x, double y)

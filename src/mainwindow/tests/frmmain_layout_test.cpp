@@ -80,11 +80,11 @@ TEST_F(MainWindowTest, TabCaptionsKeepTheirSpaces)
 TEST_F(MainWindowTest, SearchTabFollowsTheSearchViewerTopAndPutsCaretAfterQuery)
 {
     form->SearchViewerTop = 3900;
-    form->cboQuery->setEditText(QStringLiteral("deed of sale"));
-    form->cboQuery->lineEdit()->setCursorPosition(0);
+    form->searchTab().cboQuery->setEditText(QStringLiteral("deed of sale"));
+    form->searchTab().cboQuery->lineEdit()->setCursorPosition(0);
     form->SSTab->setCurrentIndex(1);
     EXPECT_NEAR(twipsOf(form->txtContent->y()), 3900, kPixel);
-    EXPECT_EQ(form->cboQuery->lineEdit()->cursorPosition(), 12);
+    EXPECT_EQ(form->searchTab().cboQuery->lineEdit()->cursorPosition(), 12);
 }
 
 TEST_F(MainWindowTest, ClickIntoViewerOpensEditTab)
@@ -130,8 +130,8 @@ TEST_F(MainWindowTest, ResizeKeepsTabWidthAndHelpTopMinimums)
         const double helpTop = std::max(6180.0, toolbarHeight - twipsOf(form->btnHelp->height()) - 150);
         EXPECT_NEAR(twipsOf(form->btnHelp->y()), helpTop, kPixel);
         EXPECT_GE(twipsOf(form->btnHelp->y()), 6180 - kPixel);
-        EXPECT_NEAR(
-            twipsOf(form->lblSearchGuide->width()), twipsOf(form->SSTab->width()) - 6540 - 250, kPixel);
+        EXPECT_NEAR(twipsOf(form->searchTab().lblSearchGuide->width()),
+            twipsOf(form->SSTab->width()) - 6540 - 250, kPixel);
     }
 }
 
@@ -181,8 +181,8 @@ TEST_F(MainWindowTest, MyFormsToolbarLeavesTheFramesAboveWhole)
     form->SSTab->setCurrentIndex(5);
     QCoreApplication::processEvents();
     const int toolbarTop = form->fmeEditToolBar->mapTo(form->client(), QPoint(0, 0)).y();
-    for (QWidget *frame : std::initializer_list<QWidget *> {
-             form->frmSubCategory, form->Frame6, form->Frame5, form->fmeImport }) {
+    for (QWidget *frame : std::initializer_list<QWidget *> { form->myFormsTab().frmSubCategory,
+             form->myFormsTab().Frame6, form->myFormsTab().Frame5, form->myFormsTab().fmeImport }) {
         const int bottom = frame->mapTo(form->client(), QPoint(0, frame->height())).y();
         EXPECT_LE(bottom, toolbarTop) << frame->objectName().toStdString();
     }

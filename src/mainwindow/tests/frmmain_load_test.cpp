@@ -127,19 +127,21 @@ TEST_F(MainWindowTest, FullLoadShowsTheLibraryTabWithTheEmptyMyFormsLayout)
     EXPECT_TRUE(window.menus().mnuWindowsDefaultTheme->isChecked());
     EXPECT_FALSE(window.fmeEditToolBar->isVisible());
     EXPECT_EQ(window.SearchViewerTop, 2550);
-    EXPECT_EQ(window.fmeSearchResult->title(), QStringLiteral("Search Result!"));
-    EXPECT_TRUE(window.lstSearch->isHidden());
-    for (QWidget *hidden : std::initializer_list<QWidget *> { window.btnPreviousHit, window.btnNextHit,
-             window.lblDisplayHits, window.btnMyUndo, window.btnMyRedo })
+    EXPECT_EQ(window.searchTab().fmeSearchResult->title(), QStringLiteral("Search Result!"));
+    EXPECT_TRUE(window.searchTab().lstSearch->isHidden());
+    for (QWidget *hidden :
+        std::initializer_list<QWidget *> { window.searchTab().btnPreviousHit, window.searchTab().btnNextHit,
+            window.searchTab().lblDisplayHits, window.btnMyUndo, window.btnMyRedo })
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     EXPECT_EQ(window.btnMyUndo->pos(), window.btnUndo->pos());
 
     // No user forms: the panel offers only New and Add.
     EXPECT_FALSE(window.MyFormLoaded);
-    EXPECT_TRUE(window.fmeMyTitle->isHidden());
-    EXPECT_FALSE(window.btnNew->isHidden());
-    EXPECT_FALSE(window.btnAddNew->isHidden());
-    for (MyButton *button : { window.btnEdit, window.btnUpdate, window.btnCancelNew, window.btnDelete })
+    EXPECT_TRUE(window.myFormsTab().fmeMyTitle->isHidden());
+    EXPECT_FALSE(window.myFormsTab().btnNew->isHidden());
+    EXPECT_FALSE(window.myFormsTab().btnAddNew->isHidden());
+    for (MyButton *button : { window.myFormsTab().btnEdit, window.myFormsTab().btnUpdate,
+             window.myFormsTab().btnCancelNew, window.myFormsTab().btnDelete })
         EXPECT_TRUE(button->isHidden()) << button->objectName().toStdString();
 }
 
@@ -202,9 +204,9 @@ TEST_F(MainWindowTest, StartingStateOfControlsBeforeTheDatabase)
     EXPECT_FALSE(form->btnRedo->isEnabled());
     EXPECT_TRUE(form->btnAcknowledgment->Value());
     EXPECT_TRUE(form->txtMyContent->isHidden());
-    EXPECT_TRUE(form->lblSearchGuide->text().isEmpty());
+    EXPECT_TRUE(form->searchTab().lblSearchGuide->text().isEmpty());
     EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_FALSE(form->tmrUpdateSearchGuide->isActive());
+    EXPECT_FALSE(form->searchTab().tmrUpdateSearchGuide->isActive());
     EXPECT_TRUE(form->Timer2->isActive());
     EXPECT_TRUE(form->AppFolder.endsWith(QLatin1Char('/')));
 }

@@ -57,7 +57,7 @@ TEST_F(SaveOptionsTest, ThirdButtonFollowsTheMyFormsState)
     };
     for (const auto &c : cases) {
         showTab(c.tab);
-        window->btnUpdate->setHidden(!c.updateShown);
+        window->myFormsTab().btnUpdate->setHidden(!c.updateShown);
         EXPECT_TRUE(showAndAct(&MainMenus::mnuSave, [&](frmSave *save) {
             EXPECT_EQ(save->windowTitle(), "Save Options:");
             EXPECT_EQ(save->btnAddtoMyForms->Caption(), c.caption);

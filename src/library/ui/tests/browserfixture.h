@@ -68,14 +68,14 @@ protected:
 
     void showHitNavigation()
     {
-        form->btnPreviousHit->show();
-        form->btnNextHit->show();
-        form->lblDisplayHits->show();
+        form->searchTab().btnPreviousHit->show();
+        form->searchTab().btnNextHit->show();
+        form->searchTab().lblDisplayHits->show();
     }
     bool hitNavigationHidden() const
     {
-        return form->btnPreviousHit->isHidden() && form->btnNextHit->isHidden()
-            && form->lblDisplayHits->isHidden();
+        return form->searchTab().btnPreviousHit->isHidden() && form->searchTab().btnNextHit->isHidden()
+            && form->searchTab().lblDisplayHits->isHidden();
     }
 
     FakeDialogs dialogs;

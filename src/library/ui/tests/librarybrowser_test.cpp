@@ -44,11 +44,11 @@ TEST_F(BrowserTest, EveryCategoryButtonPressesItselfAloneAndListsItsForms)
 TEST_F(BrowserTest, RepeatsListedOnceCaseVariantsBothAndApostrophesAlike)
 {
     start(kLibrary);
-    form->cboQuery->setEditText("deed");
+    form->searchTab().cboQuery->setEditText("deed");
     form->btnSales->click();
     EXPECT_EQ(entries(form->lstSubCategory), QStringList({ "Buyer's Papers", "Deeds", "deeds" }));
     EXPECT_EQ(entries(form->lstTitle), QStringList { "Seller's Warranty" });
-    EXPECT_TRUE(form->cboQuery->currentText().isEmpty());
+    EXPECT_TRUE(form->searchTab().cboQuery->currentText().isEmpty());
 
     // Sub-categories compare without regard to case in the database, as the library always did.
     clickEntry(form->lstSubCategory, "Deeds");

@@ -22,7 +22,7 @@ TEST_F(BrowserTest, HoverShowsTheEntryUnderThePointerOrTheListsDefault)
     const Case cases[] = {
         { form->lstFavorites, 3, "My Favorite Forms" },
         { form->lstHistory, 4, "Recently Opened Forms" },
-        { form->lstSearch, 1, "Search Results" },
+        { form->searchTab().lstSearch, 1, "Search Results" },
         { form->lstSubCategory, 0, "Legal Forms" },
         { form->lstTitle, 0, "Legal Forms" },
     };
