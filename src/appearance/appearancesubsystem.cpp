@@ -24,8 +24,9 @@ void attachAppearance(frmMain &form)
     QObject::connect(&form, &frmMain::FlattenControls, &form, [&form] {
         // txtMyContent and rtfContent keep their sunken border.
         Flat_Controls FlatHelper;
-        for (QWidget *control : std::initializer_list<QWidget *> { form.txtContent, form.lstTitle,
-                 form.lstSubCategory, form.searchTab().lstSearch, form.lstFavorites, form.lstHistory,
+        for (QWidget *control : std::initializer_list<QWidget *> { form.txtContent,
+                 form.libraryTab().lstTitle, form.libraryTab().lstSubCategory, form.searchTab().lstSearch,
+                 form.favoritesAndHistory().lstFavorites, form.favoritesAndHistory().lstHistory,
                  form.myFormsTab().lstMyTitle })
             FlatHelper.FlatObjects(control);
     });

@@ -112,9 +112,9 @@ void frmMain::wireControls()
 {
     connect(m_menus.mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(m_menus.mnuHelpContents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
-    connect(btnHelp, &MyButton::Click, this, &frmMain::btnHelp_Click);
-    connect(btnSave, &MyButton::DropDown, this, &frmMain::btnSave_DropDown);
-    connect(btnPrint, &MyButton::DropDown, this, &frmMain::btnPrint_DropDown);
+    connect(m_leftToolBar.btnHelp, &MyButton::Click, this, &frmMain::btnHelp_Click);
+    connect(m_leftToolBar.btnSave, &MyButton::DropDown, this, &frmMain::btnSave_DropDown);
+    connect(m_leftToolBar.btnPrint, &MyButton::DropDown, this, &frmMain::btnPrint_DropDown);
 
     connect(SSTab, &QTabWidget::currentChanged, this, &frmMain::SSTab_Click);
     connect(txtContent, &RichTextBox::Click, this, &frmMain::txtContent_Click);
@@ -166,21 +166,23 @@ void frmMain::Form_Load(const QString &appFolder)
 
     fillFontBoxes();
 
-    btnUndo->setEnabled(false);
-    btnRedo->setEnabled(false);
+    m_editToolBar.btnUndo->setEnabled(false);
+    m_editToolBar.btnRedo->setEnabled(false);
     for (QAction *item : { m_menus.mnuUndo, m_menus.mnuRedo, m_menus.mnuPopUndo, m_menus.mnuPopRedo })
         item->setEnabled(false);
 
     ToolbarColor = QApplication::palette().color(QPalette::Button);
-    for (QWidget *widget : std::initializer_list<QWidget *> { picLeftToolbar, btnSave, btnPrint,
-             btnEditMSWord, cmdAddJurat, AddVerification, btnSpellCheck, btnHelp }) {
+    for (QWidget *widget :
+        std::initializer_list<QWidget *> { m_leftToolBar.picLeftToolbar, m_leftToolBar.btnSave,
+            m_leftToolBar.btnPrint, m_leftToolBar.btnEditMSWord, m_leftToolBar.cmdAddJurat,
+            m_leftToolBar.AddVerification, m_leftToolBar.btnSpellCheck, m_leftToolBar.btnHelp }) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, ToolbarColor);
         palette.setColor(QPalette::Button, ToolbarColor);
         widget->setPalette(palette);
     }
 
-    btnAcknowledgment->setValue(true);
+    m_libraryTab.btnAcknowledgment->setValue(true);
     m_searchTab.lblSearchGuide->clear();
     m_searchTab.lblSearchGuide1->clear();
 
@@ -210,7 +212,7 @@ void frmMain::Form_Load(const QString &appFolder)
     m_menus.mnuWindowsDefaultTheme->setChecked(ThemeNumber == 1);
     emit SetColorTheme();
 
-    fmeEditToolBar->hide();
+    m_editToolBar.fmeEditToolBar->hide();
     SSTab->setCurrentIndex(0);
     MainLayout::setTop(SSTab, 50);
     MainLayout::setLeft(SSTab, 1260);
@@ -235,10 +237,10 @@ void frmMain::Form_Load(const QString &appFolder)
 
     showMyFormsPanel();
 
-    btnMyUndo->move(btnUndo->pos());
-    btnMyRedo->move(btnRedo->pos());
-    btnMyUndo->hide();
-    btnMyRedo->hide();
+    m_editToolBar.btnMyUndo->move(m_editToolBar.btnUndo->pos());
+    m_editToolBar.btnMyRedo->move(m_editToolBar.btnRedo->pos());
+    m_editToolBar.btnMyUndo->hide();
+    m_editToolBar.btnMyRedo->hide();
 
     emit LoadPageSetup();
 }
@@ -247,17 +249,17 @@ void frmMain::fillFontBoxes()
 {
     {
         // Filling an empty box would select its first entry without the click the load step raises.
-        const QSignalBlocker fontsBlocker(cboFonts);
-        const QSignalBlocker sizesBlocker(cboFontSize);
+        const QSignalBlocker fontsBlocker(m_editToolBar.cboFonts);
+        const QSignalBlocker sizesBlocker(m_editToolBar.cboFontSize);
         for (const QString &family : fontnames::familyList())
-            cboFonts->AddItem(family);
+            m_editToolBar.cboFonts->AddItem(family);
         for (int size = 8; size <= 48; size += 2)
-            cboFontSize->addItem(QString::number(size));
-        cboFonts->setCurrentIndex(-1);
-        cboFontSize->setCurrentIndex(-1);
+            m_editToolBar.cboFontSize->addItem(QString::number(size));
+        m_editToolBar.cboFonts->setCurrentIndex(-1);
+        m_editToolBar.cboFontSize->setCurrentIndex(-1);
     }
-    cboFonts->setCurrentIndex(0);
-    cboFontSize->setCurrentIndex(2);
+    m_editToolBar.cboFonts->setCurrentIndex(0);
+    m_editToolBar.cboFontSize->setCurrentIndex(2);
 }
 
 void frmMain::showMyFormsPanel()
@@ -286,15 +288,15 @@ void frmMain::SSTab_Click()
     switch (tab) {
     case 0:
         ActiveTabCaption = kProductCaption;
-        fmeEditToolBar->hide();
+        m_editToolBar.fmeEditToolBar->hide();
         MainLayout::fitViewer(*this, kExplorerViewerTop);
         txtContent->show();
         txtMyContent->hide();
-        lstTitle->setFocus();
+        m_libraryTab.lstTitle->setFocus();
         break;
     case 1: {
         ActiveTabCaption = QStringLiteral("Advanced Search");
-        fmeEditToolBar->hide();
+        m_editToolBar.fmeEditToolBar->hide();
         MainLayout::fitViewer(*this, SearchViewerTop);
         txtContent->show();
         txtMyContent->hide();
@@ -306,8 +308,8 @@ void frmMain::SSTab_Click()
     }
     case 2:
         ActiveTabCaption = QStringLiteral("Edit Form");
-        MainLayout::setTop(fmeEditToolBar, 440);
-        fmeEditToolBar->show();
+        MainLayout::setTop(m_editToolBar.fmeEditToolBar, 440);
+        m_editToolBar.fmeEditToolBar->show();
         MainLayout::fitViewer(*this, 1540);
         txtContent->show();
         txtMyContent->hide();
@@ -317,28 +319,29 @@ void frmMain::SSTab_Click()
         break;
     case 3:
         ActiveTabCaption = QStringLiteral("My Favorites");
-        fmeEditToolBar->hide();
+        m_editToolBar.fmeEditToolBar->hide();
         MainLayout::fitViewer(*this, 2100);
         txtContent->show();
         txtMyContent->hide();
         emit LoadFavorites();
-        lstFavorites->setFocus();
+        m_favoritesAndHistory.lstFavorites->setFocus();
         break;
     case 4:
         ActiveTabCaption = QStringLiteral("Recently Opened Forms");
-        RemoveDuplicates(lstHistory);
-        fmeEditToolBar->hide();
+        RemoveDuplicates(m_favoritesAndHistory.lstHistory);
+        m_editToolBar.fmeEditToolBar->hide();
         MainLayout::fitViewer(*this, 2100);
         txtContent->show();
         txtMyContent->hide();
-        lstHistory->setFocus();
+        m_favoritesAndHistory.lstHistory->setFocus();
         break;
     case 5:
         ActiveTabCaption = QStringLiteral("My Forms");
         MainLayout::setTop(m_myFormsTab.fmeMyTitle, 420 - controls::kTabStripTwips);
         MainLayout::setLeft(m_myFormsTab.fmeMyTitle, 3240);
-        MainLayout::setTop(fmeEditToolBar, MainLayout::topBelowPageControls(*this, SSTab->widget(5), 2220));
-        fmeEditToolBar->show();
+        MainLayout::setTop(
+            m_editToolBar.fmeEditToolBar, MainLayout::topBelowPageControls(*this, SSTab->widget(5), 2220));
+        m_editToolBar.fmeEditToolBar->show();
         txtContent->hide();
         txtMyContent->show();
         emit SyncFormatToolbar();
@@ -350,10 +353,10 @@ void frmMain::SSTab_Click()
     }
 
     const bool myForms = tab == 5;
-    btnMyUndo->setVisible(myForms);
-    btnMyRedo->setVisible(myForms);
-    btnUndo->setVisible(!myForms);
-    btnRedo->setVisible(!myForms);
+    m_editToolBar.btnMyUndo->setVisible(myForms);
+    m_editToolBar.btnMyRedo->setVisible(myForms);
+    m_editToolBar.btnUndo->setVisible(!myForms);
+    m_editToolBar.btnRedo->setVisible(!myForms);
     setWindowTitle(ActiveTabCaption);
 }
 
@@ -371,13 +374,13 @@ void frmMain::btnPrint_DropDown()
 {
     // The button repaints before the menu opens.
     QCoreApplication::processEvents();
-    mnuDropPrint->popup(m_client->mapToGlobal(MainLayout::dropDownPoint(btnPrint)));
+    mnuDropPrint->popup(m_client->mapToGlobal(MainLayout::dropDownPoint(m_leftToolBar.btnPrint)));
 }
 
 void frmMain::btnSave_DropDown()
 {
     QCoreApplication::processEvents();
-    mnuDropSave->popup(m_client->mapToGlobal(MainLayout::dropDownPoint(btnSave)));
+    mnuDropSave->popup(m_client->mapToGlobal(MainLayout::dropDownPoint(m_leftToolBar.btnSave)));
 }
 
 void frmMain::StatusBar1_PanelClick(int index)

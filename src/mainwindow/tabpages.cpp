@@ -80,50 +80,52 @@ void TabPages::build(frmMain &form)
 
 void TabPages::buildExplorer(frmMain &form)
 {
+    LibraryTabControls &tab = form.libraryTab();
     QWidget *page = form.SSTab->widget(0);
-    form.lblQuillory = controls::label(page, "lblQuillory", QStringLiteral("Forms Explorer"));
-    QFont heading = form.lblQuillory->font();
+    tab.lblQuillory = controls::label(page, "lblQuillory", QStringLiteral("Forms Explorer"));
+    QFont heading = tab.lblQuillory->font();
     heading.setPointSize(14);
     heading.setBold(true);
-    form.lblQuillory->setFont(heading);
-    placeOnTab(form.lblQuillory, 7920, 420, 2430, 375);
+    tab.lblQuillory->setFont(heading);
+    placeOnTab(tab.lblQuillory, 7920, 420, 2430, 375);
 
-    form.HyperLabel1 = new HyperLabel(page);
-    form.HyperLabel1->setObjectName(QStringLiteral("HyperLabel1"));
-    form.HyperLabel1->setCaption(authorsettings::webSiteCaption());
-    form.HyperLabel1->setTarget(authorsettings::webSiteUrl(), HyperLabel::TargetKind::Web);
-    placeOnTab(form.HyperLabel1, 7920, 840, 2640, 255);
-    form.HyperLabel2 = new HyperLabel(page);
-    form.HyperLabel2->setObjectName(QStringLiteral("HyperLabel2"));
-    form.HyperLabel2->setCaption(authorsettings::socialCaption());
-    form.HyperLabel2->setTarget(authorsettings::socialUrl(), HyperLabel::TargetKind::Web);
-    placeOnTab(form.HyperLabel2, 7920, 1110, 2640, 255);
+    tab.HyperLabel1 = new HyperLabel(page);
+    tab.HyperLabel1->setObjectName(QStringLiteral("HyperLabel1"));
+    tab.HyperLabel1->setCaption(authorsettings::webSiteCaption());
+    tab.HyperLabel1->setTarget(authorsettings::webSiteUrl(), HyperLabel::TargetKind::Web);
+    placeOnTab(tab.HyperLabel1, 7920, 840, 2640, 255);
+    tab.HyperLabel2 = new HyperLabel(page);
+    tab.HyperLabel2->setObjectName(QStringLiteral("HyperLabel2"));
+    tab.HyperLabel2->setCaption(authorsettings::socialCaption());
+    tab.HyperLabel2->setTarget(authorsettings::socialUrl(), HyperLabel::TargetKind::Web);
+    placeOnTab(tab.HyperLabel2, 7920, 1110, 2640, 255);
 
-    form.fmeSubject = controls::frame(page, "fmeSubject", QStringLiteral("Click Category:"));
-    placeOnTab(form.fmeSubject, 120, 420, 7695, 1875);
+    tab.fmeSubject = controls::frame(page, "fmeSubject", QStringLiteral("Click Category:"));
+    placeOnTab(tab.fmeSubject, 120, 420, 7695, 1875);
     struct Category {
-        MyButton *frmMain::*member;
+        MyButton *LibraryTabControls::*member;
         const char *name;
         const char *caption;
     };
     // Column by column, top to bottom.
     const Category categories[] = {
-        { &frmMain::btnAcknowledgment, "btnAcknowledgment", "Acknowledgment / Jurat" },
-        { &frmMain::btnLaborManagement, "btnLaborManagement", "Labor and Management" },
-        { &frmMain::btnNegotiableInstruments, "btnNegotiableInstruments", "Negotiable Instruments" },
-        { &frmMain::btnGratuitousContracts, "btnGratuitousContracts", "Gratuitous Contracts" },
-        { &frmMain::btnPowersofAttorney, "btnPowersofAttorney", "Powers of Attorney" },
-        { &frmMain::btnCorporateForms, "btnCorporateForms", "Corporate Forms" },
-        { &frmMain::btnCriminalActions, "btnCriminalActions", "Criminal Actions" },
-        { &frmMain::btnSpecialContracts, "btnSpecialContracts", "Special Contracts" },
-        { &frmMain::btnAffidavits, "btnAffidavits", "Affidavits" },
-        { &frmMain::btnMortgages, "btnMortgages", "Mortgages" },
-        { &frmMain::btnPartnerships, "btnPartnerships", "Partnerships" },
-        { &frmMain::btnLawPractice, "btnLawPractice", "Law Practice" },
-        { &frmMain::btnPleadings, "btnPleadings", "Pleadings" },
-        { &frmMain::btnMotions, "btnMotions", "Motions" },
-        { &frmMain::btnLease, "btnLease", "Lease" },
-        { &frmMain::btnSales, "btnSales", "Sales" },
+        { &LibraryTabControls::btnAcknowledgment, "btnAcknowledgment", "Acknowledgment / Jurat" },
+        { &LibraryTabControls::btnLaborManagement, "btnLaborManagement", "Labor and Management" },
+        { &LibraryTabControls::btnNegotiableInstruments, "btnNegotiableInstruments",
+            "Negotiable Instruments" },
+        { &LibraryTabControls::btnGratuitousContracts, "btnGratuitousContracts", "Gratuitous Contracts" },
+        { &LibraryTabControls::btnPowersofAttorney, "btnPowersofAttorney", "Powers of Attorney" },
+        { &LibraryTabControls::btnCorporateForms, "btnCorporateForms", "Corporate Forms" },
+        { &LibraryTabControls::btnCriminalActions, "btnCriminalActions", "Criminal Actions" },
+        { &LibraryTabControls::btnSpecialContracts, "btnSpecialContracts", "Special Contracts" },
+        { &LibraryTabControls::btnAffidavits, "btnAffidavits", "Affidavits" },
+        { &LibraryTabControls::btnMortgages, "btnMortgages", "Mortgages" },
+        { &LibraryTabControls::btnPartnerships, "btnPartnerships", "Partnerships" },
+        { &LibraryTabControls::btnLawPractice, "btnLawPractice", "Law Practice" },
+        { &LibraryTabControls::btnPleadings, "btnPleadings", "Pleadings" },
+        { &LibraryTabControls::btnMotions, "btnMotions", "Motions" },
+        { &LibraryTabControls::btnLease, "btnLease", "Lease" },
+        { &LibraryTabControls::btnSales, "btnSales", "Sales" },
     };
     const double columnLeft[] = { 240, 2700, 4740, 6300 };
     const double columnWidth[] = { 2295, 1875, 1395, 1155 };
@@ -131,57 +133,58 @@ void TabPages::buildExplorer(frmMain &form)
     for (int i = 0; i < 16; ++i) {
         const Category &category = categories[i];
         MyButton *button = controls::button(
-            form.fmeSubject, category.name, QString::fromLatin1(category.caption), QString());
+            tab.fmeSubject, category.name, QString::fromLatin1(category.caption), QString());
         twips::place(button, columnLeft[i / 4], rowTop[i % 4], columnWidth[i / 4], 315);
-        form.*category.member = button;
+        tab.*category.member = button;
     }
 
-    form.btnMyForms = controls::button(
+    tab.btnMyForms = controls::button(
         page, "btnMyForms", QStringLiteral("My Forms"), QStringLiteral("Display My Forms"));
-    form.btnMyForms->setPicture(controls::picture("folder-documents", QStyle::SP_DirHomeIcon));
-    placeOnTab(form.btnMyForms, 7920, 1425, 1095, 855);
-    form.cmdSearchAgain = controls::button(
+    tab.btnMyForms->setPicture(controls::picture("folder-documents", QStyle::SP_DirHomeIcon));
+    placeOnTab(tab.btnMyForms, 7920, 1425, 1095, 855);
+    tab.cmdSearchAgain = controls::button(
         page, "cmdSearchAgain", QStringLiteral("Search"), QStringLiteral("Go to the Search Page!"));
-    placeOnTab(form.cmdSearchAgain, 9090, 1425, 855, 405);
-    form.cmdAddtoFavs = controls::button(page, "cmdAddtoFavs", QStringLiteral("Favorite"),
+    placeOnTab(tab.cmdSearchAgain, 9090, 1425, 855, 405);
+    tab.cmdAddtoFavs = controls::button(page, "cmdAddtoFavs", QStringLiteral("Favorite"),
         QStringLiteral("Add the Highlighted Form to My Favorites!"));
-    placeOnTab(form.cmdAddtoFavs, 9090, 1875, 855, 405);
+    placeOnTab(tab.cmdAddtoFavs, 9090, 1875, 855, 405);
 
-    form.fmeSubCategory = controls::frame(page, "fmeSubCategory", QStringLiteral("Select Sub-Category:"));
-    placeOnTab(form.fmeSubCategory, 120, 2340, 2955, 1755);
-    form.lstSubCategory = list<SortedListBox>(form.fmeSubCategory, "lstSubCategory");
-    twips::place(form.lstSubCategory, 180, 300, 2565, 1260);
-    form.fmeTitle = controls::frame(page, "fmeTitle", QStringLiteral("Click Title to Display:"));
-    placeOnTab(form.fmeTitle, 3180, 2340, 7395, 1755);
-    form.lstTitle = list<SortedListBox>(form.fmeTitle, "lstTitle");
-    twips::place(form.lstTitle, 180, 300, 7035, 1260);
+    tab.fmeSubCategory = controls::frame(page, "fmeSubCategory", QStringLiteral("Select Sub-Category:"));
+    placeOnTab(tab.fmeSubCategory, 120, 2340, 2955, 1755);
+    tab.lstSubCategory = list<SortedListBox>(tab.fmeSubCategory, "lstSubCategory");
+    twips::place(tab.lstSubCategory, 180, 300, 2565, 1260);
+    tab.fmeTitle = controls::frame(page, "fmeTitle", QStringLiteral("Click Title to Display:"));
+    placeOnTab(tab.fmeTitle, 3180, 2340, 7395, 1755);
+    tab.lstTitle = list<SortedListBox>(tab.fmeTitle, "lstTitle");
+    twips::place(tab.lstTitle, 180, 300, 7035, 1260);
 }
 
 void TabPages::buildSearch(frmMain &form)
 {
     SearchTabControls &tab = form.searchTab();
     QWidget *page = form.SSTab->widget(1);
-    form.lblSearch = controls::label(page, "lblSearch", QStringLiteral("Advanced Search"));
-    placeOnTab(form.lblSearch, 6120, 480, 2835, 375);
+    form.searchTab().lblSearch = controls::label(page, "lblSearch", QStringLiteral("Advanced Search"));
+    placeOnTab(form.searchTab().lblSearch, 6120, 480, 2835, 375);
 
-    form.fmeSearch = controls::frame(page, "fmeSearch", QStringLiteral("Enter Word(s) / Phrase to Look For"));
-    placeOnTab(form.fmeSearch, 120, 420, 5925, 1455);
-    tab.cboQuery = controls::editableCombo(form.fmeSearch, "cboQuery");
+    form.searchTab().fmeSearch
+        = controls::frame(page, "fmeSearch", QStringLiteral("Enter Word(s) / Phrase to Look For"));
+    placeOnTab(form.searchTab().fmeSearch, 120, 420, 5925, 1455);
+    tab.cboQuery = controls::editableCombo(form.searchTab().fmeSearch, "cboQuery");
     twips::place(tab.cboQuery, 180, 420, 5565, 375);
     const QString allWords = QStringLiteral("Find Forms with ALL the search words.");
     const QString anyWord = QStringLiteral("Find Forms with ANY or EITHER of the search words.");
     const QString phrase = QStringLiteral("Find Forms containing the ENTIRE PHRASE.");
-    tab.optAND = option(form.fmeSearch, "optAND", QStringLiteral("All Words"), allWords);
+    tab.optAND = option(form.searchTab().fmeSearch, "optAND", QStringLiteral("All Words"), allWords);
     twips::place(tab.optAND, 180, 960, 1155, 255);
-    tab.optOR = option(form.fmeSearch, "optOR", QStringLiteral("Any / Either"), anyWord);
+    tab.optOR = option(form.searchTab().fmeSearch, "optOR", QStringLiteral("Any / Either"), anyWord);
     twips::place(tab.optOR, 1440, 960, 1275, 255);
-    tab.optPHRASE = option(form.fmeSearch, "optPHRASE", QStringLiteral("Phrase"), phrase);
+    tab.optPHRASE = option(form.searchTab().fmeSearch, "optPHRASE", QStringLiteral("Phrase"), phrase);
     twips::place(tab.optPHRASE, 2820, 960, 1035, 255);
     tab.optAND->setChecked(true);
-    tab.cmdSearch = controls::button(
-        form.fmeSearch, "cmdSearch", QStringLiteral("Begin Search"), QStringLiteral("Begin Search!"));
+    tab.cmdSearch = controls::button(form.searchTab().fmeSearch, "cmdSearch", QStringLiteral("Begin Search"),
+        QStringLiteral("Begin Search!"));
     twips::place(tab.cmdSearch, 4020, 900, 1695, 375);
-    tab.tmrUpdateSearchGuide = timer(form.fmeSearch, "tmrUpdateSearchGuide", 1);
+    tab.tmrUpdateSearchGuide = timer(form.searchTab().fmeSearch, "tmrUpdateSearchGuide", 1);
 
     tab.lblSearchGuide = controls::label(page, "lblSearchGuide", QString());
     placeOnTab(tab.lblSearchGuide, 6120, 780, 4395, 315);
@@ -229,28 +232,29 @@ void TabPages::buildSearch(frmMain &form)
 
 void TabPages::buildFavoritesAndHistory(frmMain &form)
 {
+    FavoritesHistoryControls &tabs = form.favoritesAndHistory();
     const QString addToFavorites = QStringLiteral("Add the Highlighted Form to My Favorites!");
 
     QWidget *favorites = form.SSTab->widget(3);
-    form.lblFavorites = controls::label(favorites, "lblFavorites", QStringLiteral("My Favorite Forms"));
-    placeOnTab(form.lblFavorites, 240, 420, 4455, 375);
-    form.lstFavorites = list<SortedListBox>(favorites, "lstFavorites");
-    placeOnTab(form.lstFavorites, 120, 840, 8700, 1140);
-    form.cmdRemove = controls::button(favorites, "cmdRemove", QStringLiteral("Remove"),
+    tabs.lblFavorites = controls::label(favorites, "lblFavorites", QStringLiteral("My Favorite Forms"));
+    placeOnTab(tabs.lblFavorites, 240, 420, 4455, 375);
+    tabs.lstFavorites = list<SortedListBox>(favorites, "lstFavorites");
+    placeOnTab(tabs.lstFavorites, 120, 840, 8700, 1140);
+    tabs.cmdRemove = controls::button(favorites, "cmdRemove", QStringLiteral("Remove"),
         QStringLiteral("Remove the Highlighted Form from My Favorites!"));
-    placeOnTab(form.cmdRemove, 9000, 840, 1335, 405);
+    placeOnTab(tabs.cmdRemove, 9000, 840, 1335, 405);
 
     QWidget *history = form.SSTab->widget(4);
-    form.lblHistory = controls::label(history, "lblHistory", QStringLiteral("Recently Opened Forms"));
-    placeOnTab(form.lblHistory, 240, 420, 4455, 375);
-    form.lstHistory = list<QListWidget>(history, "lstHistory");
-    placeOnTab(form.lstHistory, 120, 840, 8700, 1140);
-    form.cmdAddtoFavs2
+    tabs.lblHistory = controls::label(history, "lblHistory", QStringLiteral("Recently Opened Forms"));
+    placeOnTab(tabs.lblHistory, 240, 420, 4455, 375);
+    tabs.lstHistory = list<QListWidget>(history, "lstHistory");
+    placeOnTab(tabs.lstHistory, 120, 840, 8700, 1140);
+    tabs.cmdAddtoFavs2
         = controls::button(history, "cmdAddtoFavs2", QStringLiteral("Favorite"), addToFavorites);
-    placeOnTab(form.cmdAddtoFavs2, 9000, 840, 1335, 405);
-    form.cmdClearHist = controls::button(
+    placeOnTab(tabs.cmdAddtoFavs2, 9000, 840, 1335, 405);
+    tabs.cmdClearHist = controls::button(
         history, "cmdClearHist", QStringLiteral("Clear"), QStringLiteral("Clear the History List!"));
-    placeOnTab(form.cmdClearHist, 9000, 1290, 1335, 405);
+    placeOnTab(tabs.cmdClearHist, 9000, 1290, 1335, 405);
 }
 
 void TabPages::buildMyForms(frmMain &form)

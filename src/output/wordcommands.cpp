@@ -33,12 +33,12 @@ WordCommands::WordCommands(WordAutomation &automation)
 {
     wiring::connectClicks(this,
         {
-            { automation.form().btnEditMSWord, &WordCommands::btnEditMSWord_Click },
-            { automation.form().btnPrint, &WordCommands::btnPrint_Click },
+            { automation.form().leftToolBar().btnEditMSWord, &WordCommands::btnEditMSWord_Click },
+            { automation.form().leftToolBar().btnPrint, &WordCommands::btnPrint_Click },
             { automation.form().menus().mnuPrint, &WordCommands::mnuPrint_Click },
             { automation.form().menus().mnuPrintPreview, &WordCommands::mnuPrintPreview_Click },
             { automation.form().menus().mnuPrintPreviewDrop, &WordCommands::mnuPrintPreviewDrop_Click },
-            { automation.form().btnSpellCheck, &WordCommands::btnSpellCheck_Click },
+            { automation.form().leftToolBar().btnSpellCheck, &WordCommands::btnSpellCheck_Click },
         });
 }
 
@@ -81,10 +81,10 @@ void WordCommands::btnEditMSWord_Click()
 void WordCommands::btnPrint_Click()
 {
     frmMain &form = m_word.form();
-    form.btnPrint->setEnabled(false);
+    form.leftToolBar().btnPrint->setEnabled(false);
     if (!m_word.start(QStringLiteral("Opening Print Options..."), Need::Printing)) {
         m_word.closeUnderHourglass();
-        form.btnPrint->setEnabled(true);
+        form.leftToolBar().btnPrint->setEnabled(true);
         m_word.restoreCaption();
         emit form.PrintDocument();
         return;
@@ -98,7 +98,7 @@ void WordCommands::btnPrint_Click()
     m_word.setHourglass(false);
     app.showPrintDialog();
     app.setVisible(false);
-    form.btnPrint->setEnabled(true);
+    form.leftToolBar().btnPrint->setEnabled(true);
     m_word.closeUnderHourglass();
     m_word.restoreCaption();
     m_word.focusEditor();
@@ -150,12 +150,12 @@ void WordCommands::waitForPreviewEnd()
 void WordCommands::btnSpellCheck_Click()
 {
     frmMain &form = m_word.form();
-    form.btnSpellCheck->setEnabled(false);
+    form.leftToolBar().btnSpellCheck->setEnabled(false);
     if (!m_word.start(QStringLiteral("Opening Spelling & Grammar Checker..."), Need::Spelling)) {
         m_word.setHourglass(true);
         m_word.CloseWordInstance();
         m_word.restoreCaption();
-        form.btnSpellCheck->setEnabled(true);
+        form.leftToolBar().btnSpellCheck->setEnabled(true);
         m_word.setHourglass(false);
         dialogs::msgBox(QStringLiteral("Error in starting the Grammar & Spell Check Engine!   ") + kTwoLines
                 + QStringLiteral("If this problem persists, please restart the Program!   "),
@@ -188,7 +188,7 @@ void WordCommands::btnSpellCheck_Click()
     m_word.CloseWordInstance();
     m_word.restoreCaption();
     m_word.setHourglass(false);
-    form.btnSpellCheck->setEnabled(true);
+    form.leftToolBar().btnSpellCheck->setEnabled(true);
     dialogs::msgBox(QStringLiteral("Spell & Grammar Check completed!   "), dialogs::Information);
     m_word.focusEditor();
 }

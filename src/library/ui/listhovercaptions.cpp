@@ -11,11 +11,11 @@ ListHoverCaptions::ListHoverCaptions(frmMain &form)
     : QObject(&form)
     , m_form(form)
     , m_hovers {
-        { form.lstFavorites, QStringLiteral("My Favorite Forms") },
-        { form.lstHistory, QStringLiteral("Recently Opened Forms") },
+        { form.favoritesAndHistory().lstFavorites, QStringLiteral("My Favorite Forms") },
+        { form.favoritesAndHistory().lstHistory, QStringLiteral("Recently Opened Forms") },
         { form.searchTab().lstSearch, QStringLiteral("Search Results") },
-        { form.lstSubCategory, QStringLiteral("Legal Forms") },
-        { form.lstTitle, QStringLiteral("Legal Forms") },
+        { form.libraryTab().lstSubCategory, QStringLiteral("Legal Forms") },
+        { form.libraryTab().lstTitle, QStringLiteral("Legal Forms") },
     }
 {
     for (const Hover &hover : m_hovers) {
@@ -37,12 +37,12 @@ const ListHoverCaptions::Hover &ListHoverCaptions::hoverOf(const QListWidget *li
 
 void ListHoverCaptions::lstFavorites_MouseMove(int button, int, double x, double y)
 {
-    ListMouseMove(hoverOf(m_form.lstFavorites), button, x, y);
+    ListMouseMove(hoverOf(m_form.favoritesAndHistory().lstFavorites), button, x, y);
 }
 
 void ListHoverCaptions::lstHistory_MouseMove(int button, int, double x, double y)
 {
-    ListMouseMove(hoverOf(m_form.lstHistory), button, x, y);
+    ListMouseMove(hoverOf(m_form.favoritesAndHistory().lstHistory), button, x, y);
 }
 
 void ListHoverCaptions::lstSearch_MouseMove(int button, int, double x, double y)
@@ -52,12 +52,12 @@ void ListHoverCaptions::lstSearch_MouseMove(int button, int, double x, double y)
 
 void ListHoverCaptions::lstSubCategory_MouseMove(int button, int, double x, double y)
 {
-    ListMouseMove(hoverOf(m_form.lstSubCategory), button, x, y);
+    ListMouseMove(hoverOf(m_form.libraryTab().lstSubCategory), button, x, y);
 }
 
 void ListHoverCaptions::lstTitle_MouseMove(int button, int, double x, double y)
 {
-    ListMouseMove(hoverOf(m_form.lstTitle), button, x, y);
+    ListMouseMove(hoverOf(m_form.libraryTab().lstTitle), button, x, y);
 }
 
 void ListHoverCaptions::ListMouseMove(const Hover &hover, int button, double x, double y)

@@ -39,7 +39,7 @@ TEST_F(SearchTest, OpeningAResultMarksEveryTermAndRecordsTheHistory)
         EXPECT_FALSE(blueBoldAt(form->txtContent, at)) << at;
     EXPECT_EQ(entries(form->searchTab().cboDisplayHit), QStringList({ "DEED", "OF" }));
     EXPECT_EQ(form->HitPosition, 1);
-    EXPECT_EQ(entries(form->lstHistory), QStringList { "Deed of Sale" });
+    EXPECT_EQ(entries(form->favoritesAndHistory().lstHistory), QStringList { "Deed of Sale" });
     EXPECT_TRUE(form->searchTab().btnNextHit->isVisibleTo(form.get()));
     EXPECT_TRUE(form->searchTab().lblDisplayHits->isVisibleTo(form.get()));
     EXPECT_TRUE(form->searchTab().btnPreviousHit->isVisibleTo(form.get()));

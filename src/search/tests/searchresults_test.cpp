@@ -161,7 +161,7 @@ TEST_F(SearchTest, SearchAgainGoesToTheQueryWithTheCaretAtItsEnd)
     ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     form->searchTab().cboQuery->setEditText("deed of");
     form->SSTab->setCurrentIndex(0);
-    form->cmdSearchAgain->click();
+    form->libraryTab().cmdSearchAgain->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(form->SSTab->currentIndex(), 1);
     EXPECT_TRUE(box()->hasFocus());

@@ -32,13 +32,13 @@ TEST_F(MyFormsTest, NewFormHistoryStartsAtTheEmptyFormAndAddClearsIt)
     form->myFormsTab().cboMySubCategory->setEditText("Typed");
     QTest::keyClicks(form->txtMyContent, "abc");
     EXPECT_EQ(history.Position, 4);
-    EXPECT_TRUE(form->btnMyUndo->isEnabled());
+    EXPECT_TRUE(form->editToolBar().btnMyUndo->isEnabled());
 
     form->myFormsTab().btnAddNew->click();
     EXPECT_TRUE(stored().contains("Typed/Typed Form: abc"));
     EXPECT_EQ(history.Position, 0);
     EXPECT_EQ(history.RedoCount, 0);
-    EXPECT_FALSE(form->btnMyUndo->isEnabled());
+    EXPECT_FALSE(form->editToolBar().btnMyUndo->isEnabled());
     EXPECT_FALSE(form->menus().mnuUndo->isEnabled());
 }
 

@@ -21,6 +21,26 @@ template <> MyFormsTabControls &controlGroup<MyFormsTabControls>(frmMain &window
     return window.myFormsTab();
 }
 
+template <> LibraryTabControls &controlGroup<LibraryTabControls>(frmMain &window)
+{
+    return window.libraryTab();
+}
+
+template <> FavoritesHistoryControls &controlGroup<FavoritesHistoryControls>(frmMain &window)
+{
+    return window.favoritesAndHistory();
+}
+
+template <> EditToolBarControls &controlGroup<EditToolBarControls>(frmMain &window)
+{
+    return window.editToolBar();
+}
+
+template <> LeftToolBarControls &controlGroup<LeftToolBarControls>(frmMain &window)
+{
+    return window.leftToolBar();
+}
+
 const MainMenus &WindowControl::menusOf(frmMain &window)
 {
     return window.menus();
