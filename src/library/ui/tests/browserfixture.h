@@ -60,7 +60,8 @@ protected:
             new HitNavigation(mainWindow);
             new LibraryBrowser(mainWindow);
             new FavoritesHistory(mainWindow);
-            new ListHoverCaptions(mainWindow);
+            new ListHoverCaptions(mainWindow, mainWindow.libraryTab(), mainWindow.searchTab(),
+                mainWindow.favoritesAndHistory());
             QObject::connect(&mainWindow, &frmMain::StartNewMyForm, &mainWindow, [this] { ++newFormCalls; });
         });
         ASSERT_TRUE(showActive(*form));
