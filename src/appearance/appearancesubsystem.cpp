@@ -20,7 +20,9 @@ void attachAppearance(frmMain &form)
 {
     initResources();
     new ColorTheme(form);
-    new InfoWindows(form);
+    auto *infoWindows = new InfoWindows(form, form.menus());
+    QObject::connect(&form, &frmMain::ShowAboutWindow, infoWindows, &InfoWindows::mnuAbout_Click);
+    QObject::connect(&form, &frmMain::ShowContactWindow, infoWindows, &InfoWindows::mnuContact_Click);
     QObject::connect(&form, &frmMain::FlattenControls, &form, [&form] {
         // txtMyContent and rtfContent keep their sunken border.
         Flat_Controls FlatHelper;
