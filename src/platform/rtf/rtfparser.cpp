@@ -534,6 +534,10 @@ void Parser::controlWord(const Token &token)
             m_defaultTab = std::min(param, kMaxTwips);
         break;
     default:
+        if (paragraphBorderWord(word,
+                word == Word::BorderSingle || word == Word::BorderDouble ? borderKind(token.data) : param,
+                token.hasParam))
+            break;
         // A header's table is read as tabbed lines; its row words must not reach the body's tables.
         if (s.destination != Destination::PageText
             && m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))

@@ -2,6 +2,7 @@
 
 #include "pagesettings.h"
 #include "pagetexts.h"
+#include "paragraphborders.h"
 #include "rtfcodepage.h"
 #include "rtfcontrolwords.h"
 #include "rtfdocumentbuilder.h"
@@ -88,7 +89,13 @@ struct ParaState {
     QList<TabStop> tabs;
     QTextOption::TabType pendingTabType = QTextOption::LeftTab;
     TabLeader pendingLeader = TabLeader::None;
+    ParagraphBorders borders;
+    // The side the border words that follow describe: a BorderSide, kBoxSides for all four, -1
+    // when they belong to a cell or a row.
+    int borderSide = -1;
 };
+
+constexpr int kBoxSides = kBorderSides;
 
 struct GroupState {
     Destination destination = Destination::Normal;
@@ -177,6 +184,8 @@ private:
     void tableWord(Word word, const Token &token);
     void paragraphWord(Word word, int param, bool hasParam);
     void tabWord(Word word, int param);
+    // For a border kind word, param is its borderKind.
+    bool paragraphBorderWord(Word word, int param, bool hasParam);
     void styleSheetWord(Word word, const Token &token);
     void finishStyleEntry();
     void applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth = 0);

@@ -147,8 +147,11 @@ void Parser::styleSheetWord(Word word, const Token &token)
     case Word::Plain:
         break;
     default:
-        if (entry.style.words.size() < 64)
-            entry.style.words.push_back({ word, token.param, token.hasParam });
+        if (entry.style.words.size() < 64) {
+            const bool kind = word == Word::BorderSingle || word == Word::BorderDouble;
+            entry.style.words.push_back(
+                { word, kind ? borderKind(token.data) : token.param, token.hasParam });
+        }
         entry.style.complete = entry.style.complete || word == Word::Ql || word == Word::Qr
             || word == Word::Qc || word == Word::Qj;
         break;
@@ -175,6 +178,8 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
     if (it->basedOn >= 0 && it->basedOn != index && !it->complete)
         applyStyle(styles, it->basedOn, withCharacters, depth + 1);
     for (const StyleWord &w : it->words) {
+        if (paragraphBorderWord(w.word, w.param, w.hasParam))
+            continue;
         paragraphWord(w.word, w.param, w.hasParam);
         tabWord(w.word, w.param);
         if (withCharacters)
@@ -479,6 +484,7 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
     if (p.pageBreakBefore)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     setTabStops(f, layoutTabStops(p, lineStart, inList));
+    setParagraphBorders(f, p.borders);
     return f;
 }
 

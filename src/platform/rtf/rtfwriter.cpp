@@ -4,6 +4,7 @@
 #include "listproperties.h"
 #include "pagesettings.h"
 #include "pagetexts.h"
+#include "paragraphborders.h"
 #include "rtfbuffer.h"
 #include "rtfkeptwriter.h"
 #include "rtflistwriter.h"
@@ -316,6 +317,7 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
     }
     writeTabStops(out, format, unitsToTwips(left + format.textIndent()),
         list || firstLine >= 0 ? -1 : unitsToTwips(left));
+    writeParagraphBorders(out, format, [this](const QColor &color) { return colorIndex(color); });
     if (list) {
         out.controlWord("ls", listIndex(list));
         out.controlWord("ilvl", listLevels(list->format()) - 1);
