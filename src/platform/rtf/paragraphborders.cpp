@@ -1,6 +1,10 @@
 #include "paragraphborders.h"
 
 #include "rtfbuffer.h"
+#include "rtfunits.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <QVariantList>
 
@@ -13,10 +17,9 @@ namespace {
 
 // Index + 1 is the kind; the order is fixed (a saved document's kinds refer to it).
 constexpr const char *kKindWords[] = { "brdrs", "brdrth", "brdrsh", "brdrdb", "brdrdot", "brdrdash",
-    "brdrhair", "brdrdashsm", "brdrdashd", "brdrdashdd", "brdrtriple", "brdrwavy", "brdrinset",
-    "brdroutset", "brdremboss", "brdrengrave", "brdrtnthsg", "brdrthtnsg", "brdrtnthtnsg", "brdrtnthmg",
-    "brdrthtnmg", "brdrtnthtnmg", "brdrtnthlg", "brdrthtnlg", "brdrtnthtnlg", "brdrwavydb", "brdrdashdotstr",
-    "brdrframe" };
+    "brdrhair", "brdrdashsm", "brdrdashd", "brdrdashdd", "brdrtriple", "brdrwavy", "brdrinset", "brdroutset",
+    "brdremboss", "brdrengrave", "brdrtnthsg", "brdrthtnsg", "brdrtnthtnsg", "brdrtnthmg", "brdrthtnmg",
+    "brdrtnthtnmg", "brdrtnthlg", "brdrthtnlg", "brdrtnthtnlg", "brdrwavydb", "brdrdashdotstr", "brdrframe" };
 constexpr int kKinds = int(std::size(kKindWords));
 
 constexpr const char *kSideWords[kBorderSides] = { "brdrt", "brdrl", "brdrb", "brdrr", "brdrbtw" };
@@ -87,6 +90,51 @@ void setParagraphBorders(QTextBlockFormat &format, const ParagraphBorders &borde
                                     : QVariant(QVariantList {}));
     }
     format.setProperty(kParagraphBordersProperty, sides);
+}
+
+bool sharesBorders(const QTextBlock &first, const QTextBlock &second)
+{
+    return first.isValid() && second.isValid()
+        && first.blockFormat().property(kParagraphBordersProperty)
+        == second.blockFormat().property(kParagraphBordersProperty)
+        && QTextCursor(first).currentFrame() == QTextCursor(second).currentFrame();
+}
+
+void reserveBorderRoom(QTextDocument &document, int from, int to)
+{
+    const auto room
+        = [](const BorderLine &line) { return line.present() ? twipsToUnits(line.space + line.width) : 0.0; };
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (!format.hasProperty(kParagraphBordersProperty) || format.hasProperty(kBorderRoomProperty))
+            continue;
+        const ParagraphBorders borders = paragraphBorders(format);
+        // Inside a shared box only the between-border takes room.
+        const qreal above
+            = room(sharesBorders(block.previous(), block) ? borders[BorderBetween] : borders[BorderTop]);
+        const qreal below = sharesBorders(block, block.next()) ? 0 : room(borders[BorderBottom]);
+        if (above == 0 && below == 0)
+            continue;
+        format.setTopMargin(format.topMargin() + above);
+        format.setBottomMargin(format.bottomMargin() + below);
+        format.setProperty(kBorderRoomProperty, QVariantList { above, below });
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+}
+
+qreal spaceAbove(const QTextBlockFormat &format)
+{
+    const QVariantList room = format.property(kBorderRoomProperty).toList();
+    return std::max(0.0, format.topMargin() - (room.size() == 2 ? room.at(0).toReal() : 0));
+}
+
+qreal spaceBelow(const QTextBlockFormat &format)
+{
+    const QVariantList room = format.property(kBorderRoomProperty).toList();
+    return std::max(0.0, format.bottomMargin() - (room.size() == 2 ? room.at(1).toReal() : 0));
 }
 
 void writeParagraphBorders(

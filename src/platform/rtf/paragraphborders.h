@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QColor>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 
 #include <array>
@@ -15,6 +16,9 @@ namespace rtf {
 class RtfBuffer;
 
 constexpr int kParagraphBordersProperty = QTextFormat::UserProperty + 0x58;
+// Block: the room (layout units, above and below) added to the paragraph's spacing for its
+// borders, as Word and LibreOffice lay them out; the writer takes it off the spacing again.
+constexpr int kBorderRoomProperty = QTextFormat::UserProperty + 0x59;
 
 struct BorderLine {
     int kind = 0; // index into the border kinds (\brdrs, \brdrdb, \brdrdot ...); 0: no border
@@ -38,6 +42,15 @@ Qt::PenStyle borderPenStyle(int kind);
 
 ParagraphBorders paragraphBorders(const QTextBlockFormat &format);
 void setParagraphBorders(QTextBlockFormat &format, const ParagraphBorders &borders);
+
+// Paragraphs next to each other in the same frame with the same borders share one box.
+bool sharesBorders(const QTextBlock &first, const QTextBlock &second);
+
+// Gives the bordered paragraphs from position from to to the room their borders take.
+void reserveBorderRoom(QTextDocument &document, int from, int to);
+// The paragraph's spacing above and below without its borders' room, in layout units.
+qreal spaceAbove(const QTextBlockFormat &format);
+qreal spaceBelow(const QTextBlockFormat &format);
 
 // The border words of a paragraph, after its \pard; colorIndex gives a colour's table entry.
 void writeParagraphBorders(

@@ -286,9 +286,9 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
         out.controlWord("ri", twips);
     if (firstLine)
         out.controlWord("fi", firstLine);
-    if (const int twips = unitsToTwips(format.topMargin()))
+    if (const int twips = unitsToTwips(spaceAbove(format)))
         out.controlWord("sb", twips);
-    if (const int twips = unitsToTwips(format.bottomMargin()))
+    if (const int twips = unitsToTwips(spaceBelow(format)))
         out.controlWord("sa", twips);
 
     // \sl: positive is "at least", negative "exactly"; with \slmult1 it counts 240ths of a line.

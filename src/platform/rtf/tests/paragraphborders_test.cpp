@@ -99,16 +99,19 @@ TEST(RtfParagraphBorders, CellAndParagraphBordersStayApart)
 TEST(RtfParagraphBorders, WrittenBackAsRead)
 {
     QTextDocument document;
-    rtf::read(rtfDocument("\\pard\\brdrt\\brdrdb\\brdrw30\\brsp80\\brdrcf1\\brdrbtw\\brdrdash Text\\par"
-                          "\\pard Plain\\par"),
+    rtf::read(rtfDocument(
+                  "\\pard\\sb120\\sa60\\brdrt\\brdrdb\\brdrw30\\brsp80\\brdrcf1\\brdrbtw\\brdrdash Text\\par"
+                  "\\pard Plain\\par"),
         document);
+    // The editor makes room for the top border, as word processors do; the file's spacing stays.
+    EXPECT_DOUBLE_EQ(blockWith(document, "Text").blockFormat().topMargin(), (120.0 + 80 + 30) / 15);
     const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\sb120\\sa60\\")) << written.toStdString();
     EXPECT_TRUE(written.contains("\\brdrt\\brdrdb\\brdrw30\\brsp80\\brdrcf1\\brdrbtw\\brdrdash"))
         << written.toStdString();
     const qsizetype plain = written.indexOf("Plain");
     const qsizetype pard = written.lastIndexOf("\\pard", plain);
-    EXPECT_FALSE(written.mid(pard, plain - pard).contains("brdr"))
-        << "the plain paragraph has none";
+    EXPECT_FALSE(written.mid(pard, plain - pard).contains("brdr")) << "the plain paragraph has none";
 
     QTextDocument again;
     rtf::read(written, again);
