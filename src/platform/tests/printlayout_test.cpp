@@ -42,6 +42,19 @@ std::unique_ptr<QTextDocument> layoutOn(const QTextDocument &source, QImage &pag
     return copy;
 }
 
+using Overlay = void (*)(QPainter &, const QTextDocument &, const QRectF &, const QColor &);
+
+// The print copy of source drawn on page, with what overlay draws over its text.
+std::unique_ptr<QTextDocument> printOn(const QTextDocument &source, QImage &page, Overlay overlay)
+{
+    auto copy = layoutOn(source, page);
+    QPainter painter(&page);
+    const QRectF all(QPointF(0, 0), page.size());
+    copy->drawContents(&painter, all);
+    overlay(painter, *copy, all, Qt::black);
+    return copy;
+}
+
 } // namespace
 
 TEST(PrintLayout, ParagraphIndentsKeepTheirWidthOnThePrintedPage)
@@ -83,12 +96,7 @@ TEST(PrintLayout, TabLeadersAreDrawnInTheirGapOnly)
     for (const int dpi : { 96, 300 }) {
         SCOPED_TRACE(dpi);
         QImage page = blankPage(dpi);
-        const auto copy = layoutOn(source, page);
-        QPainter painter(&page);
-        const QRectF all(QPointF(0, 0), page.size());
-        copy->drawContents(&painter, all);
-        printing::paintTabLeaders(painter, *copy, all, Qt::black);
-        painter.end();
+        const auto copy = printOn(source, page, printing::paintTabLeaders);
 
         // Ink between the end of "Name" and the start of "12", on each line's lower half.
         const auto inkInGap = [&](const QTextBlock &block) {
@@ -160,12 +168,7 @@ TEST(PrintLayout, ParagraphBordersDrawOneBoxPerRun)
         for (const int dpi : { 96, 300 }) {
             SCOPED_TRACE(testing::Message() << c.first << " | " << c.second << " at " << dpi);
             QImage page = blankPage(dpi);
-            const auto copy = layoutOn(source, page);
-            QPainter painter(&page);
-            const QRectF all(QPointF(0, 0), page.size());
-            copy->drawContents(&painter, all);
-            printing::paintParagraphBorders(painter, *copy, all, Qt::black);
-            painter.end();
+            const auto copy = printOn(source, page, printing::paintParagraphBorders);
 
             const auto top = [&](int number) {
                 const QTextLayout *layout = copy->findBlockByNumber(number).layout();
