@@ -47,6 +47,8 @@ enum class Destination {
     FieldInstruction,
     Picture,
     Pn,
+    PnAffix, // the text before or after a \pn number
+    LevelText, // a list level's number text
     PageText // a header or footer, kept aside for the save
 };
 
@@ -85,6 +87,8 @@ struct ParaState {
     int pnLevel = 0; // 0: not a \pn paragraph
     QTextListFormat::Style pnStyle = QTextListFormat::ListDisc;
     int pnStart = 1;
+    QString pnBefore; // \pntxtb: a bullet's character, or the text before a number
+    QString pnAfter; // \pntxta
     // Stops in twips from the margin; kind and leader words come before the \tx they belong to.
     QList<TabStop> tabs;
     QTextOption::TabType pendingTabType = QTextOption::LeftTab;
@@ -198,6 +202,8 @@ private:
     void characterWord(Word word, int param, bool hasParam);
     void pictureWord(Word word, int param);
     void pnWord(Word word, int param);
+    // The list's marker text a destination of it holds, nullptr elsewhere.
+    QString *markerText();
     void beginPageText(QByteArrayView kind);
     bool pageTextWord(Word word);
     void appendPageText(const QString &text);
@@ -256,6 +262,7 @@ private:
         int numberFormat = 0; // \levelnfc
         int start = 1;
         int alignment = 0; // \leveljc: 0 left, 1 centred, 2 right
+        QString text; // \leveltext as read: its length, then text and level placeholders
     };
     QHash<int, std::vector<ListLevel>> m_listLevels;
     int m_currentListId = -1;
@@ -263,6 +270,7 @@ private:
     int m_overrideListId = 0;
     QHash<int, int> m_overrides;
     quint64 m_pnSequence = 0;
+    bool m_pnAfter = false; // the \pn text being read is \pntxta
     // The paragraph finished last, for the spacing between paragraphs of one style.
     QTextBlock m_lastBlock;
     int m_lastStyle = -1;

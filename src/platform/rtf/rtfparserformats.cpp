@@ -63,6 +63,37 @@ QList<TabStop> layoutTabStops(const ParaState &p, int lineStart, bool inList)
     return stops;
 }
 
+// A bullet the editor's font has: not a symbol font's private character, nor a control.
+void setBullet(ListSpec &list, const QString &text)
+{
+    const QString bullet = text.trimmed();
+    if (bullet.size() == 1 && bullet.at(0) >= u'!'
+        && !(bullet.at(0) >= QChar(0xE000) && bullet.at(0) <= QChar(0xF8FF)))
+        list.bullet = bullet;
+}
+
+// \leveltext: its length, then the text with a character below 9 where a level's number stands.
+// A bullet level's text is the bullet; a number's text of its own level alone gives the text
+// before and after the number.
+void setMarker(ListSpec &list, const QString &levelText, bool bullet)
+{
+    if (levelText.isEmpty())
+        return;
+    const QString text = levelText.mid(1, levelText.at(0).unicode());
+    if (bullet) {
+        setBullet(list, text);
+        return;
+    }
+    const auto placeholder = [](QChar c) { return c.unicode() < 9; };
+    const qsizetype at = std::find_if(text.begin(), text.end(), placeholder) - text.begin();
+    if (at == text.size() || std::count_if(text.begin(), text.end(), placeholder) != 1
+        || text.at(at).unicode() != list.level)
+        return;
+    list.affixes = true;
+    list.prefix = text.left(at);
+    list.suffix = text.mid(at + 1);
+}
+
 QString nextImageName()
 {
     static std::atomic<quint64> counter { 0 };
@@ -500,6 +531,7 @@ std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
             format = levels->at(list.level).numberFormat;
             list.start = levels->at(list.level).start;
             list.numberAlignment = levels->at(list.level).alignment;
+            setMarker(list, levels->at(list.level).text, format == 23);
         }
         if (format == 255) // "no number": Word shows a plain paragraph
             return std::nullopt;
@@ -511,6 +543,13 @@ std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
         list.level = p.pnLevel - 1;
         list.style = p.pnStyle;
         list.start = p.pnStart;
+        if (p.pnStyle == QTextListFormat::ListDisc) {
+            setBullet(list, p.pnBefore);
+        } else if (!p.pnBefore.isEmpty() || !p.pnAfter.isEmpty()) {
+            list.affixes = true;
+            list.prefix = p.pnBefore;
+            list.suffix = p.pnAfter;
+        }
         list.key = (quint64(2) << 60) | (m_pnSequence << 8) | quint64(list.level);
         return list;
     }

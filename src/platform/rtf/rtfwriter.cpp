@@ -337,7 +337,7 @@ void DocumentWriter::writeListText(const QTextBlock &block, const QTextList *lis
     m_body.openGroup();
     m_body.controlWord("listtext");
     m_body.raw(charRun(block.charFormatIndex(), block.charFormat()).mark, true);
-    m_body.text(isBullet(style) ? bulletFor(style) : list->itemText(block));
+    m_body.text(isBullet(style) ? bulletOf(list->format()) : list->itemText(block));
     m_body.controlWord("tab");
     m_body.closeGroup();
 }
