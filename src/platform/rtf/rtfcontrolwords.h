@@ -185,6 +185,8 @@ enum class Word {
     ParaBorderRight,
     ParaBorderBetween,
     ParaBorderBox,
+    BarBorder, // beside the paragraph, not kept
+    WordBorder, // around characters, not kept
     BorderSpace,
     BorderColor,
     CellBackColor,

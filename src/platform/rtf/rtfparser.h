@@ -94,12 +94,15 @@ struct ParaState {
     QTextOption::TabType pendingTabType = QTextOption::LeftTab;
     TabLeader pendingLeader = TabLeader::None;
     ParagraphBorders borders;
-    // The side the border words that follow describe: a BorderSide, kBoxSides for all four, -1
-    // when they belong to a cell or a row.
+    // The side the border words that follow describe: a BorderSide, kBoxSides for all four,
+    // kLostBar or kLostWordBorder for borders not kept, -1 when they belong to a cell or a row.
     int borderSide = -1;
 };
 
 constexpr int kBoxSides = kBorderSides;
+// Border words that follow describe a border the editor does not keep.
+constexpr int kLostBar = kBoxSides + 1;
+constexpr int kLostWordBorder = kBoxSides + 2;
 
 struct GroupState {
     Destination destination = Destination::Normal;
@@ -166,7 +169,14 @@ private:
         std::unique_ptr<QTextDocument> document;
         QTextCursor cursor;
     };
-    enum LeftOut : unsigned { HeadersFooters = 1, Comments = 2, Drawings = 4, Pictures = 8 };
+    enum LeftOut : unsigned {
+        HeadersFooters = 1,
+        Comments = 2,
+        Drawings = 4,
+        Pictures = 8,
+        BarBorders = 16,
+        WordBorders = 32
+    };
     struct Picture {
         int kind = 0; // 1 PNG, 2 JPEG, 0 anything else
         int width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;

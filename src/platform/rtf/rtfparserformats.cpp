@@ -310,6 +310,10 @@ QStringList Parser::leftOut() const
         parts << QStringLiteral("drawings");
     if (m_leftOut & Pictures)
         parts << QStringLiteral("pictures");
+    if (m_leftOut & WordBorders)
+        parts << QStringLiteral("borders around words");
+    if (m_leftOut & BarBorders)
+        parts << QStringLiteral("bars beside paragraphs");
     return parts;
 }
 

@@ -80,6 +80,11 @@ bool Parser::paragraphBorderWord(Word word, int param, bool hasParam)
         m_tables.rowWord(Word::OtherBorder, 0, false, p.tableDepth);
         p.borderSide = int(word) - int(Word::ParaBorderTop);
         return change([](BorderLine &line) { line = BorderLine(); });
+    case Word::BarBorder:
+    case Word::WordBorder:
+        m_tables.rowWord(Word::OtherBorder, 0, false, p.tableDepth);
+        p.borderSide = word == Word::BarBorder ? kLostBar : kLostWordBorder;
+        return true;
     case Word::CellBorderTop:
     case Word::CellBorderLeft:
     case Word::CellBorderBottom:
@@ -94,6 +99,13 @@ bool Parser::paragraphBorderWord(Word word, int param, bool hasParam)
     }
     if (p.borderSide < 0)
         return false;
+    if (p.borderSide > kBoxSides) {
+        // Only a kind makes a border; side words alone (as Google Docs writes them) draw nothing.
+        if (word == Word::BorderSingle || word == Word::BorderDouble)
+            m_leftOut |= p.borderSide == kLostBar ? BarBorders : WordBorders;
+        return word == Word::BorderSingle || word == Word::BorderDouble || word == Word::BorderNone
+            || word == Word::BorderWidth || word == Word::BorderSpace || word == Word::BorderColor;
+    }
     switch (word) {
     case Word::BorderSingle:
     case Word::BorderDouble:

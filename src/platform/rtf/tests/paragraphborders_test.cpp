@@ -145,4 +145,24 @@ TEST(RtfParagraphBorders, KeptThroughPasteUndoAndRedo)
     EXPECT_EQ(describe(blockWith(target, "Before").blockFormat()), "");
 }
 
+// What is not kept is named when the file is opened, and only where the file draws it.
+TEST(RtfParagraphBorders, BordersNotKeptAreReported)
+{
+    struct Case {
+        const char *body = "";
+        QStringList leftOut;
+    };
+    const Case cases[] = {
+        { "\\pard{\\chbrdr\\brdrs\\brdrw10 Framed} word\\par", { "borders around words" } },
+        { "\\pard\\brdrbar\\brdrdb Text\\par", { "bars beside paragraphs" } },
+        { "\\pard\\brdrbar\\brdrb\\brdrs Text\\par", {} },
+        { "\\pard\\brdrbar\\chbrdr\\brdrnone Text\\par", {} },
+    };
+    for (const Case &c : cases) {
+        QTextDocument document;
+        const rtf::ReadResult result = rtf::read(rtfDocument(c.body), document);
+        EXPECT_EQ(result.leftOut, c.leftOut) << c.body;
+    }
+}
+
 } // namespace
