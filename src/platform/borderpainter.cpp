@@ -40,8 +40,9 @@ TextBox textBox(const QTextBlock &block)
     return box;
 }
 
-// One border from `from` to `to` (a horizontal or vertical line); a double kind is two thin lines
-// either side of where one would run, `outward` pointing away from the text.
+// One border from `from` to `to` (a horizontal or vertical line); a double kind is two lines of the
+// border's width a width apart either side of where one would run, `outward` pointing away from
+// the text.
 void drawLine(QPainter &painter, const rtf::BorderLine &line, QPointF from, QPointF to, QPointF outward,
     qreal scale, const QColor &color)
 {
@@ -50,9 +51,9 @@ void drawLine(QPainter &painter, const rtf::BorderLine &line, QPointF from, QPoi
     pen.setStyle(rtf::borderPenStyle(line.kind));
     pen.setCapStyle(Qt::FlatCap);
     if (rtf::isDoubleBorder(line.kind)) {
-        pen.setWidthF(std::max(width / 3, 0.75 * scale));
+        pen.setWidthF(width);
         painter.setPen(pen);
-        const QPointF gap = outward * (width / 3);
+        const QPointF gap = outward * width;
         painter.drawLine(QLineF(from - gap, to - gap));
         painter.drawLine(QLineF(from + gap, to + gap));
         return;

@@ -102,8 +102,11 @@ bool sharesBorders(const QTextBlock &first, const QTextBlock &second)
 
 void reserveBorderRoom(QTextDocument &document, int from, int to)
 {
-    const auto room
-        = [](const BorderLine &line) { return line.present() ? twipsToUnits(line.space + line.width) : 0.0; };
+    // A double border's width is that of each of its lines, with as much between them.
+    const auto room = [](const BorderLine &line) {
+        return line.present() ? twipsToUnits(line.space + line.width * (isDoubleBorder(line.kind) ? 3 : 1))
+                              : 0.0;
+    };
     QTextCursor cursor(&document);
     for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {

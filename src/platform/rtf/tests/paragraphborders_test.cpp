@@ -103,8 +103,9 @@ TEST(RtfParagraphBorders, WrittenBackAsRead)
                   "\\pard\\sb120\\sa60\\brdrt\\brdrdb\\brdrw30\\brsp80\\brdrcf1\\brdrbtw\\brdrdash Text\\par"
                   "\\pard Plain\\par"),
         document);
-    // The editor makes room for the top border, as word processors do; the file's spacing stays.
-    EXPECT_DOUBLE_EQ(blockWith(document, "Text").blockFormat().topMargin(), (120.0 + 80 + 30) / 15);
+    // The editor makes room for the top border (a double one: two lines and the gap between them),
+    // as word processors do; the file's spacing stays.
+    EXPECT_DOUBLE_EQ(blockWith(document, "Text").blockFormat().topMargin(), (120.0 + 80 + 3 * 30) / 15);
     const QByteArray written = rtf::write(document);
     EXPECT_TRUE(written.contains("\\sb120\\sa60\\")) << written.toStdString();
     EXPECT_TRUE(written.contains("\\brdrt\\brdrdb\\brdrw30\\brsp80\\brdrcf1\\brdrbtw\\brdrdash"))
