@@ -61,6 +61,7 @@ enum class Word {
     ListText,
     PnLevelBullet,
     PnLevelBody,
+    PnLevelContinue,
     PnLevel,
     PnDecimal,
     PnUpperRoman,
@@ -192,6 +193,7 @@ enum class Word {
     RowRight,
     NestingLevel,
     NestTableProps,
+    FrameWord, // a positioned frame's placement, size or wrapping
 };
 
 Word lookupWord(QByteArrayView name);

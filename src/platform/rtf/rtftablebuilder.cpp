@@ -45,6 +45,7 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
     CellDef &cell = row.pending;
     const auto side = [&](int index) {
         row.side = index;
+        row.sideWidth = 0;
         return true;
     };
     switch (word) {
@@ -85,7 +86,7 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
     case Word::BorderDouble:
         if (row.side >= 0) {
             qint16 &width = cell.borders[size_t(row.side)];
-            width = width > 0 ? width : qint16(kDefaultBorderTwips);
+            width = width > 0 ? width : row.sideWidth > 0 ? row.sideWidth : qint16(kDefaultBorderTwips);
             const quint8 bit = quint8(1u << row.side);
             cell.doubleSides
                 = word == Word::BorderDouble ? (cell.doubleSides | bit) : (cell.doubleSides & ~bit);
@@ -96,8 +97,12 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
             cell.borders[size_t(row.side)] = 0;
         return true;
     case Word::BorderWidth:
-        if (row.side >= 0 && cell.borders[size_t(row.side)] > 0 && hasParam)
-            cell.borders[size_t(row.side)] = qint16(std::clamp(param, 1, 255));
+        if (row.side >= 0 && hasParam) {
+            // Some writers name the width before the line style (\clbrdrb\brdrw5\brdrs).
+            const qint16 twips = qint16(std::clamp(param, 1, 255));
+            qint16 &width = cell.borders[size_t(row.side)];
+            (width > 0 ? width : row.sideWidth) = twips;
+        }
         return true;
     case Word::CellBackColor:
         cell.background = std::max(param, 0);

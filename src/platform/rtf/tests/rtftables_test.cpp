@@ -349,6 +349,19 @@ TEST(RtfTables, HairlineBordersAreSavedAsThinAsRead)
     EXPECT_TRUE(rtf::write(document).contains("\\clbrdrt\\brdrs\\brdrw45"));
 }
 
+TEST(RtfTables, ABorderWidthBeforeItsStyleCounts)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\clbrdrb\\brdrw5\\brdrs\\clbrdrr\\brdrw40\\brdrdb\\cellx2000"
+              "\\clbrdrt\\brdrw5\\brdrnone\\clbrdrb\\brdrs\\cellx4000\\pard\\intbl a\\cell b\\cell\\row}",
+        document);
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\clbrdrb\\brdrs\\brdrw5\\clbrdrr\\brdrdb\\brdrw40\\cellx2000"))
+        << written.constData();
+    // A width left from the side before does not carry over; no line stays no line.
+    EXPECT_TRUE(written.contains("\\clbrdrb\\brdrs\\brdrw15\\cellx4000")) << written.constData();
+}
+
 // Word pads whole rows (\trpadd*); a cell with no padding of its own takes the row's.
 TEST(RtfTables, RowPaddingGoesToCellsWithoutTheirOwn)
 {
