@@ -23,4 +23,8 @@ constexpr int kFrameProperty = QTextFormat::UserProperty + 0x60;
 constexpr int kPictureDataProperty = QTextFormat::UserProperty + 0x61;
 constexpr int kPictureWordsProperty = QTextFormat::UserProperty + 0x62;
 
+// Table cell: the height of the cell's row in twips (\trrh: positive at least, negative exactly),
+// which the editor does not show; written back so the row keeps its height.
+constexpr int kRowHeightProperty = QTextFormat::UserProperty + 0x63;
+
 } // namespace rtf

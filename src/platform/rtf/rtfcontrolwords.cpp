@@ -318,6 +318,7 @@ const Table &table()
         { "clpadfb", Word::CellPadUnitBottom },
         { "clpadfr", Word::CellPadUnitRight },
         { "trgaph", Word::RowGap },
+        { "trrh", Word::RowHeight },
         { "trleft", Word::RowLeft },
         { "trqc", Word::RowCenter },
         { "trqr", Word::RowRight },

@@ -194,6 +194,7 @@ enum class Word {
     NestingLevel,
     NestTableProps,
     FrameWord, // a positioned frame's placement, size or wrapping
+    RowHeight,
 };
 
 Word lookupWord(QByteArrayView name);

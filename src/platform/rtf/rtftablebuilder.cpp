@@ -1,5 +1,6 @@
 #include "rtftablebuilder.h"
 
+#include "keptproperties.h"
 #include "listproperties.h"
 #include "rtfdocumentbuilder.h"
 #include "rtfparser.h"
@@ -23,6 +24,14 @@ constexpr int kMaxRows = 1000;
 constexpr int kMaxMerges = 1000;
 constexpr int kMaxGapTwips = 1440;
 constexpr int kDefaultBorderTwips = 15;
+
+// The editor draws rows as high as their text; the height goes back out with the row.
+void keepRowHeight(QTextTableCell cell, int twips)
+{
+    QTextTableCellFormat format = cell.format().toTableCellFormat();
+    format.setProperty(kRowHeightProperty, twips);
+    cell.setFormat(format);
+}
 
 } // namespace
 
@@ -133,6 +142,9 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
         return true;
     case Word::RowGap:
         row.gap = std::clamp(param, 0, kMaxGapTwips);
+        return true;
+    case Word::RowHeight:
+        row.height = std::clamp(param, -kMaxTwips, kMaxTwips);
         return true;
     case Word::RowLeft:
         row.left = std::clamp(param, -kMaxTwips, kMaxTwips);
@@ -263,6 +275,8 @@ void TableBuilder::applyRow(Level &level, const RowDef &row)
             QTextTableCell tableCell = level.table->cellAt(level.row, i);
             tableCell.setFormat(cellFormat(cell));
         }
+        if (row.height != 0)
+            keepRowHeight(level.table->cellAt(level.row, i), row.height);
         // \clmgf starts a run of cells that the following \clmrg cells join.
         if (cell.merge && mergeStart >= 0) {
             if (i == count - 1 || !row.cells[size_t(i) + 1].merge)

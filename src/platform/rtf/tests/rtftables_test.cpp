@@ -349,6 +349,26 @@ TEST(RtfTables, HairlineBordersAreSavedAsThinAsRead)
     EXPECT_TRUE(rtf::write(document).contains("\\clbrdrt\\brdrs\\brdrw45"));
 }
 
+TEST(RtfTables, RowHeightsAreSavedAsRead)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\trrh2552\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row"
+              "\\trowd\\cellx2000\\cellx4000\\pard\\intbl c\\cell d\\cell\\row"
+              "\\trowd\\trrh-300\\cellx2000\\cellx4000\\pard\\intbl e\\cell f\\cell\\row}",
+        document);
+    const QByteArray written = rtf::write(document);
+    static const QRegularExpression height(QStringLiteral("\\\\trrh(-?\\d+)"));
+    QStringList heights;
+    for (const QByteArray &line : written.split('\n')) {
+        if (line.startsWith("\\trowd"))
+            heights << height.match(QString::fromLatin1(line)).captured(1);
+    }
+    EXPECT_EQ(heights, (QStringList { "2552", "", "-300" })) << written.constData();
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(rtf::write(back), written);
+}
+
 TEST(RtfTables, ABorderWidthBeforeItsStyleCounts)
 {
     QTextDocument document;
