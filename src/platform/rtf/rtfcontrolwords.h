@@ -64,6 +64,7 @@ enum class Word {
     ListText,
     PnLevelBullet,
     PnLevelBody,
+    PnLevelContinue,
     PnLevel,
     PnDecimal,
     PnUpperRoman,
@@ -206,6 +207,8 @@ enum class Word {
     RowRight,
     NestingLevel,
     NestTableProps,
+    FrameWord, // a positioned frame's placement, size or wrapping
+    RowHeight,
 };
 
 Word lookupWord(QByteArrayView name);

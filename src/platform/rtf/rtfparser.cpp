@@ -241,7 +241,12 @@ void Parser::controlSymbol(char symbol)
         m_starPending = true;
         return;
     }
-    if (s.destination != Destination::Normal)
+    // An escaped brace or backslash is text in a header and in a field's instruction too
+    // (SYMBOL 74 \\f "Wingdings").
+    const bool escaped = symbol == '\\' || symbol == '{' || symbol == '}';
+    const bool textDestination
+        = s.destination == Destination::FieldInstruction || s.destination == Destination::PageText;
+    if (s.destination != Destination::Normal && !(escaped && textDestination))
         return;
     switch (symbol) {
     case '\\':
@@ -331,11 +336,6 @@ void Parser::controlWord(const Token &token)
             s.destination = Destination::Skip;
         return;
     case Word::Picture:
-        if (s.destination == Destination::PageText) {
-            s.destination = Destination::Skip;
-            m_leftOut |= Pictures;
-            return;
-        }
         s.destination = Destination::Picture;
         m_picture = Picture();
         return;
@@ -417,7 +417,7 @@ void Parser::controlWord(const Token &token)
             appendChar(u' ');
         return;
     case Destination::Picture:
-        pictureWord(word, param);
+        pictureWord(word, token);
         return;
     case Destination::Pn:
         pnWord(word, param);
@@ -561,6 +561,9 @@ void Parser::controlWord(const Token &token)
     case Word::DefTab:
         if (param > 0)
             m_defaultTab = std::min(param, kMaxTwips);
+        break;
+    case Word::FrameWord:
+        frameWord(token);
         break;
     default:
         if (paragraphBorderWord(word,

@@ -97,6 +97,9 @@ struct ParaState {
     // The side the border words that follow describe: a BorderSide, kBoxSides for all four,
     // kLostBar or kLostWordBorder for borders not kept, -1 when they belong to a cell or a row.
     int borderSide = -1;
+    // A positioned frame's words as the file wrote them: the editor shows the paragraph in the
+    // flow, the save puts it back where the file placed it.
+    QByteArray frame;
 };
 
 constexpr int kBoxSides = kBorderSides;
@@ -182,6 +185,7 @@ private:
         int width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;
         QByteArray hex;
         QByteArray binary;
+        QByteArray words; // kind, sizes and scaling, for a picture kept as read
     };
 
     GroupState &state() { return m_stack.back(); }
@@ -200,17 +204,19 @@ private:
     void tabWord(Word word, int param);
     // For a border kind word, param is its borderKind.
     bool paragraphBorderWord(Word word, int param, bool hasParam);
+    void frameWord(const Token &token);
     void styleSheetWord(Word word, const Token &token);
     void finishStyleEntry();
     void applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth = 0);
     int codePageOf(const GroupState &s) const;
     void endField();
+    void appendSymbol(const QString &instruction);
     void beginNote();
     void endNote(quint8 kind);
     bool noteText(QByteArrayView &bytes);
     void appendBracket(char16_t c, quint8 note);
     void characterWord(Word word, int param, bool hasParam);
-    void pictureWord(Word word, int param);
+    void pictureWord(Word word, const Token &token);
     void pnWord(Word word, int param);
     // The list's marker text a destination of it holds, nullptr elsewhere.
     QString *markerText();
