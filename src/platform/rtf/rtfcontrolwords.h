@@ -58,9 +58,13 @@ enum class Word {
     Ud,
     Pn,
     PnText,
+    PnTextBefore,
+    PnTextAfter,
+    LevelText,
     ListText,
     PnLevelBullet,
     PnLevelBody,
+    PnLevelContinue,
     PnLevel,
     PnDecimal,
     PnUpperRoman,
@@ -175,6 +179,17 @@ enum class Word {
     BorderDouble,
     BorderNone,
     BorderWidth,
+    // paragraph borders: the kind and width words above follow their side words too
+    ParaBorderTop,
+    ParaBorderLeft,
+    ParaBorderBottom,
+    ParaBorderRight,
+    ParaBorderBetween,
+    ParaBorderBox,
+    BarBorder, // beside the paragraph, not kept
+    WordBorder, // around characters, not kept
+    BorderSpace,
+    BorderColor,
     CellBackColor,
     CellPatternColor,
     CellShading,
@@ -192,6 +207,8 @@ enum class Word {
     RowRight,
     NestingLevel,
     NestTableProps,
+    FrameWord, // a positioned frame's placement, size or wrapping
+    RowHeight,
 };
 
 Word lookupWord(QByteArrayView name);

@@ -5,6 +5,8 @@
 #include "rtfunits.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -63,10 +65,56 @@ QList<TabStop> layoutTabStops(const ParaState &p, int lineStart, bool inList)
     return stops;
 }
 
+// A bullet the editor's font has: not a symbol font's private character, nor a control.
+void setBullet(ListSpec &list, const QString &text)
+{
+    const QString bullet = text.trimmed();
+    if (bullet.size() == 1 && bullet.at(0) >= u'!'
+        && !(bullet.at(0) >= QChar(0xE000) && bullet.at(0) <= QChar(0xF8FF)))
+        list.bullet = bullet;
+}
+
+// \leveltext: its length, then the text with a character below 9 where a level's number stands.
+// A bullet level's text is the bullet; a number's text of its own level alone gives the text
+// before and after the number.
+void setMarker(ListSpec &list, const QString &levelText, bool bullet)
+{
+    if (levelText.isEmpty())
+        return;
+    const QString text = levelText.mid(1, levelText.at(0).unicode());
+    if (bullet) {
+        setBullet(list, text);
+        return;
+    }
+    const auto placeholder = [](QChar c) { return c.unicode() < 9; };
+    const qsizetype at = std::find_if(text.begin(), text.end(), placeholder) - text.begin();
+    if (at == text.size() || std::count_if(text.begin(), text.end(), placeholder) != 1
+        || text.at(at).unicode() != list.level)
+        return;
+    list.affixes = true;
+    list.prefix = text.left(at);
+    list.suffix = text.mid(at + 1);
+}
+
 QString nextImageName()
 {
     static std::atomic<quint64> counter { 0 };
     return QStringLiteral("rtfimage:/%1").arg(++counter);
+}
+
+// A light frame that stands for a picture the editor cannot draw.
+QImage placeholderImage()
+{
+    static const QImage image = [] {
+        QImage box(32, 32, QImage::Format_ARGB32);
+        box.fill(QColor(235, 235, 235));
+        for (int i = 0; i < 32; ++i) {
+            for (const QPoint p : { QPoint(i, 0), QPoint(i, 31), QPoint(0, i), QPoint(31, i) })
+                box.setPixelColor(p, QColor(160, 160, 160));
+        }
+        return box;
+    }();
+    return image;
 }
 
 } // namespace
@@ -147,8 +195,11 @@ void Parser::styleSheetWord(Word word, const Token &token)
     case Word::Plain:
         break;
     default:
-        if (entry.style.words.size() < 64)
-            entry.style.words.push_back({ word, token.param, token.hasParam });
+        if (entry.style.words.size() < 64) {
+            const bool kind = word == Word::BorderSingle || word == Word::BorderDouble;
+            entry.style.words.push_back(
+                { word, kind ? borderKind(token.data) : token.param, token.hasParam });
+        }
         entry.style.complete = entry.style.complete || word == Word::Ql || word == Word::Qr
             || word == Word::Qc || word == Word::Qj;
         break;
@@ -175,6 +226,8 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
     if (it->basedOn >= 0 && it->basedOn != index && !it->complete)
         applyStyle(styles, it->basedOn, withCharacters, depth + 1);
     for (const StyleWord &w : it->words) {
+        if (paragraphBorderWord(w.word, w.param, w.hasParam))
+            continue;
         paragraphWord(w.word, w.param, w.hasParam);
         tabWord(w.word, w.param);
         if (withCharacters)
@@ -213,11 +266,46 @@ void Parser::endField()
     if (m_contentCount != field.contentMark)
         return;
     const QStringList words = field.instruction.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() >= 2 && words[0].compare(QLatin1String("SYMBOL"), Qt::CaseInsensitive) == 0) {
+        appendSymbol(field.instruction);
+        return;
+    }
     if (words.size() < 3 || words[0].compare(QLatin1String("MACROBUTTON"), Qt::CaseInsensitive) != 0)
         return;
     const QString display = words.mid(2).join(u' ');
     for (const QChar c : display)
         appendChar(c.unicode());
+}
+
+// A SYMBOL field the file left without its result shows its character in the font and size it
+// names, as word processors show it: SYMBOL 74 \f "Wingdings" \s 12.
+void Parser::appendSymbol(const QString &instruction)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"re(^\s*SYMBOL\s+(\S+)(.*)$)re"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fontSwitch(QStringLiteral(R"re(\\f\s+(?:"([^"]*)"|(\S+)))re"));
+    static const QRegularExpression sizeSwitch(QStringLiteral(R"re(\\s\s+(\d+))re"));
+    const QRegularExpressionMatch match = pattern.match(instruction);
+    bool ok = false;
+    const int code = match.hasMatch() ? match.captured(1).toInt(&ok, 0) : 0;
+    if (!ok || code <= 0 || code > 0xFFFF)
+        return;
+    const QString switches = match.captured(2);
+    GroupState &s = state();
+    const CharState outer = s.chars;
+    if (const QRegularExpressionMatch font = fontSwitch.match(switches); font.hasMatch()) {
+        const QString name = font.captured(1).isEmpty() ? font.captured(2) : font.captured(1);
+        for (auto it = m_fonts.cbegin(); it != m_fonts.cend(); ++it) {
+            if (it->name.compare(name, Qt::CaseInsensitive) == 0) {
+                s.chars.font = it.key();
+                break;
+            }
+        }
+    }
+    if (const QRegularExpressionMatch size = sizeSwitch.match(switches); size.hasMatch())
+        s.chars.halfPoints = std::clamp(size.captured(1).toInt() * 2, 2, 3276);
+    appendUnicode(code);
+    s.chars = outer;
 }
 
 void Parser::beginNote()
@@ -274,11 +362,27 @@ QStringList Parser::leftOut() const
         parts << QStringLiteral("drawings");
     if (m_leftOut & Pictures)
         parts << QStringLiteral("pictures");
+    if (m_leftOut & WordBorders)
+        parts << QStringLiteral("borders around words");
+    if (m_leftOut & BarBorders)
+        parts << QStringLiteral("bars beside paragraphs");
     return parts;
 }
 
-void Parser::pictureWord(Word word, int param)
+void Parser::pictureWord(Word word, const Token &token)
 {
+    // What a picture the editor cannot draw needs to be written back as it was.
+    static const QSet<QByteArrayView> kept
+        = { "pngblip", "jpegblip", "wmetafile", "emfblip", "pmmetafile", "macpict", "dibitmap", "wbitmap",
+              "wbmbitspixel", "wbmplanes", "wbmwidthbytes", "picw", "pich", "picwgoal", "pichgoal",
+              "picscalex", "picscaley", "piccropl", "piccropr", "piccropt", "piccropb", "picbmp", "picbpp" };
+    if (kept.contains(token.data) && m_picture.words.size() < 256) {
+        m_picture.words += '\\';
+        m_picture.words += token.data;
+        if (token.hasParam)
+            m_picture.words += QByteArray::number(clampTwips(token.param));
+    }
+    const int param = token.param;
     switch (word) {
     case Word::PngBlip:
         m_picture.kind = 1;
@@ -319,6 +423,10 @@ void Parser::pnWord(Word word, int param)
         break;
     case Word::PnLevelBody:
         p.pnLevel = 1;
+        break;
+    case Word::PnLevelContinue:
+        // A paragraph that continues an item: no number of its own.
+        p.pnLevel = 0;
         break;
     case Word::PnLevel:
         p.pnLevel = std::clamp(param, 1, kMaxListLevels);
@@ -371,24 +479,37 @@ void Parser::finishPicture()
     Picture picture = std::move(m_picture);
     m_picture = Picture();
     const Destination outer = state().destination;
-    if (outer != Destination::Normal || state().chars.hidden)
+    // A header is not shown: its pictures are kept as read, for the save.
+    const bool inPageText = outer == Destination::PageText;
+    if ((outer != Destination::Normal && !inPageText) || state().chars.hidden)
         return;
     const QByteArray data = picture.binary.isEmpty() ? QByteArray::fromHex(picture.hex) : picture.binary;
     QImage image;
-    if (picture.kind == 0 || !image.loadFromData(data, picture.kind == 1 ? "PNG" : "JPEG")) {
+    const bool shown = picture.kind != 0 && image.loadFromData(data, picture.kind == 1 ? "PNG" : "JPEG");
+    if (data.isEmpty() || (!shown && (picture.goalWidth <= 0 || picture.goalHeight <= 0))) {
         m_leftOut |= Pictures;
         return;
     }
-    QTextDocument *document = m_cursor.document();
-    const QString name = nextImageName();
-    document->addResource(QTextDocument::ImageResource, QUrl(name), image);
-
     QTextImageFormat format;
-    format.setName(name);
     const qreal width = picture.goalWidth > 0 ? twipsToUnits(picture.goalWidth) : qreal(image.width());
     const qreal height = picture.goalHeight > 0 ? twipsToUnits(picture.goalHeight) : qreal(image.height());
     format.setWidth(width * picture.scaleX / 100);
     format.setHeight(height * picture.scaleY / 100);
+    if (!shown || inPageText) {
+        // A kind the editor cannot draw keeps its place as a box of its size; it goes back into
+        // the file as it came.
+        format.setProperty(kPictureDataProperty, data);
+        format.setProperty(kPictureWordsProperty, QString::fromLatin1(picture.words));
+    }
+    if (inPageText) {
+        flushBytes();
+        m_pageText.cursor.insertImage(format);
+        return;
+    }
+    QTextDocument *document = m_cursor.document();
+    const QString name = nextImageName();
+    document->addResource(QTextDocument::ImageResource, QUrl(name), shown ? image : placeholderImage());
+    format.setName(name);
 
     beforeContent();
     flushRun();
@@ -479,6 +600,9 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
     if (p.pageBreakBefore)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     setTabStops(f, layoutTabStops(p, lineStart, inList));
+    setParagraphBorders(f, p.borders);
+    if (!p.frame.isEmpty() && p.tableDepth == 0)
+        f.setProperty(kFrameProperty, QString::fromLatin1(p.frame));
     return f;
 }
 
@@ -494,6 +618,7 @@ std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
             format = levels->at(list.level).numberFormat;
             list.start = levels->at(list.level).start;
             list.numberAlignment = levels->at(list.level).alignment;
+            setMarker(list, levels->at(list.level).text, format == 23);
         }
         if (format == 255) // "no number": Word shows a plain paragraph
             return std::nullopt;
@@ -505,6 +630,13 @@ std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
         list.level = p.pnLevel - 1;
         list.style = p.pnStyle;
         list.start = p.pnStart;
+        if (p.pnStyle == QTextListFormat::ListDisc) {
+            setBullet(list, p.pnBefore);
+        } else if (!p.pnBefore.isEmpty() || !p.pnAfter.isEmpty()) {
+            list.affixes = true;
+            list.prefix = p.pnBefore;
+            list.suffix = p.pnAfter;
+        }
         list.key = (quint64(2) << 60) | (m_pnSequence << 8) | quint64(list.level);
         return list;
     }

@@ -1,4 +1,5 @@
 #include "keptproperties.h"
+#include "listproperties.h"
 #include "pagetexts.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
@@ -6,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <memory>
 
@@ -71,6 +73,13 @@ TEST(RtfPageTexts, HeadersAndFootersAreKeptAsideWithTheirFormats)
     const QTextDocument &footer = *footerPiece;
     EXPECT_EQ(formatAt(footer, "1").stringProperty(rtf::kFieldProperty), "PAGE");
     EXPECT_FALSE(formatAt(footer, "of").hasProperty(rtf::kFieldProperty));
+}
+
+TEST(RtfPageTexts, EscapedBracesAndBackslashesAreText)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\header Case \\{12\\} C:\\\\forms\\par}Body\\par}", document);
+    EXPECT_EQ(describe(rtf::pageTexts(document)).toStdString(), "header=Case {12} C:\\forms");
 }
 
 TEST(RtfPageTexts, WrittenBackAndReadTheSame)
@@ -168,6 +177,166 @@ TEST(RtfNotes, TextAroundANoteStaysInTheBody)
     cursor.deleteChar();
     rtf::read(rtf::write(document), back);
     EXPECT_EQ(back.toPlainText(), "Sold[As really is. typed after]");
+}
+
+// A list's marker text the editor cannot draw itself (its own bullet character, a ")" after the
+// number) stays with the list and goes back out as read.
+TEST(RtfListMarkers, KeptAsRead)
+{
+    struct Case {
+        const char *list = ""; // the list table's level, or a \pn group
+        const char *shown = ""; // Qt's prefix and suffix around "#", or the kept bullet
+        const char *written = ""; // in the saved \leveltext
+    };
+    const Case cases[] = {
+        { "{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00);}}", "#)", "\\'02\\'00);" },
+        { "{\\listlevel\\levelnfc0{\\leveltext\\'03(\\'00);}}", "(#)", "\\'03(\\'00);" },
+        { "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u9679 ;}}", "\u25CF", "\\'01\\u9679?;" },
+        // A symbol font's private bullet has no glyph in other fonts: the usual bullet stands in.
+        { "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}}", "", "\\'01\\u8226\\'95;" },
+        // A number with the numbers of the levels above it keeps Qt's own text.
+        { "{\\listlevel\\levelnfc0{\\leveltext\\'03\\'00.\\'01;}}", "#.", "\\'02\\'00.;" },
+        { "{\\*\\pn\\pnlvlbody\\pndec{\\pntxta)}}", "#)", "\\'02\\'00);" },
+        { "{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}", "\u00B7", "\\'01\\u183\\'b7;" },
+    };
+    for (const Case &c : cases) {
+        const QByteArray list = c.list;
+        const bool pn = list.contains("\\pn");
+        const QByteArray rtf = "{\\rtf1\\ansi\\uc1"
+            + (pn ? QByteArray()
+                  : "{\\*\\listtable{\\list" + list
+                        + "\\listid7}}"
+                          "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}")
+            + "\\pard" + (pn ? list : "\\ls1") + " Item\\par}";
+        QTextDocument document;
+        ASSERT_TRUE(rtf::read(rtf, document).ok);
+        const QTextList *items = document.begin().textList();
+        ASSERT_NE(items, nullptr) << c.list;
+        const QTextListFormat format = items->format();
+        const QString shown = format.hasProperty(rtf::kListBulletProperty)
+            ? format.stringProperty(rtf::kListBulletProperty)
+            : format.style() == QTextListFormat::ListDecimal ? format.numberPrefix() + "#"
+                + (format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : ".")
+                                                             : QString();
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.list;
+        const QByteArray written = rtf::write(document);
+        EXPECT_TRUE(written.contains(QByteArray("\\leveltext") + c.written)) << c.list << "\n"
+                                                                             << written.toStdString();
+    }
+}
+
+// The frame words of the paragraph holding needle, as kept for the save.
+QString frameOf(const QTextDocument &document, const QString &needle)
+{
+    const QTextCursor found = document.find(needle);
+    EXPECT_FALSE(found.isNull()) << needle.toStdString();
+    return found.block().blockFormat().stringProperty(rtf::kFrameProperty);
+}
+
+TEST(RtfFrames, APositionedParagraphIsShownInTheFlowAndSavedWhereItWas)
+{
+    const QByteArray source
+        = "{\\rtf1{\\pard\\pvpg\\phpg\\posx2160\\posy3600\\absw4320\\dxfrtext180 Boxed\\par "
+          "Still boxed\\par}\\pard Flowing\\par"
+          "\\trowd\\cellx3000\\pard\\intbl\\posx100 Cell\\cell\\row"
+          "\\pard\\posnegx-400\\absh-300\\wraparound Left of the margin\\par}";
+    QTextDocument document;
+    const rtf::ReadResult result = rtf::read(source, document);
+    EXPECT_TRUE(result.leftOut.isEmpty()) << result.leftOut.join(", ").toStdString();
+    EXPECT_EQ(frameOf(document, "Boxed"), "\\pvpg\\phpg\\posx2160\\posy3600\\absw4320\\dxfrtext180");
+    EXPECT_EQ(frameOf(document, "Still boxed"), frameOf(document, "Boxed")) << "one frame, two paragraphs";
+    EXPECT_EQ(frameOf(document, "Flowing"), "") << "\\pard ends the frame";
+    EXPECT_EQ(frameOf(document, "Cell"), "") << "a cell's paragraph stays in its cell";
+    EXPECT_EQ(frameOf(document, "Left of the margin"), "\\posnegx-400\\absh-300\\wraparound");
+
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\pard\\pvpg\\phpg\\posx2160\\posy3600\\absw4320\\dxfrtext180"))
+        << written.constData();
+    QTextDocument back;
+    rtf::read(written, back);
+    for (const char *text : { "Boxed", "Still boxed", "Flowing", "Cell", "Left of the margin" })
+        EXPECT_EQ(frameOf(back, text), frameOf(document, text)) << text;
+    EXPECT_EQ(rtf::write(back), written) << "a second save writes the same";
+}
+
+TEST(RtfFrames, OnlyControlWordsAreWrittenBack)
+{
+    // The property comes from the reader; anything else in it is not written as RTF.
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextBlockFormat format;
+    format.setProperty(rtf::kFrameProperty, QStringLiteral("\\posx100}{\\field evil"));
+    cursor.setBlockFormat(format);
+    cursor.insertText("Text");
+    const QByteArray written = rtf::write(document);
+    EXPECT_FALSE(written.contains("evil")) << written.constData();
+    EXPECT_FALSE(written.contains("posx")) << written.constData();
+}
+
+// The image format of the n-th picture of the document.
+QTextImageFormat pictureAt(const QTextDocument &document, int n)
+{
+    const QString text = document.toPlainText();
+    qsizetype at = -1;
+    for (int i = 0; i <= n; ++i)
+        at = text.indexOf(QChar::ObjectReplacementCharacter, at + 1);
+    EXPECT_GE(at, 0);
+    QTextCursor cursor(const_cast<QTextDocument *>(&document));
+    cursor.setPosition(int(at) + 1);
+    return cursor.charFormat().toImageFormat();
+}
+
+TEST(RtfPictures, AMetafileIsShownAsABoxOfItsSizeAndSavedAsRead)
+{
+    const QByteArray source
+        = "{\\rtf1 a{\\pict{\\*\\blipuid 00ff}\\wmetafile8\\picw80\\pich80\\picwgoal1200\\pichgoal600"
+          "\\picscalex50\\picscaley200\\bliptag7 0100090000}b"
+          "{\\pict\\emfblip\\picwgoal300\\pichgoal300 \\bin3 \x01}\x02}c}";
+    QTextDocument document;
+    const rtf::ReadResult result = rtf::read(source, document);
+    EXPECT_TRUE(result.leftOut.isEmpty()) << result.leftOut.join(", ").toStdString();
+    const QChar object = QChar::ObjectReplacementCharacter;
+    EXPECT_EQ(document.toPlainText(), QString("a") + object + "b" + object + "c");
+    const QTextImageFormat metafile = pictureAt(document, 0);
+    EXPECT_EQ(metafile.width(), 40); // 1200 twips at half
+    EXPECT_EQ(metafile.height(), 80); // 600 twips twice
+    EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl(metafile.name())).isNull());
+
+    const QByteArray written = rtf::write(document);
+    const QByteArray flat = written.simplified(); // hex data stands on lines of its own
+    EXPECT_TRUE(flat.contains("{\\pict\\wmetafile8\\picw80\\pich80\\picwgoal1200\\pichgoal600\\picscalex50\\p"
+                              "icscaley200 0100090000 }"))
+        << written.constData();
+    EXPECT_TRUE(flat.contains("{\\pict\\emfblip\\picwgoal300\\pichgoal300 017d02 }")) << written.constData();
+    EXPECT_FALSE(written.contains("00ff")) << "the picture's id is not its data";
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(rtf::write(back), written) << "a second save writes the same";
+}
+
+TEST(RtfPictures, AnUnknownPictureWithoutASizeIsLeftOutAndSaidSo)
+{
+    QTextDocument document;
+    const rtf::ReadResult result
+        = rtf::read("{\\rtf1 a{\\pict\\wmetafile8\\picw80\\pich80 0100}b}", document);
+    EXPECT_EQ(document.toPlainText(), "ab");
+    EXPECT_EQ(result.leftOut, QStringList { "pictures" });
+}
+
+TEST(RtfPictures, AHeadersPictureIsSavedWithTheHeader)
+{
+    QTextDocument document;
+    const rtf::ReadResult result
+        = rtf::read("{\\rtf1{\\headerf\\pard{\\*\\shppict{\\pict\\jpegblip\\picwgoal510\\pichgoal510 "
+                    "ffd8ff}}\\par Logo\\par}Body\\par}",
+            document);
+    EXPECT_TRUE(result.leftOut.isEmpty()) << result.leftOut.join(", ").toStdString();
+    EXPECT_EQ(describe(rtf::pageTexts(document)).toStdString(), "headerf=\uFFFC\nLogo");
+    const QByteArray written = rtf::write(document).simplified();
+    EXPECT_TRUE(written.contains("{\\headerf\\pard")) << written.constData();
+    EXPECT_TRUE(written.contains("{\\pict\\jpegblip\\picwgoal510\\pichgoal510 ffd8ff }"))
+        << written.constData();
+    EXPECT_LT(written.indexOf("ffd8ff"), written.indexOf("Body")) << written.constData();
 }
 
 } // namespace
