@@ -189,6 +189,9 @@ void Parser::popGroup()
         endField();
     if (m_noteDepth != 0 && m_stack.size() < m_noteDepth)
         endNote(closed.chars.note ? closed.chars.note : quint8(Footnote));
+    // A header ends with the group that opened it, whatever its inner groups were.
+    if (m_pageText.document && m_stack.size() < m_pageText.depth)
+        endPageText(closed);
     const Destination outer = state().destination;
     switch (closed.destination) {
     case Destination::FontTable:
@@ -205,10 +208,6 @@ void Parser::popGroup()
         // Text before the first paragraph that names a style is in Normal.
         if (outer == Destination::Normal)
             applyStyle(m_paragraphStyles, 0, true);
-        break;
-    case Destination::PageText:
-        if (outer != Destination::PageText)
-            endPageText(closed);
         break;
     case Destination::Pn:
         // The numbering a \pn group describes belongs to the paragraph around it.

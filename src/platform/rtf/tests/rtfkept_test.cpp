@@ -82,6 +82,17 @@ TEST(RtfPageTexts, EscapedBracesAndBackslashesAreText)
     EXPECT_EQ(describe(rtf::pageTexts(document)).toStdString(), "header=Case {12} C:\\forms");
 }
 
+// A group inside a header that is text of another destination (\upr's Unicode part): the header
+// ends with the group that opened it, not with the inner one.
+TEST(RtfPageTexts, AHeaderEndsWithTheGroupThatOpenedIt)
+{
+    QTextDocument document;
+    rtf::read(
+        "{\\rtf1 Body\\par{\\footerl left {\\upr E{\\*\\ud \\u8364 e}} more\\par}After\\par}", document);
+    EXPECT_EQ(document.toPlainText(), "Body\nAfter");
+    EXPECT_EQ(describe(rtf::pageTexts(document)).toStdString(), "footerl=left \u20AC more");
+}
+
 TEST(RtfPageTexts, WrittenBackAndReadTheSame)
 {
     QTextDocument document;
