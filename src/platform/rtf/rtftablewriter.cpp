@@ -71,6 +71,24 @@ void writePadding(RtfBuffer &out, const QTextTableCellFormat &format)
 
 } // namespace
 
+std::vector<int> rowCells(const QTextTable &table, int row)
+{
+    std::vector<int> columns;
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        if (cell.column() != column)
+            continue;
+        const bool room = cell.format().boolProperty(kFillerCellProperty) && cell.rowSpan() == 1
+            && cell.firstPosition() == cell.lastPosition();
+        if (!room)
+            columns.push_back(column);
+    }
+    // A row of nothing but room still needs a cell.
+    if (columns.empty())
+        columns.push_back(0);
+    return columns;
+}
+
 QByteArray rowDefinition(
     const QTextTable &table, int row, int textWidth, const std::function<int(const QColor &)> &colorIndex)
 {
@@ -81,8 +99,11 @@ QByteArray rowDefinition(
     out.controlWord("trowd");
     out.controlWord("trgaph", unitsToTwips(format.cellPadding()));
     const int left = format.intProperty(kTableLeftProperty);
-    if (left != 0)
-        out.controlWord("trleft", left);
+    const std::vector<int> cells = rowCells(table, row);
+    // A row that starts right of the table's first column starts there.
+    const int rowLeft = left + (cells.front() > 0 ? rights[size_t(cells.front()) - 1] : 0);
+    if (rowLeft != 0)
+        out.controlWord("trleft", rowLeft);
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignHCenter)
         out.controlWord("trqc");
@@ -91,10 +112,9 @@ QByteArray rowDefinition(
     // A table drawn with Qt's own frame border (the editor's and HTML tables) has it round every cell.
     const qreal tableBorder
         = format.borderStyle() == QTextFrameFormat::BorderStyle_None ? 0 : format.border();
-    for (int column = 0; column < columns; ++column) {
+    for (const int column : cells) {
+        // A cell spanning columns is written as one wide cell, as Word does.
         const QTextTableCell cell = table.cellAt(row, column);
-        if (cell.columnSpan() > 1)
-            out.controlWord(cell.column() == column ? "clmgf" : "clmrg");
         if (cell.rowSpan() > 1)
             out.controlWord(cell.row() == row ? "clvmgf" : "clvmrg");
         const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
@@ -125,7 +145,7 @@ QByteArray rowDefinition(
             out.controlWord("clshdng", 0);
         }
         writePadding(out, cellFormat);
-        out.controlWord("cellx", left + rights[size_t(column)]);
+        out.controlWord("cellx", left + rights[size_t(std::min(column + cell.columnSpan(), columns)) - 1]);
     }
     return QByteArray::fromStdString(out.data());
 }
