@@ -161,6 +161,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfTableGrid,
             "{\\rtf1\\trowd\\cellx1000\\pard\\intbl A\\cell\\row\\pard\\sect\\sbknone"
             "\\trowd\\cellx1000\\cellx2000\\pard\\intbl B\\cell C\\cell\\row}",
             "A" },
+        GridCase { "ParagraphStyleKeepsTheParagraphInItsTable",
+            "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\s0 A\\cell\\pard\\intbl\\itap2\\s0 "
+            "N\\nestcell"
+            "{\\*\\nesttableprops\\trowd\\cellx500\\nestrow}{\\nonesttables\\par}\\pard\\intbl\\s0 "
+            "B\\cell\\row}",
+            QString::fromUtf8("A|¶N¶B") },
         GridCase { "StrayRowEndsAddNoRows",
             "{\\rtf1\\trowd\\cellx1000\\pard\\intbl A\\cell\\row\\row\\row\\pard x\\par}", "A", "\nA\nx" },
         GridCase { "TextBeforeInTableBelongsInTheCell",
