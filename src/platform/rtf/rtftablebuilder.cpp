@@ -5,6 +5,7 @@
 #include "rtfparser.h"
 #include "rtfunits.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -256,8 +257,11 @@ void TableBuilder::applyRow(Level &level, const RowDef &row)
             }
         }
         if (cell.hasFormat()) {
+            // The cell's format is also its first paragraph mark's: a spacer row's tiny font stays.
             QTextTableCell tableCell = level.table->cellAt(level.row, i);
-            tableCell.setFormat(cellFormat(cell));
+            QTextTableCellFormat format = tableCell.format().toTableCellFormat();
+            format.merge(cellFormat(cell));
+            tableCell.setFormat(format);
         }
         // \clmgf starts a run of cells that the following \clmrg cells join.
         if (cell.merge && mergeStart >= 0) {
@@ -441,13 +445,19 @@ bool TableBuilder::layOutOnGrid(Level &level)
             const int through = content ? columns + cellEnd - 1 : span.end - 1;
             const QTextTableCell moved = table->cellAt(r, content ? columns + span.cell : span.first);
             const bool text = moved.firstPosition() != moved.lastPosition();
+            const QTextBlock block = moved.firstCursorPosition().block();
+            const QTextBlockFormat blockFormat = block.blockFormat();
             if (through > span.first) {
                 table->mergeCells(r, span.first, 1, through - span.first + 1);
-                // Qt puts a space between the empty cell merged into and the text that joins it.
+                // Qt puts a space between the empty cell merged into and the text that joins it,
+                // and an empty cell joins with none of its paragraph's formats (a tiny font sets
+                // the height of a spacer row).
                 QTextCursor first = table->cellAt(r, span.first).firstCursorPosition();
                 first.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
                 if (text && first.selectedText() == QLatin1String(" "))
                     first.removeSelectedText();
+                first.clearSelection();
+                first.setBlockFormat(blockFormat);
             }
             if (through >= span.end)
                 table->splitCell(r, span.first, 1, span.end - span.first);

@@ -383,6 +383,24 @@ TEST(RtfTables, RowsKeepTheirOwnCellEdgesThroughTheSave)
     EXPECT_EQ(rtf::write(second), written);
 }
 
+// A spacer row is an empty cell in a tiny font: the cell's own format and the move onto the
+// table's columns keep its paragraph's formats, or the row grows to a full line.
+TEST(RtfTables, CellParagraphFormatsSurviveTheCellFormatAndColumns)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\clpadt108\\clpadft3\\cellx6000\\pard\\intbl\\fs4\\cell\\row"
+              "\\trowd\\cellx1000\\cellx6000\\pard\\intbl\\plain\\qc A\\cell\\pard\\intbl B\\cell\\row}",
+        document);
+    const QTextTable *table = tableIn(document.rootFrame());
+    ASSERT_TRUE(table);
+    ASSERT_EQ(firstGrid(document), "|< / A|B");
+    EXPECT_DOUBLE_EQ(table->cellAt(0, 0).firstCursorPosition().blockCharFormat().fontPointSize(), 2);
+    EXPECT_EQ(table->cellAt(1, 0).firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+        Qt::AlignHCenter);
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\fs4\\cell")) << written.constData();
+}
+
 // Word's grid lines are half a point (\brdrw10): shown a pixel wide, they are saved as thin as read,
 // or every row grows a quarter point in LibreOffice and Word.
 TEST(RtfTables, HairlineBordersAreSavedAsThinAsRead)
