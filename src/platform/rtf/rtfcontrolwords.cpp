@@ -279,6 +279,7 @@ const Table &table()
         { "clpadfr", Word::CellPadUnitRight },
         { "trgaph", Word::RowGap },
         { "trleft", Word::RowLeft },
+        { "trrh", Word::RowHeight },
         { "trqc", Word::RowCenter },
         { "trqr", Word::RowRight },
         { "itap", Word::NestingLevel },

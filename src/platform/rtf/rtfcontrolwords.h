@@ -188,6 +188,7 @@ enum class Word {
     CellPadUnitRight,
     RowGap,
     RowLeft,
+    RowHeight,
     RowCenter,
     RowRight,
     NestingLevel,

@@ -130,6 +130,9 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
     case Word::RowGap:
         row.gap = std::clamp(param, 0, kMaxGapTwips);
         return true;
+    case Word::RowHeight:
+        row.height = std::clamp(param, -kMaxTwips, kMaxTwips);
+        return true;
     case Word::RowLeft:
         row.left = std::clamp(param, -kMaxTwips, kMaxTwips);
         return true;
@@ -256,11 +259,13 @@ void TableBuilder::applyRow(Level &level, const RowDef &row)
                 cell.paddingUnit[side] = 3;
             }
         }
-        if (cell.hasFormat()) {
+        if (cell.hasFormat() || row.height != 0) {
             // The cell's format is also its first paragraph mark's: a spacer row's tiny font stays.
             QTextTableCell tableCell = level.table->cellAt(level.row, i);
             QTextTableCellFormat format = tableCell.format().toTableCellFormat();
             format.merge(cellFormat(cell));
+            if (row.height != 0)
+                format.setProperty(kRowHeightProperty, row.height);
             tableCell.setFormat(format);
         }
         // \clmgf starts a run of cells that the following \clmrg cells join.

@@ -68,6 +68,7 @@ private:
         int side = -1; // the side the border words describe
         int gap = -1;
         int left = 0; // \trleft: where the first cell starts
+        int height = 0; // \trrh
         std::array<qint16, 4> padding { -1, -1, -1, -1 }; // \trpadd*: for cells without their own
         Qt::Alignment alignment = Qt::AlignLeft;
     };

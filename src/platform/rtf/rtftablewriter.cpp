@@ -104,6 +104,14 @@ QByteArray rowDefinition(
     const int rowLeft = left + (cells.front() > 0 ? rights[size_t(cells.front()) - 1] : 0);
     if (rowLeft != 0)
         out.controlWord("trleft", rowLeft);
+    for (const int column : cells) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        const int height = cell.format().intProperty(kRowHeightProperty);
+        if (cell.row() == row && height != 0) {
+            out.controlWord("trrh", height);
+            break;
+        }
+    }
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignHCenter)
         out.controlWord("trqc");

@@ -337,7 +337,7 @@ TEST(RtfTables, WrittenTablesReadBackTheSame)
 }
 
 // Word starts its tables a cell padding left of the margin; losing \trleft moves every cell's text.
-TEST(RtfTables, RowStartIsKeptThroughTheSave)
+TEST(RtfTables, RowStartAndHeightAreKeptThroughTheSave)
 {
     struct Case {
         const char *name = "";
@@ -349,6 +349,10 @@ TEST(RtfTables, RowStartIsKeptThroughTheSave)
             "\\trleft-108\\cellx4320\\cellx8640" },
         { "Indented", "\\trowd\\trleft720\\cellx2880", "\\trleft720\\cellx2880" },
         { "AtTheMargin", "\\trowd\\cellx2880", "\\cellx2880" },
+        // Qt sizes rows by their text; the save keeps a row's set height (exact when negative).
+        { "AtLeastThisTall", "\\trowd\\trrh567\\cellx2880", "\\trrh567\\cellx2880" },
+        { "ExactlyThisTall", "\\trowd\\trleft-108\\trrh-400\\clbrdrt\\brdrs\\cellx2880",
+            "\\trleft-108\\trrh-400\\clbrdrt" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
