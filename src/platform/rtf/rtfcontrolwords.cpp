@@ -280,6 +280,7 @@ const Table &table()
         { "trgaph", Word::RowGap },
         { "trleft", Word::RowLeft },
         { "trrh", Word::RowHeight },
+        { "chpgn", Word::PageNumber },
         { "trqc", Word::RowCenter },
         { "trqr", Word::RowRight },
         { "itap", Word::NestingLevel },

@@ -189,6 +189,7 @@ enum class Word {
     RowGap,
     RowLeft,
     RowHeight,
+    PageNumber,
     RowCenter,
     RowRight,
     NestingLevel,

@@ -1,3 +1,4 @@
+#include "keptproperties.h"
 #include "rtfparser.h"
 
 #include <QTextBlock>
@@ -298,6 +299,14 @@ bool Parser::pageTextWord(Word word)
     case Word::NestCell:
         appendChar(u'\t');
         return true;
+    case Word::PageNumber: {
+        // The current page's number, kept as the page number field it stands for.
+        flushBytes();
+        QTextCharFormat format = charFormat(state().chars);
+        format.setProperty(kFieldProperty, QStringLiteral("PAGE"));
+        m_pageText.cursor.insertText(QStringLiteral("1"), format);
+        return true;
+    }
     default:
         return false;
     }
