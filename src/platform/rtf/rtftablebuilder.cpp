@@ -431,8 +431,9 @@ bool TableBuilder::layOutOnGrid(Level &level)
                 && span.first == span.cell;
         operations += 2 * int(out.size());
     }
-    // Each merge and split rebuilds the table's cell grid.
-    if (lined || operations > 8 * kMaxMerges)
+    // Each merge and split rebuilds the table's cell grid: a 300-row table laid out anew takes half a
+    // second; past this a long table keeps the widths of its widest row.
+    if (lined || operations > 4 * kMaxMerges)
         return false;
 
     // The read cells move behind the new columns and are merged back into them, spanning as their
