@@ -14,4 +14,17 @@ enum NoteKind : int { Footnote = 1, Endnote = 2 };
 // field's instruction.
 constexpr int kFieldProperty = QTextFormat::UserProperty + 0x56;
 
+// Block: the paragraph stands in a positioned frame; the value is the frame's RTF words
+// (\posx, \absw, \pvpg ...), written back as read since the editor shows the text in the flow.
+constexpr int kFrameProperty = QTextFormat::UserProperty + 0x60;
+
+// Image: a picture the editor cannot draw (a Windows metafile ...), shown as a box of its size.
+// Its data and its picture words (kind, sizes, scaling) are written back as read.
+constexpr int kPictureDataProperty = QTextFormat::UserProperty + 0x61;
+constexpr int kPictureWordsProperty = QTextFormat::UserProperty + 0x62;
+
+// Table cell: the height of the cell's row in twips (\trrh: positive at least, negative exactly),
+// which the editor does not show; written back so the row keeps its height.
+constexpr int kRowHeightProperty = QTextFormat::UserProperty + 0x63;
+
 } // namespace rtf

@@ -31,8 +31,4 @@ constexpr int kCellBorderTwipsProperty = QTextFormat::UserProperty + 0x56;
 // table's other rows; the row has no such cell, so an empty one is not saved.
 constexpr int kFillerCellProperty = QTextFormat::UserProperty + 0x58;
 
-// Table cell: its row's height in twips (\trrh: at least this tall, or exactly when negative).
-// The editor sizes rows by their text; the save keeps the height.
-constexpr int kRowHeightProperty = QTextFormat::UserProperty + 0x59;
-
 } // namespace rtf

@@ -61,6 +61,7 @@ enum class Word {
     ListText,
     PnLevelBullet,
     PnLevelBody,
+    PnLevelContinue,
     PnLevel,
     PnDecimal,
     PnUpperRoman,
@@ -188,12 +189,13 @@ enum class Word {
     CellPadUnitRight,
     RowGap,
     RowLeft,
-    RowHeight,
     PageNumber,
     RowCenter,
     RowRight,
     NestingLevel,
     NestTableProps,
+    FrameWord, // a positioned frame's placement, size or wrapping
+    RowHeight,
 };
 
 Word lookupWord(QByteArrayView name);

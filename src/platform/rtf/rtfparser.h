@@ -88,6 +88,9 @@ struct ParaState {
     QList<TabStop> tabs;
     QTextOption::TabType pendingTabType = QTextOption::LeftTab;
     TabLeader pendingLeader = TabLeader::None;
+    // A positioned frame's words as the file wrote them: the editor shows the paragraph in the
+    // flow, the save puts it back where the file placed it.
+    QByteArray frame;
 };
 
 struct GroupState {
@@ -161,6 +164,7 @@ private:
         int width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;
         QByteArray hex;
         QByteArray binary;
+        QByteArray words; // kind, sizes and scaling, for a picture kept as read
     };
 
     GroupState &state() { return m_stack.back(); }
@@ -177,17 +181,19 @@ private:
     void tableWord(Word word, const Token &token);
     void paragraphWord(Word word, int param, bool hasParam);
     void tabWord(Word word, int param);
+    void frameWord(const Token &token);
     void styleSheetWord(Word word, const Token &token);
     void finishStyleEntry();
     void applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth = 0);
     int codePageOf(const GroupState &s) const;
     void endField();
+    void appendSymbol(const QString &instruction);
     void beginNote();
     void endNote(quint8 kind);
     bool noteText(QByteArrayView &bytes);
     void appendBracket(char16_t c, quint8 note);
     void characterWord(Word word, int param, bool hasParam);
-    void pictureWord(Word word, int param);
+    void pictureWord(Word word, const Token &token);
     void pnWord(Word word, int param);
     void beginPageText(QByteArrayView kind);
     bool pageTextWord(Word word);

@@ -1,5 +1,6 @@
 #include "rtftablewriter.h"
 
+#include "keptproperties.h"
 #include "listproperties.h"
 #include "rtfbuffer.h"
 #include "rtfunits.h"
@@ -69,6 +70,17 @@ void writePadding(RtfBuffer &out, const QTextTableCellFormat &format)
     }
 }
 
+// The height the row was read with, from a cell that starts in it (not the room beside a short row).
+int rowHeight(const QTextTable &table, int row)
+{
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        if (cell.row() == row && cell.format().hasProperty(kRowHeightProperty))
+            return cell.format().intProperty(kRowHeightProperty);
+    }
+    return 0;
+}
+
 } // namespace
 
 std::vector<int> rowCells(const QTextTable &table, int row)
@@ -104,19 +116,13 @@ QByteArray rowDefinition(
     const int rowLeft = left + (cells.front() > 0 ? rights[size_t(cells.front()) - 1] : 0);
     if (rowLeft != 0)
         out.controlWord("trleft", rowLeft);
-    for (const int column : cells) {
-        const QTextTableCell cell = table.cellAt(row, column);
-        const int height = cell.format().intProperty(kRowHeightProperty);
-        if (cell.row() == row && height != 0) {
-            out.controlWord("trrh", height);
-            break;
-        }
-    }
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignHCenter)
         out.controlWord("trqc");
     else if (alignment & Qt::AlignRight)
         out.controlWord("trqr");
+    if (const int height = rowHeight(table, row))
+        out.controlWord("trrh", height);
     // A table drawn with Qt's own frame border (the editor's and HTML tables) has it round every cell.
     const qreal tableBorder
         = format.borderStyle() == QTextFrameFormat::BorderStyle_None ? 0 : format.border();

@@ -320,6 +320,7 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
         out.controlWord("ls", listIndex(list));
         out.controlWord("ilvl", listLevels(list->format()) - 1);
     }
+    writeFrame(out, format);
 
     Paragraph entry;
     entry.prefix = QByteArray::fromStdString(out.data());
@@ -358,6 +359,8 @@ QImage resourceImage(const QVariant &resource)
 // letterhead or seal. Pictures the document cannot produce are left out.
 void DocumentWriter::writePicture(const QTextImageFormat &format)
 {
+    if (writeKeptPicture(m_body, format))
+        return;
     const QImage image
         = resourceImage(m_document.resource(QTextDocument::ImageResource, QUrl(format.name())));
     if (image.isNull())

@@ -337,7 +337,7 @@ TEST(RtfTables, WrittenTablesReadBackTheSame)
 }
 
 // Word starts its tables a cell padding left of the margin; losing \trleft moves every cell's text.
-TEST(RtfTables, RowStartAndHeightAreKeptThroughTheSave)
+TEST(RtfTables, RowStartIsKeptThroughTheSave)
 {
     struct Case {
         const char *name = "";
@@ -349,10 +349,6 @@ TEST(RtfTables, RowStartAndHeightAreKeptThroughTheSave)
             "\\trleft-108\\cellx4320\\cellx8640" },
         { "Indented", "\\trowd\\trleft720\\cellx2880", "\\trleft720\\cellx2880" },
         { "AtTheMargin", "\\trowd\\cellx2880", "\\cellx2880" },
-        // Qt sizes rows by their text; the save keeps a row's set height (exact when negative).
-        { "AtLeastThisTall", "\\trowd\\trrh567\\cellx2880", "\\trrh567\\cellx2880" },
-        { "ExactlyThisTall", "\\trowd\\trleft-108\\trrh-400\\clbrdrt\\brdrs\\cellx2880",
-            "\\trleft-108\\trrh-400\\clbrdrt" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -371,12 +367,12 @@ TEST(RtfTables, RowsKeepTheirOwnCellEdgesThroughTheSave)
     QTextDocument first;
     rtf::read("{\\rtf1\\trowd\\cellx2000\\cellx6000\\pard\\intbl Alpha\\cell Beta\\cell\\row"
               "\\trowd\\cellx4000\\cellx6000\\pard\\intbl Gamma\\cell Delta\\cell\\row"
-              "\\trowd\\trleft1000\\clbrdrb\\brdrs\\brdrw30\\cellx3000\\pard\\intbl Eps\\cell\\row}",
+              "\\trowd\\trleft1000\\trrh400\\clbrdrb\\brdrs\\brdrw30\\cellx3000\\pard\\intbl Eps\\cell\\row}",
         first);
     const QByteArray written = rtf::write(first);
     for (const char *row :
         { "\\trowd\\trgaph0\\cellx2000\\cellx6000", "\\trowd\\trgaph0\\cellx4000\\cellx6000",
-            "\\trowd\\trgaph0\\trleft1000\\clbrdrb\\brdrs\\brdrw30\\cellx3000" }) {
+            "\\trowd\\trgaph0\\trleft1000\\trrh400\\clbrdrb\\brdrs\\brdrw30\\cellx3000" }) {
         EXPECT_TRUE(written.contains(row)) << row << "\n" << written.constData();
     }
     EXPECT_FALSE(written.contains("\\clmgf")) << written.constData();
@@ -426,6 +422,39 @@ TEST(RtfTables, HairlineBordersAreSavedAsThinAsRead)
     wider.setTopBorder(3);
     cell.setFormat(wider);
     EXPECT_TRUE(rtf::write(document).contains("\\clbrdrt\\brdrs\\brdrw45"));
+}
+
+TEST(RtfTables, RowHeightsAreSavedAsRead)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\trrh2552\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row"
+              "\\trowd\\cellx2000\\cellx4000\\pard\\intbl c\\cell d\\cell\\row"
+              "\\trowd\\trrh-300\\cellx2000\\cellx4000\\pard\\intbl e\\cell f\\cell\\row}",
+        document);
+    const QByteArray written = rtf::write(document);
+    static const QRegularExpression height(QStringLiteral("\\\\trrh(-?\\d+)"));
+    QStringList heights;
+    for (const QByteArray &line : written.split('\n')) {
+        if (line.startsWith("\\trowd"))
+            heights << height.match(QString::fromLatin1(line)).captured(1);
+    }
+    EXPECT_EQ(heights, (QStringList { "2552", "", "-300" })) << written.constData();
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(rtf::write(back), written);
+}
+
+TEST(RtfTables, ABorderWidthBeforeItsStyleCounts)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\clbrdrb\\brdrw5\\brdrs\\clbrdrr\\brdrw40\\brdrdb\\cellx2000"
+              "\\clbrdrt\\brdrw5\\brdrnone\\clbrdrb\\brdrs\\cellx4000\\pard\\intbl a\\cell b\\cell\\row}",
+        document);
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\clbrdrb\\brdrs\\brdrw5\\clbrdrr\\brdrdb\\brdrw40\\cellx2000"))
+        << written.constData();
+    // A width left from the side before does not carry over; no line stays no line.
+    EXPECT_TRUE(written.contains("\\clbrdrb\\brdrs\\brdrw15\\cellx4000")) << written.constData();
 }
 
 // Word pads whole rows (\trpadd*); a cell with no padding of its own takes the row's.
