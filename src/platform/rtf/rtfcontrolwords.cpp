@@ -334,6 +334,7 @@ const Table &table()
         { "trgaph", Word::RowGap },
         { "trrh", Word::RowHeight },
         { "trleft", Word::RowLeft },
+        { "chpgn", Word::PageNumber },
         { "trqc", Word::RowCenter },
         { "trqr", Word::RowRight },
         { "itap", Word::NestingLevel },

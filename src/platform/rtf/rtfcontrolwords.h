@@ -203,6 +203,7 @@ enum class Word {
     CellPadUnitRight,
     RowGap,
     RowLeft,
+    PageNumber,
     RowCenter,
     RowRight,
     NestingLevel,

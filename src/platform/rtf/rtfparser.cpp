@@ -541,10 +541,11 @@ void Parser::controlWord(const Token &token)
         m_defaultFont = param;
         break;
     case Word::ParagraphStyle: {
-        // A paragraph style sets the whole paragraph format; only the list it is in stays.
+        // A paragraph style sets the whole paragraph format; only the list and table it is in stay.
         ParaState &p = s.para;
         const ParaState list = p;
         p = ParaState();
+        p.tableDepth = list.tableDepth;
         p.listOverride = list.listOverride;
         p.listLevel = list.listLevel;
         p.pnLevel = list.pnLevel;

@@ -254,7 +254,13 @@ void Parser::endField()
     if (field.pageTextStart >= 0) {
         QTextCursor &cursor = m_pageText.cursor;
         const QString instruction = field.instruction.simplified();
-        if (cursor.isNull() || instruction.isEmpty() || cursor.position() <= field.pageTextStart)
+        if (cursor.isNull() || instruction.isEmpty())
+            return;
+        // A page count or number written without its result still shows one.
+        const QString name = instruction.section(u' ', 0, 0).toUpper();
+        if (cursor.position() <= field.pageTextStart && (name == u"PAGE" || name == u"NUMPAGES"))
+            cursor.insertText(QStringLiteral("1"), charFormat(state().chars));
+        if (cursor.position() <= field.pageTextStart)
             return;
         cursor.setPosition(field.pageTextStart, QTextCursor::KeepAnchor);
         QTextCharFormat format;

@@ -1,3 +1,4 @@
+#include "keptproperties.h"
 #include "rtfparser.h"
 
 #include <QTextBlock>
@@ -102,6 +103,10 @@ void Parser::beforeContent()
 // the cursor moves into or out of a table.
 void Parser::enterTables(int depth)
 {
+    // A row is not left before its \row: a \pard in a cell's paragraph does not end the paragraph,
+    // and text after a \cell goes to the next cell, with or without \intbl.
+    if (depth < m_tables.depth() && m_tables.rowOpen())
+        depth = m_tables.depth();
     // A footnote's text stays where its mark is, in the cell the mark is in.
     if (m_noteDepth != 0 || m_tables.ready(depth))
         return;
@@ -271,6 +276,9 @@ void Parser::breakPage()
     flushRun();
     if (m_builder.paragraphHasContent())
         endParagraph();
+    // A break after a table's last row ends the table; the next row starts another.
+    if (m_tables.depth() > 0 && !m_tables.rowOpen())
+        enterTables(0);
     m_builder.breakPageBeforeNext();
 }
 
@@ -316,6 +324,14 @@ bool Parser::pageTextWord(Word word)
     case Word::NestCell:
         appendChar(u'\t');
         return true;
+    case Word::PageNumber: {
+        // The current page's number, kept as the page number field it stands for.
+        flushBytes();
+        QTextCharFormat format = charFormat(state().chars);
+        format.setProperty(kFieldProperty, QStringLiteral("PAGE"));
+        m_pageText.cursor.insertText(QStringLiteral("1"), format);
+        return true;
+    }
     default:
         return false;
     }

@@ -572,11 +572,11 @@ void DocumentWriter::writeTable(const QTextTable &table, int depth)
             m_body.raw(definition, true);
             m_body.newLine();
         }
-        for (int column = 0; column < table.columns(); ++column) {
+        for (const int column : rowCells(table, row)) {
             const QTextTableCell cell = table.cellAt(row, column);
             QTextBlock previous;
-            // A cell that a merged one covers is written empty; its \clmrg or \clvmrg joins it.
-            if (cell.row() == row && cell.column() == column)
+            // A cell that a merged one above covers is written empty; its \clvmrg joins it.
+            if (cell.row() == row)
                 writeFlow(cell.begin(), depth, previous);
             writeCellEnd(previous, depth);
             m_body.newLine();

@@ -75,6 +75,21 @@ TEST(RtfPageTexts, HeadersAndFootersAreKeptAsideWithTheirFormats)
     EXPECT_FALSE(formatAt(footer, "of").hasProperty(rtf::kFieldProperty));
 }
 
+// \chpgn and a page count written without its result still show a number, kept as their field.
+TEST(RtfPageTexts, PageNumbersWithoutResultsShowOne)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\footer Page \\chpgn  of {\\field{\\*\\fldinst {NUMPAGES }}}\\par}\\pard Body\\par}",
+        document);
+    const QList<rtf::PageText> texts = rtf::pageTexts(document);
+    ASSERT_EQ(describe(texts).toStdString(), "footer=Page 1 of 1");
+    const auto footer = pieceOf(texts[0]);
+    QStringList fields;
+    for (QTextCursor found = footer->find("1"); !found.isNull(); found = footer->find("1", found))
+        fields << found.charFormat().stringProperty(rtf::kFieldProperty);
+    EXPECT_EQ(fields, (QStringList { "PAGE", "NUMPAGES" }));
+}
+
 TEST(RtfPageTexts, EscapedBracesAndBackslashesAreText)
 {
     QTextDocument document;
