@@ -467,10 +467,13 @@ void Parser::controlWord(const Token &token)
         // A section starts on a new page unless the next one says otherwise (\sbknone), as in
         // Word and LibreOffice; the editor keeps the break, not the section.
         flushRun();
+        m_firstSection = false;
         m_sectionBreak = !m_builder.pageBreakPending();
         breakPage();
         break;
     case Word::SectionContinuous:
+        if (m_firstSection)
+            m_pageTextPlacement.runsOn = true;
         if (std::exchange(m_sectionBreak, false))
             m_builder.cancelPageBreakBeforeNext();
         break;

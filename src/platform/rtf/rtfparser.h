@@ -259,6 +259,7 @@ private:
     int m_lastStyle = -1;
     bool m_lastContextual = false;
     bool m_sectionBreak = false; // a \sect whose page break a following \sbknone may take back
+    bool m_firstSection = true;
 
     unsigned m_leftOut = 0;
     qsizetype m_contentCount = 0;

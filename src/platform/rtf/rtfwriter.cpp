@@ -470,6 +470,8 @@ void DocumentWriter::writePageTexts()
     // Which headers show is the file's own choice: a right page's header of a file without facing
     // pages stays unshown, as in the word processor that wrote it.
     const PageTextPlacement placement = pageTextPlacement(m_document);
+    if (placement.runsOn)
+        m_body.controlWord("sbknone");
     if (placement.titlePage)
         m_body.controlWord("titlepg");
     if (placement.facingPages)

@@ -134,6 +134,30 @@ TEST(RtfWriter, PageBreakFollowsTheParBeforeTheBlock)
     EXPECT_EQ(rtf.count("\\par"), 3 + rtf.count("\\pard"));
 }
 
+TEST(RtfWriter, AFirstSectionThatRunsOnStaysSo)
+{
+    // LibreOffice starts the page after a \page lower in a section that runs on: the save must keep
+    // the first section's kind, and only the first's (later sections are not kept).
+    struct Case {
+        const char *rtf = "";
+        bool runsOn = false;
+    };
+    const Case cases[] = {
+        { "{\\rtf1\\sectd\\sbknone one\\par\\page two\\par}", true },
+        { "{\\rtf1\\sectd\\sbkcol one\\par two\\par}", true },
+        { "{\\rtf1\\sectd one\\par\\page two\\par}", false },
+        { "{\\rtf1 one\\sect\\sectd\\sbknone two\\par}", false },
+    };
+    for (const Case &c : cases) {
+        QTextDocument document;
+        rtf::read(c.rtf, document);
+        const QByteArray written = rtf::write(document);
+        EXPECT_EQ(written.contains("\\sbknone"), c.runsOn) << c.rtf << "\n" << written.constData();
+        QTextDocument back;
+        rtf::read(written, back);
+        EXPECT_EQ(rtf::write(back), written) << c.rtf;
+    }
+}
 TEST(RtfWriter, WritesTheParagraphsTabStopsWithTheirKinds)
 {
     QTextDocument document;
