@@ -306,6 +306,8 @@ void Parser::controlWord(const Token &token)
     case Word::ShapePicture:
         if (s.destination == Destination::DropText)
             s.destination = textDestination();
+        if (word == Word::FieldResult && s.destination == Destination::Normal && !m_fields.empty())
+            beginFieldResult();
         return;
     case Word::FieldInstruction:
         s.destination = m_fields.empty() ? Destination::Skip : Destination::FieldInstruction;

@@ -181,6 +181,7 @@ private:
     void finishStyleEntry();
     void applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth = 0);
     int codePageOf(const GroupState &s) const;
+    void beginFieldResult();
     void endField();
     void beginNote();
     void endNote(quint8 kind);
@@ -264,6 +265,7 @@ private:
     unsigned m_leftOut = 0;
     qsizetype m_contentCount = 0;
     std::vector<Field> m_fields;
+    int m_indexEnd = -1; // where the last table of contents ended in the document
     // A footnote's text stands in brackets in place of its mark, its paragraphs run together.
     size_t m_noteDepth = 0;
     bool m_noteFresh = false;

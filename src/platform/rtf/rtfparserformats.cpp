@@ -193,10 +193,34 @@ int Parser::codePageOf(const GroupState &s) const
 }
 
 // A MACROBUTTON field shows its display text, the rest of its instruction, where Word shows it.
+namespace {
+bool isIndex(const QString &instruction)
+{
+    const QString trimmed = instruction.trimmed();
+    return trimmed.startsWith(QLatin1String("TOC"), Qt::CaseInsensitive)
+        && (trimmed.size() == 3 || trimmed[3].isSpace());
+}
+} // namespace
+
+// LibreOffice lays out a table of contents as a section of whole paragraphs: text before it in
+// its paragraph goes in a paragraph of its own, and an empty one parts it from a table just ended.
+void Parser::beginFieldResult()
+{
+    if (m_noteDepth != 0 || state().para.tableDepth > 0 || !isIndex(m_fields.back().instruction))
+        return;
+    flushRun();
+    if (m_builder.paragraphHasContent() || m_cursor.position() == m_indexEnd)
+        endParagraph();
+}
+
 void Parser::endField()
 {
     const Field field = std::move(m_fields.back());
     m_fields.pop_back();
+    if (field.pageTextStart < 0 && m_noteDepth == 0 && isIndex(field.instruction)) {
+        flushRun();
+        m_indexEnd = m_cursor.position();
+    }
     // A field in a header or footer (a page number) keeps its instruction on its result.
     if (field.pageTextStart >= 0) {
         QTextCursor &cursor = m_pageText.cursor;

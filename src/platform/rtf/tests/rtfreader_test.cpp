@@ -125,6 +125,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText,
         TextCase { "FieldShowsResult",
             "{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt {\\ul site}}}.}",
             "see site." },
+        // A table of contents is laid out in whole paragraphs, as LibreOffice shows it.
+        TextCase { "IndexStartsItsOwnParagraph",
+            "{\\rtf1 Intro {\\field{\\*\\fldinst TOC \\\\o}{\\fldrslt one\\tab 1\\par}}after\\par}",
+            "Intro \none\t1\nafter" },
+        TextCase { "IndexRightAfterAnIndexIsPartedByAnEmptyParagraph",
+            "{\\rtf1 {\\field{\\*\\fldinst TOC}{\\fldrslt one\\par}}{\\field{\\*\\fldinst { TOC \\\\f }}"
+            "{\\fldrslt two\\par}}after\\par}",
+            "one\n\ntwo\nafter" },
+        TextCase { "IndexAfterAParagraphEndTakesNoOther",
+            "{\\rtf1 {\\field{\\*\\fldinst TOC}{\\fldrslt one\\par}}\\par{\\field{\\*\\fldinst TOC}"
+            "{\\fldrslt \\par two\\par}}after\\par}",
+            "one\n\n\ntwo\nafter" },
+        TextCase { "OtherFieldStaysInItsParagraph",
+            "{\\rtf1 a {\\field{\\*\\fldinst TOCX}{\\fldrslt b}}{\\field{\\*\\fldinst PAGE}{\\fldrslt "
+            "1}}\\par}",
+            "a b1" },
         TextCase { "ListTextAndPnTextSkipped",
             "{\\rtf1 {\\listtext 1.\\tab}a\\par{\\pntext\\'b7\\tab}b\\par}", "a\nb" },
         TextCase { "HiddenTextSkipped", "{\\rtf1 a{\\v hidden}b\\v c\\v0 d}", "abd" },
