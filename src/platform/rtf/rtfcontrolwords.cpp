@@ -55,6 +55,8 @@ const Table &table()
         { "footerl", Word::HeaderFooter },
         { "footerr", Word::HeaderFooter },
         { "footerf", Word::HeaderFooter },
+        // Balances the widths of single- and double-byte characters off: runs of spaces narrow.
+        { "dntblnsbdb", Word::DocumentSwitch },
         { "footnote", Word::Footnote },
         { "ftnalt", Word::NoteAlternate },
         { "annotation", Word::Annotation },

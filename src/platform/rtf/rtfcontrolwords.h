@@ -43,6 +43,7 @@ enum class Word {
     SkippedDestination,
     // destinations the editor cannot show, reported when left out
     HeaderFooter,
+    DocumentSwitch,
     Annotation,
     ShapeInstruction,
     // destinations kept or handled

@@ -446,6 +446,10 @@ void Parser::controlWord(const Token &token)
     case Word::FacingP:
         m_pageTextPlacement.facingPages = true;
         break;
+    case Word::DocumentSwitch:
+        if (!m_documentSwitches.contains(token.data))
+            m_documentSwitches.append(token.data.toByteArray());
+        break;
     case Word::HeaderY:
         m_pageTextPlacement.headerDistance = std::clamp(param, 0, kMaxTwips);
         break;

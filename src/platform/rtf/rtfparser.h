@@ -112,6 +112,7 @@ public:
     QStringList leftOut() const;
     const QList<PageText> &pageTexts() const { return m_pageTexts; }
     const PageTextPlacement &pageTextPlacement() const { return m_pageTextPlacement; }
+    const QByteArrayList &documentSwitches() const { return m_documentSwitches; }
 
 private:
     struct Font {
@@ -279,6 +280,7 @@ private:
     PageTextEntry m_pageText;
     QList<PageText> m_pageTexts;
     PageTextPlacement m_pageTextPlacement;
+    QByteArrayList m_documentSwitches;
 
     Picture m_picture;
     PageSettings m_page { -1, -1, -1, -1, -1, -1 }; // -1: not named in the file

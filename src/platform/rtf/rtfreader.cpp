@@ -1,5 +1,6 @@
 #include "rtfreader.h"
 
+#include "documentswitches.h"
 #include "rtfparser.h"
 #include "tabstops.h"
 
@@ -61,6 +62,7 @@ ReadResult read(QByteArrayView data, QTextDocument &document)
     setPageSettings(document, parser.pageSettings());
     setPageTexts(document, parser.pageTexts());
     setPageTextPlacement(document, parser.pageTextPlacement());
+    setDocumentSwitches(document, parser.documentSwitches());
     setDefaultTabTwips(document, parser.defaultTabTwips());
     document.setUndoRedoEnabled(undo);
     document.setModified(false);

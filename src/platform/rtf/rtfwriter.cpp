@@ -1,5 +1,6 @@
 #include "rtfwriter.h"
 
+#include "documentswitches.h"
 #include "keptproperties.h"
 #include "listproperties.h"
 #include "pagesettings.h"
@@ -636,6 +637,8 @@ QByteArray DocumentWriter::header() const
     RtfBuffer out(512);
     out.raw("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1", true);
     out.controlWord("deftab", defaultTabTwips(m_document));
+    for (const QByteArray &word : documentSwitches(m_document))
+        out.controlWord(word.constData());
     out.newLine();
     out.openGroup();
     out.controlWord("fonttbl");

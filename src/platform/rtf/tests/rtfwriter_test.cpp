@@ -134,30 +134,34 @@ TEST(RtfWriter, PageBreakFollowsTheParBeforeTheBlock)
     EXPECT_EQ(rtf.count("\\par"), 3 + rtf.count("\\pard"));
 }
 
-TEST(RtfWriter, AFirstSectionThatRunsOnStaysSo)
+TEST(RtfWriter, SettingsThatMoveTextInOtherWordProcessorsAreKept)
 {
-    // LibreOffice starts the page after a \page lower in a section that runs on: the save must keep
-    // the first section's kind, and only the first's (later sections are not kept).
+    // LibreOffice starts the page after a \page lower in a first section that runs on (later
+    // sections are not kept), and narrows runs of spaces where widths are not balanced.
     struct Case {
         const char *rtf = "";
-        bool runsOn = false;
+        const char *word = "";
+        bool kept = false;
     };
     const Case cases[] = {
-        { "{\\rtf1\\sectd\\sbknone one\\par\\page two\\par}", true },
-        { "{\\rtf1\\sectd\\sbkcol one\\par two\\par}", true },
-        { "{\\rtf1\\sectd one\\par\\page two\\par}", false },
-        { "{\\rtf1 one\\sect\\sectd\\sbknone two\\par}", false },
+        { "{\\rtf1\\sectd\\sbknone one\\par\\page two\\par}", "\\sbknone", true },
+        { "{\\rtf1\\sectd\\sbkcol one\\par two\\par}", "\\sbknone", true },
+        { "{\\rtf1\\sectd one\\par\\page two\\par}", "\\sbknone", false },
+        { "{\\rtf1 one\\sect\\sectd\\sbknone two\\par}", "\\sbknone", false },
+        { "{\\rtf1\\dntblnsbdb\\dntblnsbdb one  two\\par}", "\\dntblnsbdb", true },
+        { "{\\rtf1 one  two\\par}", "\\dntblnsbdb", false },
     };
     for (const Case &c : cases) {
         QTextDocument document;
         rtf::read(c.rtf, document);
         const QByteArray written = rtf::write(document);
-        EXPECT_EQ(written.contains("\\sbknone"), c.runsOn) << c.rtf << "\n" << written.constData();
+        EXPECT_EQ(written.count(c.word), c.kept ? 1 : 0) << c.rtf << "\n" << written.constData();
         QTextDocument back;
         rtf::read(written, back);
         EXPECT_EQ(rtf::write(back), written) << c.rtf;
     }
 }
+
 TEST(RtfWriter, WritesTheParagraphsTabStopsWithTheirKinds)
 {
     QTextDocument document;
