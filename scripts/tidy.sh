@@ -19,7 +19,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
 # Our sources only, not the moc and resource files the build generates.
-run-clang-tidy -p "$build" -j "${TIDY_JOBS:-$(nproc)}" -quiet "${checks[@]}" "^$PWD/(src|tests|tools|bench)/.*\.cpp\$" \
+run-clang-tidy -p "$build" -j "${TIDY_JOBS:-$(nproc)}" -quiet "${checks[@]}" "^$PWD/(src|tests|tools|bench|fuzz)/.*\.cpp\$" \
   >"$log" 2>&1 || status=$?
 grep -v -E '^[0-9]+ warnings?( and [0-9]+ errors?)? generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter|^clang-tidy-14 |^Running clang-tidy' \
   "$log" || true
