@@ -14,4 +14,10 @@ enum NoteKind : int { Footnote = 1, Endnote = 2 };
 // field's instruction.
 constexpr int kFieldProperty = QTextFormat::UserProperty + 0x56;
 
+// Character: effects the editor does not draw (a TextEffect mask), and text raised (positive) or
+// lowered by half-points, which the editor shows as a baseline offset.
+constexpr int kTextEffectsProperty = QTextFormat::UserProperty + 0x57;
+constexpr int kRaiseProperty = QTextFormat::UserProperty + 0x58;
+enum TextEffect : int { DoubleStrike = 1, Shadow = 2, Outline = 4, Emboss = 8, Engrave = 16 };
+
 } // namespace rtf

@@ -155,6 +155,13 @@ enum class Word {
     NoSuperSub,
     Caps,
     SmallCaps,
+    DoubleStrike,
+    Shadow,
+    Outline,
+    Emboss,
+    Engrave,
+    Raise,
+    Lower,
     Hidden,
     // table rows and cells
     RowDefaults,

@@ -62,6 +62,8 @@ struct CharState {
     bool caps = false;
     bool smallCaps = false;
     bool hidden = false;
+    quint8 effects = 0; // TextEffect mask
+    int raise = 0; // \up (positive) or \dn, half-points
     quint8 note = 0; // NoteKind of a note's text, 0 elsewhere
     bool operator==(const CharState &) const = default;
 };

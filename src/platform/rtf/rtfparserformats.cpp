@@ -453,6 +453,13 @@ QTextCharFormat Parser::charFormat(const CharState &c)
         f.setForeground(*m_colors[c.foreground]);
     if (c.background > 0 && size_t(c.background) < m_colors.size() && m_colors[c.background])
         f.setBackground(*m_colors[c.background]);
+    if (c.effects)
+        f.setProperty(kTextEffectsProperty, int(c.effects));
+    if (c.raise != 0) {
+        // Qt offsets the baseline by a share of the font size, the file by half-points.
+        f.setProperty(kRaiseProperty, c.raise);
+        f.setBaselineOffset(100.0 * c.raise / (c.halfPoints > 0 ? c.halfPoints : 24));
+    }
     if (c.note)
         f.setProperty(kNoteProperty, int(c.note));
     m_cachedState = c;

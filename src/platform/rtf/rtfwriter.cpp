@@ -26,7 +26,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace rtf {
@@ -180,8 +182,16 @@ CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
         out.controlWord("i");
     if (format.fontUnderline())
         out.controlWord("ul");
-    if (format.fontStrikeOut())
+    const int effects = format.intProperty(kTextEffectsProperty);
+    if (effects & DoubleStrike)
+        out.controlWord("striked", 1);
+    else if (format.fontStrikeOut())
         out.controlWord("strike");
+    for (const auto &[effect, word] : { std::pair { Shadow, "shad" }, std::pair { Outline, "outl" },
+             std::pair { Emboss, "embo" }, std::pair { Engrave, "impr" } }) {
+        if (effects & effect)
+            out.controlWord(word);
+    }
     if (format.fontCapitalization() == QFont::AllUppercase)
         out.controlWord("caps");
     else if (format.fontCapitalization() == QFont::SmallCaps)
@@ -190,6 +200,8 @@ CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
         out.controlWord("super");
     else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
         out.controlWord("sub");
+    if (const int raise = format.intProperty(kRaiseProperty); raise != 0)
+        out.controlWord(raise > 0 ? "up" : "dn", std::abs(raise));
     if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
         out.controlWord("cf", colorIndex(format.foreground().color()));
     if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)

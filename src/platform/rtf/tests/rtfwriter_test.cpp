@@ -162,6 +162,26 @@ TEST(RtfWriter, SettingsThatMoveTextInOtherWordProcessorsAreKept)
     }
 }
 
+TEST(RtfWriter, CharacterEffectsTheEditorDoesNotDrawAreSavedAsRead)
+{
+    // Other word processors lay these out wider or higher: a raised run is set at full size.
+    QTextDocument document;
+    rtf::read("{\\rtf1\\fs20 a{\\striked1 b}{\\shad\\outl c\\shad0 d}{\\embo e}{\\impr f}{\\up4\\super g}"
+              "{\\dn6 h}{\\striked1\\striked0 i}\\par}",
+        document);
+    const QByteArray written = rtf::write(document);
+    for (const char *run : { "\\striked1 b}", "\\shad\\outl c}", "\\outl d}", "\\embo e}", "\\impr f}",
+             "\\super\\up4 g}", "\\dn6 h}", "\\fs20 i}" }) {
+        EXPECT_TRUE(written.contains(run)) << run << "\n" << written.constData();
+    }
+    QTextCursor cursor(&document);
+    cursor.setPosition(document.toPlainText().indexOf('h') + 1);
+    EXPECT_DOUBLE_EQ(cursor.charFormat().baselineOffset(), -30.0) << "six half-points of a 10 pt font";
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(rtf::write(back), written);
+}
+
 TEST(RtfWriter, WritesTheParagraphsTabStopsWithTheirKinds)
 {
     QTextDocument document;
