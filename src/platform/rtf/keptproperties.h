@@ -18,6 +18,8 @@ constexpr int kFieldProperty = QTextFormat::UserProperty + 0x56;
 // lowered by half-points, which the editor shows as a baseline offset.
 constexpr int kTextEffectsProperty = QTextFormat::UserProperty + 0x57;
 constexpr int kRaiseProperty = QTextFormat::UserProperty + 0x58;
+// Character: \kerning, the size in half-points from which pairs of letters are kerned; 0 never.
+constexpr int kKerningProperty = QTextFormat::UserProperty + 0x59;
 enum TextEffect : int { DoubleStrike = 1, Shadow = 2, Outline = 4, Emboss = 8, Engrave = 16 };
 
 } // namespace rtf

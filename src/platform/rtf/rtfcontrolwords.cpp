@@ -210,6 +210,7 @@ const Table &table()
         { "outl", Word::Outline },
         { "embo", Word::Emboss },
         { "impr", Word::Engrave },
+        { "kerning", Word::Kerning },
         { "up", Word::Raise },
         { "dn", Word::Lower },
         { "fs", Word::FontSize },

@@ -161,6 +161,7 @@ enum class Word {
     Emboss,
     Engrave,
     Raise,
+    Kerning,
     Lower,
     Hidden,
     // table rows and cells

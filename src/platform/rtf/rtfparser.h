@@ -64,6 +64,7 @@ struct CharState {
     bool hidden = false;
     quint8 effects = 0; // TextEffect mask
     int raise = 0; // \up (positive) or \dn, half-points
+    int kerning = -1; // \kerning in half-points, -1 where the file leaves it to the reader
     quint8 note = 0; // NoteKind of a note's text, 0 elsewhere
     bool operator==(const CharState &) const = default;
 };

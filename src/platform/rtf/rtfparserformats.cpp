@@ -455,6 +455,10 @@ QTextCharFormat Parser::charFormat(const CharState &c)
         f.setBackground(*m_colors[c.background]);
     if (c.effects)
         f.setProperty(kTextEffectsProperty, int(c.effects));
+    if (c.kerning >= 0) {
+        f.setProperty(kKerningProperty, c.kerning);
+        f.setFontKerning(c.kerning > 0);
+    }
     if (c.raise != 0) {
         // Qt offsets the baseline by a share of the font size, the file by half-points.
         f.setProperty(kRaiseProperty, c.raise);

@@ -177,6 +177,9 @@ void Parser::characterWord(Word word, int param, bool hasParam)
         c.effects = on ? c.effects | bit : c.effects & ~bit;
         break;
     }
+    case Word::Kerning:
+        c.kerning = std::clamp(hasParam ? param : 0, 0, kMaxHalfPoints);
+        break;
     case Word::Raise:
     case Word::Lower: {
         const int halfPoints = std::clamp(hasParam ? param : 6, 0, kMaxHalfPoints);

@@ -200,6 +200,8 @@ CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
         out.controlWord("super");
     else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
         out.controlWord("sub");
+    if (format.hasProperty(kKerningProperty))
+        out.controlWord("kerning", format.intProperty(kKerningProperty));
     if (const int raise = format.intProperty(kRaiseProperty); raise != 0)
         out.controlWord(raise > 0 ? "up" : "dn", std::abs(raise));
     if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)

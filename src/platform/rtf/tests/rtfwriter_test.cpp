@@ -164,16 +164,18 @@ TEST(RtfWriter, SettingsThatMoveTextInOtherWordProcessorsAreKept)
 
 TEST(RtfWriter, CharacterEffectsTheEditorDoesNotDrawAreSavedAsRead)
 {
-    // Other word processors lay these out wider or higher: a raised run is set at full size.
+    // Other word processors lay these out wider or higher (a raised run is set at full size), and
+    // kern letters where the file leaves kerning to them.
     QTextDocument document;
     rtf::read("{\\rtf1\\fs20 a{\\striked1 b}{\\shad\\outl c\\shad0 d}{\\embo e}{\\impr f}{\\up4\\super g}"
-              "{\\dn6 h}{\\striked1\\striked0 i}\\par}",
+              "{\\dn6 h}{\\striked1\\striked0 i}{\\kerning0 j}{\\kerning28 k\\plain l}\\par}",
         document);
     const QByteArray written = rtf::write(document);
     for (const char *run : { "\\striked1 b}", "\\shad\\outl c}", "\\outl d}", "\\embo e}", "\\impr f}",
-             "\\super\\up4 g}", "\\dn6 h}", "\\fs20 i}" }) {
+             "\\super\\up4 g}", "\\dn6 h}", "\\fs20 i}", "\\kerning0 j}", "\\kerning28 k}" }) {
         EXPECT_TRUE(written.contains(run)) << run << "\n" << written.constData();
     }
+    EXPECT_EQ(written.count("\\kerning"), 2) << "\\plain leaves kerning to the reader again";
     QTextCursor cursor(&document);
     cursor.setPosition(document.toPlainText().indexOf('h') + 1);
     EXPECT_DOUBLE_EQ(cursor.charFormat().baselineOffset(), -30.0) << "six half-points of a 10 pt font";
