@@ -20,6 +20,9 @@ constexpr int kTextEffectsProperty = QTextFormat::UserProperty + 0x57;
 constexpr int kRaiseProperty = QTextFormat::UserProperty + 0x58;
 // Character: \kerning, the size in half-points from which pairs of letters are kerned; 0 never.
 constexpr int kKerningProperty = QTextFormat::UserProperty + 0x59;
+// Image: a metafile picture the editor cannot draw and shows as an empty frame; the value lists
+// its kind word ("wmetafile8"), \picw, \pich and its data.
+constexpr int kMetafileProperty = QTextFormat::UserProperty + 0x5A;
 enum TextEffect : int { DoubleStrike = 1, Shadow = 2, Outline = 4, Emboss = 8, Engrave = 16 };
 
 } // namespace rtf

@@ -114,6 +114,8 @@ const Table &table()
 
         { "pngblip", Word::PngBlip },
         { "jpegblip", Word::JpegBlip },
+        { "wmetafile", Word::MetafileBlip },
+        { "emfblip", Word::MetafileBlip },
         { "picw", Word::PicW },
         { "pich", Word::PicH },
         { "picwgoal", Word::PicWGoal },

@@ -72,6 +72,7 @@ enum class Word {
     // pictures
     PngBlip,
     JpegBlip,
+    MetafileBlip,
     PicW,
     PicH,
     PicWGoal,

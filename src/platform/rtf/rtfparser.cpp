@@ -393,7 +393,7 @@ void Parser::controlWord(const Token &token)
             appendChar(u' ');
         return;
     case Destination::Picture:
-        pictureWord(word, param);
+        pictureWord(word, token);
         return;
     case Destination::Pn:
         pnWord(word, param);

@@ -161,7 +161,8 @@ private:
     };
     enum LeftOut : unsigned { HeadersFooters = 1, Comments = 2, Drawings = 4, Pictures = 8 };
     struct Picture {
-        int kind = 0; // 1 PNG, 2 JPEG, 0 anything else
+        int kind = 0; // 1 PNG, 2 JPEG, 3 a metafile (kept, not shown), 0 anything else
+        QByteArray metafile; // its kind word and mapping mode: "wmetafile8", "emfblip"
         int width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;
         QByteArray hex;
         QByteArray binary;
@@ -192,7 +193,7 @@ private:
     bool noteText(QByteArrayView &bytes);
     void appendBracket(char16_t c, quint8 note);
     void characterWord(Word word, int param, bool hasParam);
-    void pictureWord(Word word, int param);
+    void pictureWord(Word word, const Token &token);
     void pnWord(Word word, int param);
     void beginPageText(QByteArrayView kind);
     bool pageTextWord(Word word);

@@ -301,9 +301,16 @@ QStringList Parser::leftOut() const
     return parts;
 }
 
-void Parser::pictureWord(Word word, int param)
+void Parser::pictureWord(Word word, const Token &token)
 {
+    const int param = token.param;
     switch (word) {
+    case Word::MetafileBlip:
+        m_picture.kind = 3;
+        m_picture.metafile = token.data.toByteArray();
+        if (token.hasParam)
+            m_picture.metafile += QByteArray::number(param);
+        break;
     case Word::PngBlip:
         m_picture.kind = 1;
         break;
@@ -399,7 +406,12 @@ void Parser::finishPicture()
         return;
     const QByteArray data = picture.binary.isEmpty() ? QByteArray::fromHex(picture.hex) : picture.binary;
     QImage image;
-    if (picture.kind == 0 || !image.loadFromData(data, picture.kind == 1 ? "PNG" : "JPEG")) {
+    if (picture.kind == 3 && picture.goalWidth > 0 && picture.goalHeight > 0 && !data.isEmpty()) {
+        // Qt cannot draw a metafile: an empty frame of its size holds its place, its data the save's.
+        image = QImage(1, 1, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+    } else if (picture.kind == 0 || picture.kind == 3
+        || !image.loadFromData(data, picture.kind == 1 ? "PNG" : "JPEG")) {
         m_leftOut |= Pictures;
         return;
     }
@@ -413,6 +425,9 @@ void Parser::finishPicture()
     const qreal height = picture.goalHeight > 0 ? twipsToUnits(picture.goalHeight) : qreal(image.height());
     format.setWidth(width * picture.scaleX / 100);
     format.setHeight(height * picture.scaleY / 100);
+    if (picture.kind == 3)
+        format.setProperty(
+            kMetafileProperty, QVariantList { picture.metafile, picture.width, picture.height, data });
 
     beforeContent();
     flushRun();
