@@ -255,8 +255,11 @@ void TableBuilder::applyRow(Level &level, const RowDef &row)
             }
         }
         if (cell.hasFormat()) {
+            // The cell's format is its first paragraph mark's: merged, the mark keeps its font.
             QTextTableCell tableCell = level.table->cellAt(level.row, i);
-            tableCell.setFormat(cellFormat(cell));
+            QTextCharFormat format = tableCell.format();
+            format.merge(cellFormat(cell));
+            tableCell.setFormat(format);
         }
         // \clmgf starts a run of cells that the following \clmrg cells join.
         if (cell.merge && mergeStart >= 0) {
