@@ -457,6 +457,13 @@ void Parser::controlWord(const Token &token)
         m_pageTextPlacement.footerDistance = std::clamp(param, 0, kMaxTwips);
         break;
     case Word::Par:
+        // A paragraph whose text and mark are all hidden is not shown at all.
+        if (s.chars.hidden && s.destination == Destination::Normal && s.para.tableDepth == 0
+            && m_noteDepth == 0) {
+            flushRun();
+            if (!m_builder.paragraphHasContent())
+                break;
+        }
         endParagraph();
         break;
     case Word::Line:
