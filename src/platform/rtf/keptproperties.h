@@ -18,6 +18,9 @@ constexpr int kFieldProperty = QTextFormat::UserProperty + 0x56;
 // lowered by half-points, which the editor shows as a baseline offset.
 constexpr int kTextEffectsProperty = QTextFormat::UserProperty + 0x57;
 constexpr int kRaiseProperty = QTextFormat::UserProperty + 0x58;
+// Paragraph: \keepn, kept on the page of the paragraph after it (the editor does not follow it).
+constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 0x5B;
+
 // Character: \kerning, the size in half-points from which pairs of letters are kerned; 0 never.
 constexpr int kKerningProperty = QTextFormat::UserProperty + 0x59;
 // Image: a metafile picture the editor cannot draw and shows as an empty frame; the value lists

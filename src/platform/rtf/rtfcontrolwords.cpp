@@ -176,6 +176,8 @@ const Table &table()
         { "slmult", Word::SlMult },
         { "intbl", Word::InTable },
         { "pagebb", Word::PageBreakBefore },
+        { "keep", Word::KeepTogether },
+        { "keepn", Word::KeepWithNext },
         { "contextualspace", Word::ContextualSpace },
 
         { "deftab", Word::DefTab },

@@ -125,6 +125,8 @@ enum class Word {
     SlMult,
     InTable,
     PageBreakBefore,
+    KeepTogether,
+    KeepWithNext,
     ContextualSpace,
     // tab stops
     DefTab,

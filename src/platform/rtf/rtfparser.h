@@ -79,6 +79,8 @@ struct ParaState {
     int lineSpacing = 0;
     bool lineMultiple = false;
     bool pageBreakBefore = false;
+    bool keepTogether = false; // \keep: the paragraph's lines stay on one page
+    bool keepWithNext = false; // \keepn: on the page of the paragraph after it
     int style = 0; // \s
     bool contextualSpace = false; // no space between paragraphs of the same style
     int listOverride = 0; // \ls

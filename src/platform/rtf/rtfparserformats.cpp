@@ -528,6 +528,10 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
     }
     if (p.pageBreakBefore)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (p.keepTogether)
+        f.setNonBreakableLines(true);
+    if (p.keepWithNext)
+        f.setProperty(kKeepWithNextProperty, true);
     setTabStops(f, layoutTabStops(p, lineStart, inList));
     return f;
 }

@@ -103,6 +103,12 @@ void Parser::paragraphWord(Word word, int param, bool hasParam)
     case Word::PageBreakBefore:
         p.pageBreakBefore = !hasParam || param != 0;
         break;
+    case Word::KeepTogether:
+        p.keepTogether = !hasParam || param != 0;
+        break;
+    case Word::KeepWithNext:
+        p.keepWithNext = !hasParam || param != 0;
+        break;
     case Word::ContextualSpace:
         p.contextualSpace = !hasParam || param != 0;
         break;

@@ -300,6 +300,10 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
         out.controlWord("ri", twips);
     if (firstLine)
         out.controlWord("fi", firstLine);
+    if (format.nonBreakableLines())
+        out.controlWord("keep");
+    if (format.boolProperty(kKeepWithNextProperty))
+        out.controlWord("keepn");
     if (const int twips = unitsToTwips(format.topMargin()))
         out.controlWord("sb", twips);
     if (const int twips = unitsToTwips(format.bottomMargin()))

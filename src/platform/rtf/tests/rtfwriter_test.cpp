@@ -162,6 +162,17 @@ TEST(RtfWriter, SettingsThatMoveTextInOtherWordProcessorsAreKept)
     }
 }
 
+TEST(RtfWriter, AHeadingKeptWithTheTextAfterItStaysSo)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\pard\\keepn\\keep Heading\\par\\pard\\keep0 body\\par}", document);
+    EXPECT_TRUE(document.begin().blockFormat().nonBreakableLines());
+    EXPECT_FALSE(document.lastBlock().blockFormat().nonBreakableLines());
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\pard\\keep\\keepn")) << written.constData();
+    EXPECT_EQ(written.count("\\keep"), 2) << written.constData();
+}
+
 TEST(RtfWriter, CharacterEffectsTheEditorDoesNotDrawAreSavedAsRead)
 {
     // Other word processors lay these out wider or higher (a raised run is set at full size), and
