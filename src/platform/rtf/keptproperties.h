@@ -23,9 +23,19 @@ constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 0x5B;
 
 // Character: \kerning, the size in half-points from which pairs of letters are kerned; 0 never.
 constexpr int kKerningProperty = QTextFormat::UserProperty + 0x59;
-// Image: a metafile picture the editor cannot draw and shows as an empty frame; the value lists
-// its kind word ("wmetafile8"), \picw, \pich and its data.
-constexpr int kMetafileProperty = QTextFormat::UserProperty + 0x5A;
 enum TextEffect : int { DoubleStrike = 1, Shadow = 2, Outline = 4, Emboss = 8, Engrave = 16 };
+
+// Block: the paragraph stands in a positioned frame; the value is the frame's RTF words
+// (\posx, \absw, \pvpg ...), written back as read since the editor shows the text in the flow.
+constexpr int kFrameProperty = QTextFormat::UserProperty + 0x60;
+
+// Image: a picture the editor cannot draw (a Windows metafile ...), shown as a box of its size.
+// Its data and its picture words (kind, sizes, scaling) are written back as read.
+constexpr int kPictureDataProperty = QTextFormat::UserProperty + 0x61;
+constexpr int kPictureWordsProperty = QTextFormat::UserProperty + 0x62;
+
+// Table cell: the height of the cell's row in twips (\trrh: positive at least, negative exactly),
+// which the editor does not show; written back so the row keeps its height.
+constexpr int kRowHeightProperty = QTextFormat::UserProperty + 0x63;
 
 } // namespace rtf

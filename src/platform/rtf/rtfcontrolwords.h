@@ -62,6 +62,7 @@ enum class Word {
     ListText,
     PnLevelBullet,
     PnLevelBody,
+    PnLevelContinue,
     PnLevel,
     PnDecimal,
     PnUpperRoman,
@@ -72,7 +73,6 @@ enum class Word {
     // pictures
     PngBlip,
     JpegBlip,
-    MetafileBlip,
     PicW,
     PicH,
     PicWGoal,
@@ -204,6 +204,8 @@ enum class Word {
     RowRight,
     NestingLevel,
     NestTableProps,
+    FrameWord, // a positioned frame's placement, size or wrapping
+    RowHeight,
 };
 
 Word lookupWord(QByteArrayView name);

@@ -3,9 +3,19 @@
 #include "keptproperties.h"
 #include "rtfbuffer.h"
 
+#include <QRegularExpression>
+#include <QTextFormat>
+
 namespace rtf {
 
 namespace {
+
+// Only the control words the reader keeps go back into the file.
+bool onlyControlWords(const QString &words)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\\\[a-z]+(-?[0-9]+)?)+$"));
+    return pattern.match(words).hasMatch();
+}
 
 void writeMark(RtfBuffer &out)
 {
@@ -47,6 +57,27 @@ void closeField(RtfBuffer &out)
 {
     out.closeGroup();
     out.closeGroup();
+}
+
+void writeFrame(RtfBuffer &out, const QTextBlockFormat &format)
+{
+    const QString frame = format.stringProperty(kFrameProperty);
+    if (!frame.isEmpty() && onlyControlWords(frame))
+        out.raw(frame.toLatin1(), true);
+}
+
+bool writeKeptPicture(RtfBuffer &out, const QTextImageFormat &format)
+{
+    const QByteArray data = format.property(kPictureDataProperty).toByteArray();
+    const QString words = format.stringProperty(kPictureWordsProperty);
+    if (data.isEmpty() || words.isEmpty() || !onlyControlWords(words))
+        return false;
+    out.openGroup();
+    out.controlWord("pict");
+    out.raw(words.toLatin1(), true);
+    out.hexData(data);
+    out.closeGroup();
+    return true;
 }
 
 } // namespace rtf

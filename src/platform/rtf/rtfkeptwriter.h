@@ -2,6 +2,9 @@
 
 #include <QStringView>
 
+class QTextBlockFormat;
+class QTextImageFormat;
+
 namespace rtf {
 
 class RtfBuffer;
@@ -14,5 +17,12 @@ void openNote(RtfBuffer &out, int kind);
 // the result's runs follow and closeField ends both.
 void openField(RtfBuffer &out, QStringView instruction);
 void closeField(RtfBuffer &out);
+
+// A positioned frame's words, as the file named them.
+void writeFrame(RtfBuffer &out, const QTextBlockFormat &format);
+
+// A picture the editor shows as a box (a Windows metafile ...) goes out as it was read; false
+// when the picture is one the editor shows, to be written from its image.
+bool writeKeptPicture(RtfBuffer &out, const QTextImageFormat &format);
 
 } // namespace rtf

@@ -227,7 +227,12 @@ void Parser::controlSymbol(char symbol)
         m_starPending = true;
         return;
     }
-    if (s.destination != Destination::Normal)
+    // An escaped brace or backslash is text in a header and in a field's instruction too
+    // (SYMBOL 74 \\f "Wingdings").
+    const bool escaped = symbol == '\\' || symbol == '{' || symbol == '}';
+    const bool textDestination
+        = s.destination == Destination::FieldInstruction || s.destination == Destination::PageText;
+    if (s.destination != Destination::Normal && !(escaped && textDestination))
         return;
     switch (symbol) {
     case '\\':
@@ -319,11 +324,6 @@ void Parser::controlWord(const Token &token)
             s.destination = Destination::Skip;
         return;
     case Word::Picture:
-        if (s.destination == Destination::PageText) {
-            s.destination = Destination::Skip;
-            m_leftOut |= Pictures;
-            return;
-        }
         s.destination = Destination::Picture;
         m_picture = Picture();
         return;
@@ -548,6 +548,9 @@ void Parser::controlWord(const Token &token)
     case Word::DefTab:
         if (param > 0)
             m_defaultTab = std::min(param, kMaxTwips);
+        break;
+    case Word::FrameWord:
+        frameWord(token);
         break;
     default:
         // A header's table is read as tabbed lines; its row words must not reach the body's tables.

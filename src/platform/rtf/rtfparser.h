@@ -93,6 +93,9 @@ struct ParaState {
     QList<TabStop> tabs;
     QTextOption::TabType pendingTabType = QTextOption::LeftTab;
     TabLeader pendingLeader = TabLeader::None;
+    // A positioned frame's words as the file wrote them: the editor shows the paragraph in the
+    // flow, the save puts it back where the file placed it.
+    QByteArray frame;
 };
 
 struct GroupState {
@@ -163,11 +166,11 @@ private:
     };
     enum LeftOut : unsigned { HeadersFooters = 1, Comments = 2, Drawings = 4, Pictures = 8 };
     struct Picture {
-        int kind = 0; // 1 PNG, 2 JPEG, 3 a metafile (kept, not shown), 0 anything else
-        QByteArray metafile; // its kind word and mapping mode: "wmetafile8", "emfblip"
+        int kind = 0; // 1 PNG, 2 JPEG, 0 anything else
         int width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;
         QByteArray hex;
         QByteArray binary;
+        QByteArray words; // kind, sizes and scaling, for a picture kept as read
     };
 
     GroupState &state() { return m_stack.back(); }
@@ -184,12 +187,14 @@ private:
     void tableWord(Word word, const Token &token);
     void paragraphWord(Word word, int param, bool hasParam);
     void tabWord(Word word, int param);
+    void frameWord(const Token &token);
     void styleSheetWord(Word word, const Token &token);
     void finishStyleEntry();
     void applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth = 0);
     int codePageOf(const GroupState &s) const;
     void beginFieldResult();
     void endField();
+    void appendSymbol(const QString &instruction);
     void beginNote();
     void endNote(quint8 kind);
     bool noteText(QByteArrayView &bytes);

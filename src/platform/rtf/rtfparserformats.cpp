@@ -5,6 +5,8 @@
 #include "rtfunits.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -67,6 +69,21 @@ QString nextImageName()
 {
     static std::atomic<quint64> counter { 0 };
     return QStringLiteral("rtfimage:/%1").arg(++counter);
+}
+
+// A light frame that stands for a picture the editor cannot draw.
+QImage placeholderImage()
+{
+    static const QImage image = [] {
+        QImage box(32, 32, QImage::Format_ARGB32);
+        box.fill(QColor(235, 235, 235));
+        for (int i = 0; i < 32; ++i) {
+            for (const QPoint p : { QPoint(i, 0), QPoint(i, 31), QPoint(0, i), QPoint(31, i) })
+                box.setPixelColor(p, QColor(160, 160, 160));
+        }
+        return box;
+    }();
+    return image;
 }
 
 } // namespace
@@ -237,11 +254,46 @@ void Parser::endField()
     if (m_contentCount != field.contentMark)
         return;
     const QStringList words = field.instruction.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() >= 2 && words[0].compare(QLatin1String("SYMBOL"), Qt::CaseInsensitive) == 0) {
+        appendSymbol(field.instruction);
+        return;
+    }
     if (words.size() < 3 || words[0].compare(QLatin1String("MACROBUTTON"), Qt::CaseInsensitive) != 0)
         return;
     const QString display = words.mid(2).join(u' ');
     for (const QChar c : display)
         appendChar(c.unicode());
+}
+
+// A SYMBOL field the file left without its result shows its character in the font and size it
+// names, as word processors show it: SYMBOL 74 \f "Wingdings" \s 12.
+void Parser::appendSymbol(const QString &instruction)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral(R"re(^\s*SYMBOL\s+(\S+)(.*)$)re"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fontSwitch(QStringLiteral(R"re(\\f\s+(?:"([^"]*)"|(\S+)))re"));
+    static const QRegularExpression sizeSwitch(QStringLiteral(R"re(\\s\s+(\d+))re"));
+    const QRegularExpressionMatch match = pattern.match(instruction);
+    bool ok = false;
+    const int code = match.hasMatch() ? match.captured(1).toInt(&ok, 0) : 0;
+    if (!ok || code <= 0 || code > 0xFFFF)
+        return;
+    const QString switches = match.captured(2);
+    GroupState &s = state();
+    const CharState outer = s.chars;
+    if (const QRegularExpressionMatch font = fontSwitch.match(switches); font.hasMatch()) {
+        const QString name = font.captured(1).isEmpty() ? font.captured(2) : font.captured(1);
+        for (auto it = m_fonts.cbegin(); it != m_fonts.cend(); ++it) {
+            if (it->name.compare(name, Qt::CaseInsensitive) == 0) {
+                s.chars.font = it.key();
+                break;
+            }
+        }
+    }
+    if (const QRegularExpressionMatch size = sizeSwitch.match(switches); size.hasMatch())
+        s.chars.halfPoints = std::clamp(size.captured(1).toInt() * 2, 2, 3276);
+    appendUnicode(code);
+    s.chars = outer;
 }
 
 void Parser::beginNote()
@@ -303,14 +355,19 @@ QStringList Parser::leftOut() const
 
 void Parser::pictureWord(Word word, const Token &token)
 {
+    // What a picture the editor cannot draw needs to be written back as it was.
+    static const QSet<QByteArrayView> kept
+        = { "pngblip", "jpegblip", "wmetafile", "emfblip", "pmmetafile", "macpict", "dibitmap", "wbitmap",
+              "wbmbitspixel", "wbmplanes", "wbmwidthbytes", "picw", "pich", "picwgoal", "pichgoal",
+              "picscalex", "picscaley", "piccropl", "piccropr", "piccropt", "piccropb", "picbmp", "picbpp" };
+    if (kept.contains(token.data) && m_picture.words.size() < 256) {
+        m_picture.words += '\\';
+        m_picture.words += token.data;
+        if (token.hasParam)
+            m_picture.words += QByteArray::number(clampTwips(token.param));
+    }
     const int param = token.param;
     switch (word) {
-    case Word::MetafileBlip:
-        m_picture.kind = 3;
-        m_picture.metafile = token.data.toByteArray();
-        if (token.hasParam)
-            m_picture.metafile += QByteArray::number(param);
-        break;
     case Word::PngBlip:
         m_picture.kind = 1;
         break;
@@ -350,6 +407,10 @@ void Parser::pnWord(Word word, int param)
         break;
     case Word::PnLevelBody:
         p.pnLevel = 1;
+        break;
+    case Word::PnLevelContinue:
+        // A paragraph that continues an item: no number of its own.
+        p.pnLevel = 0;
         break;
     case Word::PnLevel:
         p.pnLevel = std::clamp(param, 1, kMaxListLevels);
@@ -402,32 +463,37 @@ void Parser::finishPicture()
     Picture picture = std::move(m_picture);
     m_picture = Picture();
     const Destination outer = state().destination;
-    if (outer != Destination::Normal || state().chars.hidden)
+    // A header is not shown: its pictures are kept as read, for the save.
+    const bool inPageText = outer == Destination::PageText;
+    if ((outer != Destination::Normal && !inPageText) || state().chars.hidden)
         return;
     const QByteArray data = picture.binary.isEmpty() ? QByteArray::fromHex(picture.hex) : picture.binary;
     QImage image;
-    if (picture.kind == 3 && picture.goalWidth > 0 && picture.goalHeight > 0 && !data.isEmpty()) {
-        // Qt cannot draw a metafile: an empty frame of its size holds its place, its data the save's.
-        image = QImage(1, 1, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-    } else if (picture.kind == 0 || picture.kind == 3
-        || !image.loadFromData(data, picture.kind == 1 ? "PNG" : "JPEG")) {
+    const bool shown = picture.kind != 0 && image.loadFromData(data, picture.kind == 1 ? "PNG" : "JPEG");
+    if (data.isEmpty() || (!shown && (picture.goalWidth <= 0 || picture.goalHeight <= 0))) {
         m_leftOut |= Pictures;
         return;
     }
-    QTextDocument *document = m_cursor.document();
-    const QString name = nextImageName();
-    document->addResource(QTextDocument::ImageResource, QUrl(name), image);
-
     QTextImageFormat format;
-    format.setName(name);
     const qreal width = picture.goalWidth > 0 ? twipsToUnits(picture.goalWidth) : qreal(image.width());
     const qreal height = picture.goalHeight > 0 ? twipsToUnits(picture.goalHeight) : qreal(image.height());
     format.setWidth(width * picture.scaleX / 100);
     format.setHeight(height * picture.scaleY / 100);
-    if (picture.kind == 3)
-        format.setProperty(
-            kMetafileProperty, QVariantList { picture.metafile, picture.width, picture.height, data });
+    if (!shown || inPageText) {
+        // A kind the editor cannot draw keeps its place as a box of its size; it goes back into
+        // the file as it came.
+        format.setProperty(kPictureDataProperty, data);
+        format.setProperty(kPictureWordsProperty, QString::fromLatin1(picture.words));
+    }
+    if (inPageText) {
+        flushBytes();
+        m_pageText.cursor.insertImage(format);
+        return;
+    }
+    QTextDocument *document = m_cursor.document();
+    const QString name = nextImageName();
+    document->addResource(QTextDocument::ImageResource, QUrl(name), shown ? image : placeholderImage());
+    format.setName(name);
 
     beforeContent();
     flushRun();
@@ -533,6 +599,8 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
     if (p.keepWithNext)
         f.setProperty(kKeepWithNextProperty, true);
     setTabStops(f, layoutTabStops(p, lineStart, inList));
+    if (!p.frame.isEmpty() && p.tableDepth == 0)
+        f.setProperty(kFrameProperty, QString::fromLatin1(p.frame));
     return f;
 }
 

@@ -58,6 +58,18 @@ void Parser::tabWord(Word word, int param)
     }
 }
 
+void Parser::frameWord(const Token &token)
+{
+    // A frame names a dozen words at most; past this the rest are junk.
+    QByteArray &frame = state().para.frame;
+    if (frame.size() > 256)
+        return;
+    frame += '\\';
+    frame += token.data;
+    if (token.hasParam)
+        frame += QByteArray::number(clampTwips(token.param));
+}
+
 void Parser::paragraphWord(Word word, int param, bool hasParam)
 {
     ParaState &p = state().para;

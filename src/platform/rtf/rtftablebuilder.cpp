@@ -1,5 +1,6 @@
 #include "rtftablebuilder.h"
 
+#include "keptproperties.h"
 #include "listproperties.h"
 #include "rtfdocumentbuilder.h"
 #include "rtfparser.h"
@@ -24,6 +25,14 @@ constexpr int kMaxMerges = 1000;
 constexpr int kMaxGapTwips = 1440;
 constexpr int kDefaultBorderTwips = 15;
 
+// The editor draws rows as high as their text; the height goes back out with the row.
+void keepRowHeight(QTextTableCell cell, int twips)
+{
+    QTextTableCellFormat format = cell.format().toTableCellFormat();
+    format.setProperty(kRowHeightProperty, twips);
+    cell.setFormat(format);
+}
+
 } // namespace
 
 TableBuilder::TableBuilder(
@@ -45,6 +54,7 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
     CellDef &cell = row.pending;
     const auto side = [&](int index) {
         row.side = index;
+        row.sideWidth = 0;
         return true;
     };
     switch (word) {
@@ -85,7 +95,7 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
     case Word::BorderDouble:
         if (row.side >= 0) {
             qint16 &width = cell.borders[size_t(row.side)];
-            width = width > 0 ? width : qint16(kDefaultBorderTwips);
+            width = width > 0 ? width : row.sideWidth > 0 ? row.sideWidth : qint16(kDefaultBorderTwips);
             const quint8 bit = quint8(1u << row.side);
             cell.doubleSides
                 = word == Word::BorderDouble ? (cell.doubleSides | bit) : (cell.doubleSides & ~bit);
@@ -96,8 +106,12 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
             cell.borders[size_t(row.side)] = 0;
         return true;
     case Word::BorderWidth:
-        if (row.side >= 0 && cell.borders[size_t(row.side)] > 0 && hasParam)
-            cell.borders[size_t(row.side)] = qint16(std::clamp(param, 1, 255));
+        if (row.side >= 0 && hasParam) {
+            // Some writers name the width before the line style (\clbrdrb\brdrw5\brdrs).
+            const qint16 twips = qint16(std::clamp(param, 1, 255));
+            qint16 &width = cell.borders[size_t(row.side)];
+            (width > 0 ? width : row.sideWidth) = twips;
+        }
         return true;
     case Word::CellBackColor:
         cell.background = std::max(param, 0);
@@ -128,6 +142,9 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
         return true;
     case Word::RowGap:
         row.gap = std::clamp(param, 0, kMaxGapTwips);
+        return true;
+    case Word::RowHeight:
+        row.height = std::clamp(param, -kMaxTwips, kMaxTwips);
         return true;
     case Word::RowLeft:
         row.left = std::clamp(param, -kMaxTwips, kMaxTwips);
@@ -261,6 +278,8 @@ void TableBuilder::applyRow(Level &level, const RowDef &row)
             format.merge(cellFormat(cell));
             tableCell.setFormat(format);
         }
+        if (row.height != 0)
+            keepRowHeight(level.table->cellAt(level.row, i), row.height);
         // \clmgf starts a run of cells that the following \clmrg cells join.
         if (cell.merge && mergeStart >= 0) {
             if (i == count - 1 || !row.cells[size_t(i) + 1].merge)

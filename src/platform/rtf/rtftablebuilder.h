@@ -64,6 +64,8 @@ private:
         std::vector<CellDef> cells;
         CellDef pending;
         int side = -1; // the side the border words describe
+        qint16 sideWidth = 0; // a \brdrw that came before its side's line style
+        int height = 0; // \trrh
         int gap = -1;
         int left = 0; // \trleft: where the first cell starts
         std::array<qint16, 4> padding { -1, -1, -1, -1 }; // \trpadd*: for cells without their own

@@ -1,5 +1,6 @@
 #include "rtftablewriter.h"
 
+#include "keptproperties.h"
 #include "listproperties.h"
 #include "rtfbuffer.h"
 #include "rtfunits.h"
@@ -69,6 +70,17 @@ void writePadding(RtfBuffer &out, const QTextTableCellFormat &format)
     }
 }
 
+// The height the row was read with, from a cell that starts in it.
+int rowHeight(const QTextTable &table, int row)
+{
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        if (cell.row() == row)
+            return cell.format().intProperty(kRowHeightProperty);
+    }
+    return 0;
+}
+
 } // namespace
 
 QByteArray rowDefinition(
@@ -88,6 +100,8 @@ QByteArray rowDefinition(
         out.controlWord("trqc");
     else if (alignment & Qt::AlignRight)
         out.controlWord("trqr");
+    if (const int height = rowHeight(table, row))
+        out.controlWord("trrh", height);
     // A table drawn with Qt's own frame border (the editor's and HTML tables) has it round every cell.
     const qreal tableBorder
         = format.borderStyle() == QTextFrameFormat::BorderStyle_None ? 0 : format.border();

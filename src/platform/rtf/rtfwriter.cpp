@@ -339,6 +339,7 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
         out.controlWord("ls", listIndex(list));
         out.controlWord("ilvl", listLevels(list->format()) - 1);
     }
+    writeFrame(out, format);
 
     Paragraph entry;
     entry.prefix = QByteArray::fromStdString(out.data());
@@ -377,18 +378,8 @@ QImage resourceImage(const QVariant &resource)
 // letterhead or seal. Pictures the document cannot produce are left out.
 void DocumentWriter::writePicture(const QTextImageFormat &format)
 {
-    if (const QVariantList metafile = format.property(kMetafileProperty).toList(); metafile.size() == 4) {
-        m_body.openGroup();
-        m_body.controlWord("pict");
-        m_body.controlWord(metafile[0].toByteArray().constData());
-        m_body.controlWord("picw", metafile[1].toInt());
-        m_body.controlWord("pich", metafile[2].toInt());
-        m_body.controlWord("picwgoal", unitsToTwips(format.width()));
-        m_body.controlWord("pichgoal", unitsToTwips(format.height()));
-        m_body.hexData(metafile[3].toByteArray());
-        m_body.closeGroup();
+    if (writeKeptPicture(m_body, format))
         return;
-    }
     const QImage image
         = resourceImage(m_document.resource(QTextDocument::ImageResource, QUrl(format.name())));
     if (image.isNull())

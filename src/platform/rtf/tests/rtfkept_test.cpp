@@ -73,6 +73,13 @@ TEST(RtfPageTexts, HeadersAndFootersAreKeptAsideWithTheirFormats)
     EXPECT_FALSE(formatAt(footer, "of").hasProperty(rtf::kFieldProperty));
 }
 
+TEST(RtfPageTexts, EscapedBracesAndBackslashesAreText)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\header Case \\{12\\} C:\\\\forms\\par}Body\\par}", document);
+    EXPECT_EQ(describe(rtf::pageTexts(document)).toStdString(), "header=Case {12} C:\\forms");
+}
+
 TEST(RtfPageTexts, WrittenBackAndReadTheSame)
 {
     QTextDocument document;
@@ -168,6 +175,120 @@ TEST(RtfNotes, TextAroundANoteStaysInTheBody)
     cursor.deleteChar();
     rtf::read(rtf::write(document), back);
     EXPECT_EQ(back.toPlainText(), "Sold[As really is. typed after]");
+}
+
+// The frame words of the paragraph holding needle, as kept for the save.
+QString frameOf(const QTextDocument &document, const QString &needle)
+{
+    const QTextCursor found = document.find(needle);
+    EXPECT_FALSE(found.isNull()) << needle.toStdString();
+    return found.block().blockFormat().stringProperty(rtf::kFrameProperty);
+}
+
+TEST(RtfFrames, APositionedParagraphIsShownInTheFlowAndSavedWhereItWas)
+{
+    const QByteArray source
+        = "{\\rtf1{\\pard\\pvpg\\phpg\\posx2160\\posy3600\\absw4320\\dxfrtext180 Boxed\\par "
+          "Still boxed\\par}\\pard Flowing\\par"
+          "\\trowd\\cellx3000\\pard\\intbl\\posx100 Cell\\cell\\row"
+          "\\pard\\posnegx-400\\absh-300\\wraparound Left of the margin\\par}";
+    QTextDocument document;
+    const rtf::ReadResult result = rtf::read(source, document);
+    EXPECT_TRUE(result.leftOut.isEmpty()) << result.leftOut.join(", ").toStdString();
+    EXPECT_EQ(frameOf(document, "Boxed"), "\\pvpg\\phpg\\posx2160\\posy3600\\absw4320\\dxfrtext180");
+    EXPECT_EQ(frameOf(document, "Still boxed"), frameOf(document, "Boxed")) << "one frame, two paragraphs";
+    EXPECT_EQ(frameOf(document, "Flowing"), "") << "\\pard ends the frame";
+    EXPECT_EQ(frameOf(document, "Cell"), "") << "a cell's paragraph stays in its cell";
+    EXPECT_EQ(frameOf(document, "Left of the margin"), "\\posnegx-400\\absh-300\\wraparound");
+
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\pard\\pvpg\\phpg\\posx2160\\posy3600\\absw4320\\dxfrtext180"))
+        << written.constData();
+    QTextDocument back;
+    rtf::read(written, back);
+    for (const char *text : { "Boxed", "Still boxed", "Flowing", "Cell", "Left of the margin" })
+        EXPECT_EQ(frameOf(back, text), frameOf(document, text)) << text;
+    EXPECT_EQ(rtf::write(back), written) << "a second save writes the same";
+}
+
+TEST(RtfFrames, OnlyControlWordsAreWrittenBack)
+{
+    // The property comes from the reader; anything else in it is not written as RTF.
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextBlockFormat format;
+    format.setProperty(rtf::kFrameProperty, QStringLiteral("\\posx100}{\\field evil"));
+    cursor.setBlockFormat(format);
+    cursor.insertText("Text");
+    const QByteArray written = rtf::write(document);
+    EXPECT_FALSE(written.contains("evil")) << written.constData();
+    EXPECT_FALSE(written.contains("posx")) << written.constData();
+}
+
+// The image format of the n-th picture of the document.
+QTextImageFormat pictureAt(const QTextDocument &document, int n)
+{
+    const QString text = document.toPlainText();
+    qsizetype at = -1;
+    for (int i = 0; i <= n; ++i)
+        at = text.indexOf(QChar::ObjectReplacementCharacter, at + 1);
+    EXPECT_GE(at, 0);
+    QTextCursor cursor(const_cast<QTextDocument *>(&document));
+    cursor.setPosition(int(at) + 1);
+    return cursor.charFormat().toImageFormat();
+}
+
+TEST(RtfPictures, AMetafileIsShownAsABoxOfItsSizeAndSavedAsRead)
+{
+    const QByteArray source
+        = "{\\rtf1 a{\\pict{\\*\\blipuid 00ff}\\wmetafile8\\picw80\\pich80\\picwgoal1200\\pichgoal600"
+          "\\picscalex50\\picscaley200\\bliptag7 0100090000}b"
+          "{\\pict\\emfblip\\picwgoal300\\pichgoal300 \\bin3 \x01}\x02}c}";
+    QTextDocument document;
+    const rtf::ReadResult result = rtf::read(source, document);
+    EXPECT_TRUE(result.leftOut.isEmpty()) << result.leftOut.join(", ").toStdString();
+    const QChar object = QChar::ObjectReplacementCharacter;
+    EXPECT_EQ(document.toPlainText(), QString("a") + object + "b" + object + "c");
+    const QTextImageFormat metafile = pictureAt(document, 0);
+    EXPECT_EQ(metafile.width(), 40); // 1200 twips at half
+    EXPECT_EQ(metafile.height(), 80); // 600 twips twice
+    EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl(metafile.name())).isNull());
+
+    const QByteArray written = rtf::write(document);
+    const QByteArray flat = written.simplified(); // hex data stands on lines of its own
+    EXPECT_TRUE(flat.contains("{\\pict\\wmetafile8\\picw80\\pich80\\picwgoal1200\\pichgoal600\\picscalex50\\p"
+                              "icscaley200 0100090000 }"))
+        << written.constData();
+    EXPECT_TRUE(flat.contains("{\\pict\\emfblip\\picwgoal300\\pichgoal300 017d02 }")) << written.constData();
+    EXPECT_FALSE(written.contains("00ff")) << "the picture's id is not its data";
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(rtf::write(back), written) << "a second save writes the same";
+}
+
+TEST(RtfPictures, AnUnknownPictureWithoutASizeIsLeftOutAndSaidSo)
+{
+    QTextDocument document;
+    const rtf::ReadResult result
+        = rtf::read("{\\rtf1 a{\\pict\\wmetafile8\\picw80\\pich80 0100}b}", document);
+    EXPECT_EQ(document.toPlainText(), "ab");
+    EXPECT_EQ(result.leftOut, QStringList { "pictures" });
+}
+
+TEST(RtfPictures, AHeadersPictureIsSavedWithTheHeader)
+{
+    QTextDocument document;
+    const rtf::ReadResult result
+        = rtf::read("{\\rtf1{\\headerf\\pard{\\*\\shppict{\\pict\\jpegblip\\picwgoal510\\pichgoal510 "
+                    "ffd8ff}}\\par Logo\\par}Body\\par}",
+            document);
+    EXPECT_TRUE(result.leftOut.isEmpty()) << result.leftOut.join(", ").toStdString();
+    EXPECT_EQ(describe(rtf::pageTexts(document)).toStdString(), "headerf=\uFFFC\nLogo");
+    const QByteArray written = rtf::write(document).simplified();
+    EXPECT_TRUE(written.contains("{\\headerf\\pard")) << written.constData();
+    EXPECT_TRUE(written.contains("{\\pict\\jpegblip\\picwgoal510\\pichgoal510 ffd8ff }"))
+        << written.constData();
+    EXPECT_LT(written.indexOf("ffd8ff"), written.indexOf("Body")) << written.constData();
 }
 
 } // namespace

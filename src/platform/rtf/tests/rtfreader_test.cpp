@@ -121,6 +121,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText,
             "Name: [Type name]." },
         TextCase { "MacroButtonWithAResultShowsTheResult",
             "{\\rtf1 {\\field{\\*\\fldinst MACROBUTTON NoMacro [x]}{\\fldrslt Juan}}}", "Juan" },
+        TextCase { "SymbolWithoutResultShowsItsCharacter",
+            "{\\rtf1 ({\\field{\\*\\fldinst SYMBOL 74 \\\\f \"Wingdings\" \\\\s 12}{\\fldrslt }})}", "(J)" },
+        TextCase { "SymbolCodeInHexAndUnicode",
+            "{\\rtf1 {\\field{\\*\\fldinst SYMBOL 0x41}}{\\field{\\*\\fldinst SYMBOL 8364 \\\\u}}}",
+            "A\u20AC" },
+        TextCase { "SymbolWithAResultShowsTheResult",
+            "{\\rtf1 {\\field{\\*\\fldinst SYMBOL 74}{\\fldrslt x}}}", "x" },
+        TextCase { "SymbolWithoutACodeShowsNothing",
+            "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL junk}}{\\field{\\*\\fldinst SYMBOL 0}}b}", "ab" },
         TextCase { "OtherFieldWithoutResultShowsNothing", "{\\rtf1 a{\\field{\\*\\fldinst PAGE}}b}", "ab" },
         TextCase { "FieldShowsResult",
             "{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt {\\ul site}}}.}",
@@ -477,9 +486,10 @@ TEST(RtfReader, WordPadBulletsAndNumbers)
     rtf::read("{\\rtf1{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}"
               "\\fi-360\\li720 one\\par{\\pntext\\f1\\'b7\\tab}two\\par\\pard plain\\par"
               "{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}"
-              "\\fi-360\\li720 n1\\par{\\pntext 2.\\tab}n2\\par}",
+              "\\fi-360\\li720 n1\\par{\\pntext 2.\\tab}n2\\par"
+              "\\pard{\\*\\pn\\pnlvlcont\\ilvl0\\ls0\\pndec}continued\\par}",
         d);
-    EXPECT_EQ(d.toPlainText(), "one\ntwo\nplain\nn1\nn2");
+    EXPECT_EQ(d.toPlainText(), "one\ntwo\nplain\nn1\nn2\ncontinued");
     QTextList *bullets = blockWith(d, "one").textList();
     ASSERT_TRUE(bullets);
     EXPECT_EQ(bullets->format().style(), QTextListFormat::ListDisc);
@@ -489,6 +499,22 @@ TEST(RtfReader, WordPadBulletsAndNumbers)
     ASSERT_TRUE(numbers);
     EXPECT_EQ(numbers->format().style(), QTextListFormat::ListDecimal);
     EXPECT_EQ(blockWith(d, "n2").textList(), numbers);
+    EXPECT_FALSE(blockWith(d, "continued").textList()) << "a continuation has no number";
+}
+
+TEST(RtfReader, SymbolFieldShowsItsCharacterInTheFontItNames)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f5\\fnil Wingdings;}}\\f0\\fs20 smile "
+              "{\\field{\\*\\fldinst SYMBOL 74 \\\\f \"wingdings\" \\\\s 14}{\\fldrslt\\f5 }} after}",
+        d);
+    EXPECT_EQ(d.toPlainText(), "smile J after");
+    const QTextCharFormat symbol = charFormatAt(d, "J");
+    EXPECT_EQ(symbol.fontFamilies().toStringList(), QStringList { "Wingdings" });
+    EXPECT_EQ(symbol.fontPointSize(), 14);
+    const QTextCharFormat after = charFormatAt(d, "after");
+    EXPECT_EQ(after.fontFamilies().toStringList(), QStringList { "Arial" });
+    EXPECT_EQ(after.fontPointSize(), 10);
 }
 
 TEST(RtfReader, PageSettingsKeptOnTheDocument)

@@ -364,6 +364,39 @@ TEST(RtfTables, HairlineBordersAreSavedAsThinAsRead)
     EXPECT_TRUE(rtf::write(document).contains("\\clbrdrt\\brdrs\\brdrw45"));
 }
 
+TEST(RtfTables, RowHeightsAreSavedAsRead)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\trrh2552\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row"
+              "\\trowd\\cellx2000\\cellx4000\\pard\\intbl c\\cell d\\cell\\row"
+              "\\trowd\\trrh-300\\cellx2000\\cellx4000\\pard\\intbl e\\cell f\\cell\\row}",
+        document);
+    const QByteArray written = rtf::write(document);
+    static const QRegularExpression height(QStringLiteral("\\\\trrh(-?\\d+)"));
+    QStringList heights;
+    for (const QByteArray &line : written.split('\n')) {
+        if (line.startsWith("\\trowd"))
+            heights << height.match(QString::fromLatin1(line)).captured(1);
+    }
+    EXPECT_EQ(heights, (QStringList { "2552", "", "-300" })) << written.constData();
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(rtf::write(back), written);
+}
+
+TEST(RtfTables, ABorderWidthBeforeItsStyleCounts)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\clbrdrb\\brdrw5\\brdrs\\clbrdrr\\brdrw40\\brdrdb\\cellx2000"
+              "\\clbrdrt\\brdrw5\\brdrnone\\clbrdrb\\brdrs\\cellx4000\\pard\\intbl a\\cell b\\cell\\row}",
+        document);
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\clbrdrb\\brdrs\\brdrw5\\clbrdrr\\brdrdb\\brdrw40\\cellx2000"))
+        << written.constData();
+    // A width left from the side before does not carry over; no line stays no line.
+    EXPECT_TRUE(written.contains("\\clbrdrb\\brdrs\\brdrw15\\cellx4000")) << written.constData();
+}
+
 // Word pads whole rows (\trpadd*); a cell with no padding of its own takes the row's.
 TEST(RtfTables, RowPaddingGoesToCellsWithoutTheirOwn)
 {

@@ -230,29 +230,6 @@ TEST(RtfWriter, KeepsPicturesAsPng)
         << rtf.constData();
 }
 
-TEST(RtfWriter, KeepsAMetafileItCannotShowInItsPlace)
-{
-    // An empty frame of the picture's size keeps the text around it where it was.
-    QTextDocument document;
-    const rtf::ReadResult result = rtf::read(
-        "{\\rtf1 a{\\pict\\wmetafile8\\picw100\\pich50\\picwgoal1440\\pichgoal720 0102abcd}b\\par}",
-        document);
-    EXPECT_TRUE(result.leftOut.isEmpty()) << result.leftOut.join(u',').toStdString();
-    QTextCursor cursor(&document);
-    cursor.setPosition(2);
-    ASSERT_TRUE(cursor.charFormat().isImageFormat());
-    EXPECT_DOUBLE_EQ(cursor.charFormat().toImageFormat().width(), rtf::twipsToUnits(1440));
-    EXPECT_DOUBLE_EQ(cursor.charFormat().toImageFormat().height(), rtf::twipsToUnits(720));
-
-    const QByteArray written = rtf::write(document);
-    EXPECT_TRUE(
-        written.contains("{\\pict\\wmetafile8\\picw100\\pich50\\picwgoal1440\\pichgoal720 \r\n0102abcd\r\n}"))
-        << written.constData();
-    QTextDocument back;
-    rtf::read(written, back);
-    EXPECT_EQ(rtf::write(back), written);
-}
-
 TEST(RtfWriter, FragmentFromMidParagraphToMidParagraph)
 {
     QTextDocument document;
