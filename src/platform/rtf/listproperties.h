@@ -20,6 +20,9 @@ constexpr int kListStartProperty = QTextFormat::UserProperty + 0x54;
 // aligned; absent for left aligned. Written back so long numbers keep the text where it was.
 constexpr int kListNumberAlignmentProperty = QTextFormat::UserProperty + 0x57;
 
+// List: the bullet character a bullet list was read with (Qt draws its own bullet); written back.
+constexpr int kListBulletProperty = QTextFormat::UserProperty + 0x5A;
+
 // Table: where its rows start, in twips from the margin (\trleft), when not at the margin.
 constexpr int kTableLeftProperty = QTextFormat::UserProperty + 0x55;
 

@@ -59,6 +59,9 @@ enum class Word {
     Ud,
     Pn,
     PnText,
+    PnTextBefore,
+    PnTextAfter,
+    LevelText,
     ListText,
     PnLevelBullet,
     PnLevelBody,
@@ -187,6 +190,17 @@ enum class Word {
     BorderDouble,
     BorderNone,
     BorderWidth,
+    // paragraph borders: the kind and width words above follow their side words too
+    ParaBorderTop,
+    ParaBorderLeft,
+    ParaBorderBottom,
+    ParaBorderRight,
+    ParaBorderBetween,
+    ParaBorderBox,
+    BarBorder, // beside the paragraph, not kept
+    WordBorder, // around characters, not kept
+    BorderSpace,
+    BorderColor,
     CellBackColor,
     CellPatternColor,
     CellShading,

@@ -38,6 +38,9 @@ bool isDestinationWord(Word word)
     case Word::Ud:
     case Word::Pn:
     case Word::PnText:
+    case Word::PnTextBefore:
+    case Word::PnTextAfter:
+    case Word::LevelText:
     case Word::ListText:
     case Word::SkippedDestination:
     case Word::NestTableProps:
@@ -213,7 +216,18 @@ void Parser::popGroup()
             state().para.pnLevel = closed.para.pnLevel;
             state().para.pnStyle = closed.para.pnStyle;
             state().para.pnStart = closed.para.pnStart;
+            state().para.pnBefore = closed.para.pnBefore;
+            state().para.pnAfter = closed.para.pnAfter;
         }
+        break;
+    case Destination::PnAffix:
+        if (outer == Destination::Pn)
+            (m_pnAfter ? state().para.pnAfter : state().para.pnBefore)
+                = m_pnAfter ? closed.para.pnAfter : closed.para.pnBefore;
+        break;
+    case Destination::LevelText:
+        if (outer == Destination::ListTable && m_currentListId >= 0)
+            m_listLevels.insert(m_currentListId, m_pendingLevels);
         break;
     default:
         break;
@@ -327,6 +341,18 @@ void Parser::controlWord(const Token &token)
         s.destination = Destination::Picture;
         m_picture = Picture();
         return;
+    case Word::PnTextBefore:
+    case Word::PnTextAfter:
+        m_pnAfter = word == Word::PnTextAfter;
+        s.destination = s.destination == Destination::Pn ? Destination::PnAffix : Destination::Skip;
+        if (s.destination == Destination::PnAffix)
+            (m_pnAfter ? s.para.pnAfter : s.para.pnBefore).clear();
+        return;
+    case Word::LevelText:
+        s.destination = s.destination == Destination::ListTable && !m_pendingLevels.empty()
+            ? Destination::LevelText
+            : Destination::Skip;
+        return;
     case Word::Pn:
         s.destination = Destination::Pn;
         s.para.pnLevel = 1;
@@ -397,6 +423,9 @@ void Parser::controlWord(const Token &token)
         return;
     case Destination::Pn:
         pnWord(word, param);
+        return;
+    case Destination::PnAffix:
+    case Destination::LevelText:
         return;
     case Destination::PageText:
         if (pageTextWord(word))
@@ -553,6 +582,10 @@ void Parser::controlWord(const Token &token)
         frameWord(token);
         break;
     default:
+        if (paragraphBorderWord(word,
+                word == Word::BorderSingle || word == Word::BorderDouble ? borderKind(token.data) : param,
+                token.hasParam))
+            break;
         // A header's table is read as tabbed lines; its row words must not reach the body's tables.
         if (s.destination != Destination::PageText
             && m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))

@@ -59,12 +59,32 @@ void Parser::text(QByteArrayView bytes)
         if (m_fields.back().instruction.size() < 1024)
             m_decoder.decode(codePageOf(s), bytes, m_fields.back().instruction);
         break;
+    case Destination::PnAffix:
+    case Destination::LevelText:
+        if (QString *marker = markerText(); marker && marker->size() < 32) {
+            // A level's length and number places are bytes below 32, which decoding drops.
+            if (bytes.size() == 1 && uchar(bytes.front()) < 0x20)
+                marker->append(QChar(uchar(bytes.front())));
+            else
+                m_decoder.decode(codePageOf(s), bytes, *marker);
+        }
+        break;
     case Destination::Picture:
         m_picture.hex.append(bytes);
         break;
     default:
         break;
     }
+}
+
+QString *Parser::markerText()
+{
+    GroupState &s = state();
+    if (s.destination == Destination::PnAffix)
+        return m_pnAfter ? &s.para.pnAfter : &s.para.pnBefore;
+    if (s.destination == Destination::LevelText && !m_pendingLevels.empty())
+        return &m_pendingLevels.back().text;
+    return nullptr;
 }
 
 void Parser::binary(QByteArrayView bytes)
@@ -113,6 +133,11 @@ void Parser::appendChar(char16_t c)
     }
     if (s.destination == Destination::FieldInstruction && m_fields.back().instruction.size() < 1024) {
         m_fields.back().instruction.append(QChar(c));
+        return;
+    }
+    if (QString *marker = markerText()) {
+        if (marker->size() < 32)
+            marker->append(QChar(c));
         return;
     }
     if (s.destination == Destination::PageText) {

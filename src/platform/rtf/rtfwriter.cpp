@@ -5,6 +5,7 @@
 #include "listproperties.h"
 #include "pagesettings.h"
 #include "pagetexts.h"
+#include "paragraphborders.h"
 #include "rtfbuffer.h"
 #include "rtfkeptwriter.h"
 #include "rtflistwriter.h"
@@ -304,9 +305,9 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
         out.controlWord("keep");
     if (format.boolProperty(kKeepWithNextProperty))
         out.controlWord("keepn");
-    if (const int twips = unitsToTwips(format.topMargin()))
+    if (const int twips = unitsToTwips(spaceAbove(format)))
         out.controlWord("sb", twips);
-    if (const int twips = unitsToTwips(format.bottomMargin()))
+    if (const int twips = unitsToTwips(spaceBelow(format)))
         out.controlWord("sa", twips);
 
     // \sl: positive is "at least", negative "exactly"; with \slmult1 it counts 240ths of a line.
@@ -335,6 +336,7 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
     }
     writeTabStops(out, format, unitsToTwips(left + format.textIndent()),
         list || firstLine >= 0 ? -1 : unitsToTwips(left));
+    writeParagraphBorders(out, format, [this](const QColor &color) { return colorIndex(color); });
     if (list) {
         out.controlWord("ls", listIndex(list));
         out.controlWord("ilvl", listLevels(list->format()) - 1);
@@ -355,7 +357,7 @@ void DocumentWriter::writeListText(const QTextBlock &block, const QTextList *lis
     m_body.openGroup();
     m_body.controlWord("listtext");
     m_body.raw(charRun(block.charFormatIndex(), block.charFormat()).mark, true);
-    m_body.text(isBullet(style) ? bulletFor(style) : list->itemText(block));
+    m_body.text(isBullet(style) ? bulletOf(list->format()) : list->itemText(block));
     m_body.controlWord("tab");
     m_body.closeGroup();
 }
