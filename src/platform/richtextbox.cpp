@@ -1,6 +1,7 @@
 #include "richtextbox.h"
 
 #include "borderpainter.h"
+#include "documentswitches.h"
 #include "editorinput.h"
 #include "listproperties.h"
 #include "pagesettings.h"
@@ -132,10 +133,11 @@ bool hasNoWritePermission(const QFileInfo &file)
     return !file.isWritable() || !(file.permissions() & anyWrite);
 }
 
-// Plain text replaces a read file whole: its page, headers and tab width go with it.
+// Plain text replaces a read file whole: its page, headers, tab width and switches go with it.
 void forgetWhatAFileSet(QTextDocument &doc)
 {
     rtf::setPageSettings(doc, {});
+    rtf::setDocumentSwitches(doc, {});
     rtf::setPageTexts(doc, {});
     rtf::setPageTextPlacement(doc, {});
     rtf::setDefaultTabTwips(doc);

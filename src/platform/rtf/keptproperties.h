@@ -14,6 +14,17 @@ enum NoteKind : int { Footnote = 1, Endnote = 2 };
 // field's instruction.
 constexpr int kFieldProperty = QTextFormat::UserProperty + 0x56;
 
+// Character: effects the editor does not draw (a TextEffect mask), and text raised (positive) or
+// lowered by half-points, which the editor shows as a baseline offset.
+constexpr int kTextEffectsProperty = QTextFormat::UserProperty + 0x57;
+constexpr int kRaiseProperty = QTextFormat::UserProperty + 0x58;
+// Paragraph: \keepn, kept on the page of the paragraph after it (the editor does not follow it).
+constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 0x5B;
+
+// Character: \kerning, the size in half-points from which pairs of letters are kerned; 0 never.
+constexpr int kKerningProperty = QTextFormat::UserProperty + 0x59;
+enum TextEffect : int { DoubleStrike = 1, Shadow = 2, Outline = 4, Emboss = 8, Engrave = 16 };
+
 // Block: the paragraph stands in a positioned frame; the value is the frame's RTF words
 // (\posx, \absw, \pvpg ...), written back as read since the editor shows the text in the flow.
 constexpr int kFrameProperty = QTextFormat::UserProperty + 0x60;

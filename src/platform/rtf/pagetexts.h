@@ -21,6 +21,7 @@ struct PageTextPlacement {
     bool facingPages = false; // \facingp: left and right pages have their own
     int headerDistance = -1; // \headery, twips from the top edge; -1 when the file names none
     int footerDistance = -1; // \footery, twips from the bottom edge
+    bool runsOn = false; // \sbknone in the first section: LibreOffice lays out a later \page by it
 
     bool operator==(const PageTextPlacement &) const = default;
 };

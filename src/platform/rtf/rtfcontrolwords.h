@@ -43,6 +43,7 @@ enum class Word {
     SkippedDestination,
     // destinations the editor cannot show, reported when left out
     HeaderFooter,
+    DocumentSwitch,
     Annotation,
     ShapeInstruction,
     // destinations kept or handled
@@ -127,6 +128,8 @@ enum class Word {
     SlMult,
     InTable,
     PageBreakBefore,
+    KeepTogether,
+    KeepWithNext,
     ContextualSpace,
     // tab stops
     DefTab,
@@ -158,6 +161,14 @@ enum class Word {
     NoSuperSub,
     Caps,
     SmallCaps,
+    DoubleStrike,
+    Shadow,
+    Outline,
+    Emboss,
+    Engrave,
+    Raise,
+    Kerning,
+    Lower,
     Hidden,
     // table rows and cells
     RowDefaults,

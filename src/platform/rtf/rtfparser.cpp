@@ -324,6 +324,8 @@ void Parser::controlWord(const Token &token)
     case Word::ShapePicture:
         if (s.destination == Destination::DropText)
             s.destination = textDestination();
+        if (word == Word::FieldResult && s.destination == Destination::Normal && !m_fields.empty())
+            beginFieldResult();
         return;
     case Word::FieldInstruction:
         s.destination = m_fields.empty() ? Destination::Skip : Destination::FieldInstruction;
@@ -472,6 +474,10 @@ void Parser::controlWord(const Token &token)
     case Word::FacingP:
         m_pageTextPlacement.facingPages = true;
         break;
+    case Word::DocumentSwitch:
+        if (!m_documentSwitches.contains(token.data))
+            m_documentSwitches.append(token.data.toByteArray());
+        break;
     case Word::HeaderY:
         m_pageTextPlacement.headerDistance = std::clamp(param, 0, kMaxTwips);
         break;
@@ -479,6 +485,13 @@ void Parser::controlWord(const Token &token)
         m_pageTextPlacement.footerDistance = std::clamp(param, 0, kMaxTwips);
         break;
     case Word::Par:
+        // A paragraph whose text and mark are all hidden is not shown at all.
+        if (s.chars.hidden && s.destination == Destination::Normal && s.para.tableDepth == 0
+            && m_noteDepth == 0) {
+            flushRun();
+            if (!m_builder.paragraphHasContent())
+                break;
+        }
         endParagraph();
         break;
     case Word::Line:
@@ -495,10 +508,13 @@ void Parser::controlWord(const Token &token)
         // A section starts on a new page unless the next one says otherwise (\sbknone), as in
         // Word and LibreOffice; the editor keeps the break, not the section.
         flushRun();
+        m_firstSection = false;
         m_sectionBreak = !m_builder.pageBreakPending();
         breakPage();
         break;
     case Word::SectionContinuous:
+        if (m_firstSection)
+            m_pageTextPlacement.runsOn = true;
         if (std::exchange(m_sectionBreak, false))
             m_builder.cancelPageBreakBeforeNext();
         break;

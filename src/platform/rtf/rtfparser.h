@@ -65,6 +65,9 @@ struct CharState {
     bool caps = false;
     bool smallCaps = false;
     bool hidden = false;
+    quint8 effects = 0; // TextEffect mask
+    int raise = 0; // \up (positive) or \dn, half-points
+    int kerning = -1; // \kerning in half-points, -1 where the file leaves it to the reader
     quint8 note = 0; // NoteKind of a note's text, 0 elsewhere
     bool operator==(const CharState &) const = default;
 };
@@ -79,6 +82,8 @@ struct ParaState {
     int lineSpacing = 0;
     bool lineMultiple = false;
     bool pageBreakBefore = false;
+    bool keepTogether = false; // \keep: the paragraph's lines stay on one page
+    bool keepWithNext = false; // \keepn: on the page of the paragraph after it
     int style = 0; // \s
     bool contextualSpace = false; // no space between paragraphs of the same style
     int listOverride = 0; // \ls
@@ -129,6 +134,7 @@ public:
     QStringList leftOut() const;
     const QList<PageText> &pageTexts() const { return m_pageTexts; }
     const PageTextPlacement &pageTextPlacement() const { return m_pageTextPlacement; }
+    const QByteArrayList &documentSwitches() const { return m_documentSwitches; }
 
 private:
     struct Font {
@@ -209,6 +215,7 @@ private:
     void finishStyleEntry();
     void applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth = 0);
     int codePageOf(const GroupState &s) const;
+    void beginFieldResult();
     void endField();
     void appendSymbol(const QString &instruction);
     void beginNote();
@@ -292,10 +299,12 @@ private:
     int m_lastStyle = -1;
     bool m_lastContextual = false;
     bool m_sectionBreak = false; // a \sect whose page break a following \sbknone may take back
+    bool m_firstSection = true;
 
     unsigned m_leftOut = 0;
     qsizetype m_contentCount = 0;
     std::vector<Field> m_fields;
+    int m_indexEnd = -1; // where the last table of contents ended in the document
     // A footnote's text stands in brackets in place of its mark, its paragraphs run together.
     size_t m_noteDepth = 0;
     bool m_noteFresh = false;
@@ -309,6 +318,7 @@ private:
     PageTextEntry m_pageText;
     QList<PageText> m_pageTexts;
     PageTextPlacement m_pageTextPlacement;
+    QByteArrayList m_documentSwitches;
 
     Picture m_picture;
     PageSettings m_page { -1, -1, -1, -1, -1, -1 }; // -1: not named in the file

@@ -246,10 +246,34 @@ int Parser::codePageOf(const GroupState &s) const
 }
 
 // A MACROBUTTON field shows its display text, the rest of its instruction, where Word shows it.
+namespace {
+bool isIndex(const QString &instruction)
+{
+    const QString trimmed = instruction.trimmed();
+    return trimmed.startsWith(QLatin1String("TOC"), Qt::CaseInsensitive)
+        && (trimmed.size() == 3 || trimmed[3].isSpace());
+}
+} // namespace
+
+// LibreOffice lays out a table of contents as a section of whole paragraphs: text before it in
+// its paragraph goes in a paragraph of its own, and an empty one parts it from a table just ended.
+void Parser::beginFieldResult()
+{
+    if (m_noteDepth != 0 || state().para.tableDepth > 0 || !isIndex(m_fields.back().instruction))
+        return;
+    flushRun();
+    if (m_builder.paragraphHasContent() || m_cursor.position() == m_indexEnd)
+        endParagraph();
+}
+
 void Parser::endField()
 {
     const Field field = std::move(m_fields.back());
     m_fields.pop_back();
+    if (field.pageTextStart < 0 && m_noteDepth == 0 && isIndex(field.instruction)) {
+        flushRun();
+        m_indexEnd = m_cursor.position();
+    }
     // A field in a header or footer (a page number) keeps its instruction on its result.
     if (field.pageTextStart >= 0) {
         QTextCursor &cursor = m_pageText.cursor;
@@ -556,6 +580,17 @@ QTextCharFormat Parser::charFormat(const CharState &c)
         f.setForeground(*m_colors[c.foreground]);
     if (c.background > 0 && size_t(c.background) < m_colors.size() && m_colors[c.background])
         f.setBackground(*m_colors[c.background]);
+    if (c.effects)
+        f.setProperty(kTextEffectsProperty, int(c.effects));
+    if (c.kerning >= 0) {
+        f.setProperty(kKerningProperty, c.kerning);
+        f.setFontKerning(c.kerning > 0);
+    }
+    if (c.raise != 0) {
+        // Qt offsets the baseline by a share of the font size, the file by half-points.
+        f.setProperty(kRaiseProperty, c.raise);
+        f.setBaselineOffset(100.0 * c.raise / (c.halfPoints > 0 ? c.halfPoints : 24));
+    }
     if (c.note)
         f.setProperty(kNoteProperty, int(c.note));
     m_cachedState = c;
@@ -605,6 +640,10 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
     }
     if (p.pageBreakBefore)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (p.keepTogether)
+        f.setNonBreakableLines(true);
+    if (p.keepWithNext)
+        f.setProperty(kKeepWithNextProperty, true);
     setTabStops(f, layoutTabStops(p, lineStart, inList));
     setParagraphBorders(f, p.borders);
     if (!p.frame.isEmpty() && p.tableDepth == 0)

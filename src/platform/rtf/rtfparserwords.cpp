@@ -1,3 +1,4 @@
+#include "keptproperties.h"
 #include "rtfparser.h"
 
 #include <algorithm>
@@ -184,6 +185,12 @@ void Parser::paragraphWord(Word word, int param, bool hasParam)
     case Word::PageBreakBefore:
         p.pageBreakBefore = !hasParam || param != 0;
         break;
+    case Word::KeepTogether:
+        p.keepTogether = !hasParam || param != 0;
+        break;
+    case Word::KeepWithNext:
+        p.keepWithNext = !hasParam || param != 0;
+        break;
     case Word::ContextualSpace:
         p.contextualSpace = !hasParam || param != 0;
         break;
@@ -242,6 +249,31 @@ void Parser::characterWord(Word word, int param, bool hasParam)
     case Word::Hidden:
         c.hidden = on;
         break;
+    case Word::DoubleStrike:
+        // Shown as a single line; the mask keeps the second for the save.
+        c.strike = on;
+        [[fallthrough]];
+    case Word::Shadow:
+    case Word::Outline:
+    case Word::Emboss:
+    case Word::Engrave: {
+        const quint8 bit = word == Word::DoubleStrike ? DoubleStrike
+            : word == Word::Shadow                    ? Shadow
+            : word == Word::Outline                   ? Outline
+            : word == Word::Emboss                    ? Emboss
+                                                      : Engrave;
+        c.effects = on ? c.effects | bit : c.effects & ~bit;
+        break;
+    }
+    case Word::Kerning:
+        c.kerning = std::clamp(hasParam ? param : 0, 0, kMaxHalfPoints);
+        break;
+    case Word::Raise:
+    case Word::Lower: {
+        const int halfPoints = std::clamp(hasParam ? param : 6, 0, kMaxHalfPoints);
+        c.raise = word == Word::Raise ? halfPoints : -halfPoints;
+        break;
+    }
     case Word::Super:
         c.vertical = on ? 1 : 0;
         break;

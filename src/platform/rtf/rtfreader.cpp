@@ -1,5 +1,6 @@
 #include "rtfreader.h"
 
+#include "documentswitches.h"
 #include "paragraphborders.h"
 #include "rtfparser.h"
 #include "tabstops.h"
@@ -63,6 +64,7 @@ ReadResult read(QByteArrayView data, QTextDocument &document)
     setPageSettings(document, parser.pageSettings());
     setPageTexts(document, parser.pageTexts());
     setPageTextPlacement(document, parser.pageTextPlacement());
+    setDocumentSwitches(document, parser.documentSwitches());
     setDefaultTabTwips(document, parser.defaultTabTwips());
     document.setUndoRedoEnabled(undo);
     document.setModified(false);

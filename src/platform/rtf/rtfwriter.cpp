@@ -1,5 +1,6 @@
 #include "rtfwriter.h"
 
+#include "documentswitches.h"
 #include "keptproperties.h"
 #include "listproperties.h"
 #include "pagesettings.h"
@@ -26,7 +27,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace rtf {
@@ -180,8 +183,16 @@ CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
         out.controlWord("i");
     if (format.fontUnderline())
         out.controlWord("ul");
-    if (format.fontStrikeOut())
+    const int effects = format.intProperty(kTextEffectsProperty);
+    if (effects & DoubleStrike)
+        out.controlWord("striked", 1);
+    else if (format.fontStrikeOut())
         out.controlWord("strike");
+    for (const auto &[effect, word] : { std::pair { Shadow, "shad" }, std::pair { Outline, "outl" },
+             std::pair { Emboss, "embo" }, std::pair { Engrave, "impr" } }) {
+        if (effects & effect)
+            out.controlWord(word);
+    }
     if (format.fontCapitalization() == QFont::AllUppercase)
         out.controlWord("caps");
     else if (format.fontCapitalization() == QFont::SmallCaps)
@@ -190,6 +201,10 @@ CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
         out.controlWord("super");
     else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
         out.controlWord("sub");
+    if (format.hasProperty(kKerningProperty))
+        out.controlWord("kerning", format.intProperty(kKerningProperty));
+    if (const int raise = format.intProperty(kRaiseProperty); raise != 0)
+        out.controlWord(raise > 0 ? "up" : "dn", std::abs(raise));
     if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
         out.controlWord("cf", colorIndex(format.foreground().color()));
     if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
@@ -286,6 +301,10 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
         out.controlWord("ri", twips);
     if (firstLine)
         out.controlWord("fi", firstLine);
+    if (format.nonBreakableLines())
+        out.controlWord("keep");
+    if (format.boolProperty(kKeepWithNextProperty))
+        out.controlWord("keepn");
     if (const int twips = unitsToTwips(spaceAbove(format)))
         out.controlWord("sb", twips);
     if (const int twips = unitsToTwips(spaceBelow(format)))
@@ -475,6 +494,8 @@ void DocumentWriter::writePageTexts()
     // Which headers show is the file's own choice: a right page's header of a file without facing
     // pages stays unshown, as in the word processor that wrote it.
     const PageTextPlacement placement = pageTextPlacement(m_document);
+    if (placement.runsOn)
+        m_body.controlWord("sbknone");
     if (placement.titlePage)
         m_body.controlWord("titlepg");
     if (placement.facingPages)
@@ -639,6 +660,8 @@ QByteArray DocumentWriter::header() const
     RtfBuffer out(512);
     out.raw("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1", true);
     out.controlWord("deftab", defaultTabTwips(m_document));
+    for (const QByteArray &word : documentSwitches(m_document))
+        out.controlWord(word.constData());
     out.newLine();
     out.openGroup();
     out.controlWord("fonttbl");

@@ -236,6 +236,21 @@ TEST(RtfTables, CellsKeepWidthsBordersAndParagraphFormats)
     EXPECT_TRUE(right.charFormat().fontItalic());
 }
 
+// An empty cell is as tall as its paragraph mark's font: a bordered cell's mark keeps its size.
+TEST(RtfTables, EmptyBorderedCellKeepsItsHeight)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\clbrdrb\\brdrs\\cellx1000\\clbrdrb\\brdrs\\cellx2000"
+              "\\pard\\intbl\\fs16 a\\cell\\cell\\row}",
+        document);
+    QTextTable *table = tableIn(document.rootFrame());
+    ASSERT_TRUE(table);
+    const QTextTableCell empty = table->cellAt(0, 1);
+    EXPECT_EQ(empty.firstCursorPosition().block().charFormat().fontPointSize(), 8);
+    EXPECT_EQ(empty.format().toTableCellFormat().bottomBorderStyle(), QTextFrameFormat::BorderStyle_Solid);
+    EXPECT_TRUE(rtf::write(document).contains("\\fs16\\cell")) << rtf::write(document).constData();
+}
+
 // Shading is Word's pattern colour (black when none) laid over the background (white when none) at
 // the shading's strength; margins count in twips unless their unit says to ignore them.
 TEST(RtfTables, CellsKeepShadingAndMarginsThroughASave)

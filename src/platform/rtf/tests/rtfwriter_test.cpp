@@ -134,6 +134,67 @@ TEST(RtfWriter, PageBreakFollowsTheParBeforeTheBlock)
     EXPECT_EQ(rtf.count("\\par"), 3 + rtf.count("\\pard"));
 }
 
+TEST(RtfWriter, SettingsThatMoveTextInOtherWordProcessorsAreKept)
+{
+    // LibreOffice starts the page after a \page lower in a first section that runs on (later
+    // sections are not kept), and narrows runs of spaces where widths are not balanced.
+    struct Case {
+        const char *rtf = "";
+        const char *word = "";
+        bool kept = false;
+    };
+    const Case cases[] = {
+        { "{\\rtf1\\sectd\\sbknone one\\par\\page two\\par}", "\\sbknone", true },
+        { "{\\rtf1\\sectd\\sbkcol one\\par two\\par}", "\\sbknone", true },
+        { "{\\rtf1\\sectd one\\par\\page two\\par}", "\\sbknone", false },
+        { "{\\rtf1 one\\sect\\sectd\\sbknone two\\par}", "\\sbknone", false },
+        { "{\\rtf1\\dntblnsbdb\\dntblnsbdb one  two\\par}", "\\dntblnsbdb", true },
+        { "{\\rtf1 one  two\\par}", "\\dntblnsbdb", false },
+    };
+    for (const Case &c : cases) {
+        QTextDocument document;
+        rtf::read(c.rtf, document);
+        const QByteArray written = rtf::write(document);
+        EXPECT_EQ(written.count(c.word), c.kept ? 1 : 0) << c.rtf << "\n" << written.constData();
+        QTextDocument back;
+        rtf::read(written, back);
+        EXPECT_EQ(rtf::write(back), written) << c.rtf;
+    }
+}
+
+TEST(RtfWriter, AHeadingKeptWithTheTextAfterItStaysSo)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\pard\\keepn\\keep Heading\\par\\pard\\keep0 body\\par}", document);
+    EXPECT_TRUE(document.begin().blockFormat().nonBreakableLines());
+    EXPECT_FALSE(document.lastBlock().blockFormat().nonBreakableLines());
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\pard\\keep\\keepn")) << written.constData();
+    EXPECT_EQ(written.count("\\keep"), 2) << written.constData();
+}
+
+TEST(RtfWriter, CharacterEffectsTheEditorDoesNotDrawAreSavedAsRead)
+{
+    // Other word processors lay these out wider or higher (a raised run is set at full size), and
+    // kern letters where the file leaves kerning to them.
+    QTextDocument document;
+    rtf::read("{\\rtf1\\fs20 a{\\striked1 b}{\\shad\\outl c\\shad0 d}{\\embo e}{\\impr f}{\\up4\\super g}"
+              "{\\dn6 h}{\\striked1\\striked0 i}{\\kerning0 j}{\\kerning28 k\\plain l}\\par}",
+        document);
+    const QByteArray written = rtf::write(document);
+    for (const char *run : { "\\striked1 b}", "\\shad\\outl c}", "\\outl d}", "\\embo e}", "\\impr f}",
+             "\\super\\up4 g}", "\\dn6 h}", "\\fs20 i}", "\\kerning0 j}", "\\kerning28 k}" }) {
+        EXPECT_TRUE(written.contains(run)) << run << "\n" << written.constData();
+    }
+    EXPECT_EQ(written.count("\\kerning"), 2) << "\\plain leaves kerning to the reader again";
+    QTextCursor cursor(&document);
+    cursor.setPosition(document.toPlainText().indexOf('h') + 1);
+    EXPECT_DOUBLE_EQ(cursor.charFormat().baselineOffset(), -30.0) << "six half-points of a 10 pt font";
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(rtf::write(back), written);
+}
+
 TEST(RtfWriter, WritesTheParagraphsTabStopsWithTheirKinds)
 {
     QTextDocument document;
