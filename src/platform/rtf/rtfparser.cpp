@@ -174,6 +174,7 @@ Destination Parser::textDestination() const
 void Parser::pushGroup()
 {
     m_stack.push_back(m_stack.back());
+    m_stack.back().contentAtStart = m_contentCount;
 }
 
 void Parser::popGroup()
@@ -187,6 +188,16 @@ void Parser::popGroup()
     if (m_noteDepth != 0 && m_stack.size() < m_noteDepth)
         endNote(closed.chars.note ? closed.chars.note : quint8(Footnote));
     const Destination outer = state().destination;
+    // A group that wrote text into the open paragraph gives that paragraph its format, as
+    // LibreOffice reads it: {\qc Title}\par is a centred title; the next paragraph is not. The
+    // innermost such group counts, and of groups side by side the last.
+    if (closed.destination == Destination::Normal && outer == Destination::Normal && closed.chars.note == 0
+        && m_contentCount > std::max(closed.contentAtStart, m_paragraphStart)) {
+        const size_t depth = m_stack.size() + 1;
+        if (!m_paragraphFormat || m_paragraphFormatDepth <= depth)
+            m_paragraphFormat = closed.para;
+        m_paragraphFormatDepth = depth;
+    }
     switch (closed.destination) {
     case Destination::FontTable:
         if (m_stack.size() < m_fontEntry.depth)
