@@ -161,17 +161,17 @@ void BM_SearchClick(benchmark::State &state)
         return;
     }
     frmMain &form = *lib->window;
-    QRadioButton *option = state.range(2) == 0 ? form.optAND
-        : state.range(2) == 1                  ? form.optOR
-                                               : form.optPHRASE;
+    QRadioButton *option = state.range(2) == 0 ? form.searchTab().optAND
+        : state.range(2) == 1                  ? form.searchTab().optOR
+                                               : form.searchTab().optPHRASE;
     option->setChecked(true);
     const QString query = QString::fromLatin1(kQueries[state.range(1)]);
     for ([[maybe_unused]] auto _ : state) {
-        form.cboQuery->setEditText(query);
-        form.cmdSearch->click();
+        form.searchTab().cboQuery->setEditText(query);
+        form.searchTab().cmdSearch->click();
         QCoreApplication::processEvents();
     }
-    state.counters["forms_found"] = double(form.lstSearch->count());
+    state.counters["forms_found"] = double(form.searchTab().lstSearch->count());
     label(state);
 }
 

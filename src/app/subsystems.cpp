@@ -17,7 +17,7 @@ void attachSubsystems(frmMain &window)
     attachSearch(window);
     new LibraryBrowser(window);
     new FavoritesHistory(window);
-    new ListHoverCaptions(window);
+    new ListHoverCaptions(window, window.libraryTab(), window.searchTab(), window.favoritesAndHistory());
     attachEditor(window);
     attachClauses(window);
     attachMyForms(window);

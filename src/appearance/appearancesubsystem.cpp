@@ -20,12 +20,16 @@ void attachAppearance(frmMain &form)
 {
     initResources();
     new ColorTheme(form);
-    new InfoWindows(form);
+    auto *infoWindows = new InfoWindows(form, form.menus());
+    QObject::connect(&form, &frmMain::ShowAboutWindow, infoWindows, &InfoWindows::mnuAbout_Click);
+    QObject::connect(&form, &frmMain::ShowContactWindow, infoWindows, &InfoWindows::mnuContact_Click);
     QObject::connect(&form, &frmMain::FlattenControls, &form, [&form] {
         // txtMyContent and rtfContent keep their sunken border.
         Flat_Controls FlatHelper;
-        for (QWidget *control : std::initializer_list<QWidget *> { form.txtContent, form.lstTitle,
-                 form.lstSubCategory, form.lstSearch, form.lstFavorites, form.lstHistory, form.lstMyTitle })
+        for (QWidget *control : std::initializer_list<QWidget *> { form.txtContent,
+                 form.libraryTab().lstTitle, form.libraryTab().lstSubCategory, form.searchTab().lstSearch,
+                 form.favoritesAndHistory().lstFavorites, form.favoritesAndHistory().lstHistory,
+                 form.myFormsTab().lstMyTitle })
             FlatHelper.FlatObjects(control);
     });
 }

@@ -2,19 +2,16 @@
 
 #include "frmabout.h"
 #include "frmcontact.h"
-#include "frmmain.h"
+#include "mainmenus.h"
 
 #include <QAction>
 
-InfoWindows::InfoWindows(frmMain &form)
-    : QObject(&form)
+InfoWindows::InfoWindows(QObject &owner, const MainMenus &menus)
+    : QObject(&owner)
 {
-    const MainMenus &menus = form.menus();
     connect(menus.mnuAbout, &QAction::triggered, this, &InfoWindows::mnuAbout_Click);
     connect(menus.mnuPopAbout, &QAction::triggered, this, &InfoWindows::mnuPopAbout_Click);
     connect(menus.mnuContact, &QAction::triggered, this, &InfoWindows::mnuContact_Click);
-    connect(&form, &frmMain::ShowAboutWindow, this, &InfoWindows::mnuAbout_Click);
-    connect(&form, &frmMain::ShowContactWindow, this, &InfoWindows::mnuContact_Click);
 }
 
 InfoWindows::~InfoWindows() = default;

@@ -5,7 +5,7 @@
 
 class frmAbout;
 class frmContact;
-class frmMain;
+class MainMenus;
 
 // Opens the about and contact windows from the Help menu, the pop-up menu and the status bar.
 // Each window is made on first use and kept for the run, so the contact title's glow goes on
@@ -13,7 +13,8 @@ class frmMain;
 class InfoWindows : public QObject {
     Q_OBJECT
 public:
-    explicit InfoWindows(frmMain &form);
+    // owner: what keeps the two windows for the run.
+    InfoWindows(QObject &owner, const MainMenus &menus);
     ~InfoWindows() override;
 
     void mnuAbout_Click();

@@ -61,9 +61,10 @@ QColor toQColor(themes::OleColor color)
 
 QList<QWidget *> listControls(const frmMain &form)
 {
-    return { form.lstSubCategory, form.cboQuery, form.cboFonts, form.cboFontSize, form.lstTitle,
-        form.lstFavorites, form.lstHistory, form.lstSearch, form.lstMySubCategory, form.lstMyTitle,
-        form.txtMyTitle, form.cboMySubCategory };
+    return { form.libraryTab().lstSubCategory, form.searchTab().cboQuery, form.editToolBar().cboFonts,
+        form.editToolBar().cboFontSize, form.libraryTab().lstTitle, form.favoritesAndHistory().lstFavorites,
+        form.favoritesAndHistory().lstHistory, form.searchTab().lstSearch, form.myFormsTab().lstMySubCategory,
+        form.myFormsTab().lstMyTitle, form.myFormsTab().txtMyTitle, form.myFormsTab().cboMySubCategory };
 }
 
 namespace {
@@ -86,7 +87,7 @@ void showLinksAsLinks(frmMain &form)
 {
     const QColor face = toQColor(themes::kSystemButtonFace);
     const QColor blue(0, 0, 255);
-    for (HyperLabel *link : { form.HyperLabel1, form.HyperLabel2 }) {
+    for (HyperLabel *link : { form.libraryTab().HyperLabel1, form.libraryTab().HyperLabel2 }) {
         if (link)
             link->setColors(face, blue, blue);
     }

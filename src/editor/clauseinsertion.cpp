@@ -75,8 +75,8 @@ void ClauseInsertion::attachHandlers()
     }
     wiring::connectClicks(this,
         {
-            { m_form.cmdAddJurat, &ClauseInsertion::cmdAddJurat_Click },
-            { m_form.AddVerification, &ClauseInsertion::AddVerification_Click },
+            { m_form.leftToolBar().cmdAddJurat, &ClauseInsertion::cmdAddJurat_Click },
+            { m_form.leftToolBar().AddVerification, &ClauseInsertion::AddVerification_Click },
         });
 }
 

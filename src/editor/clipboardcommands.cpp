@@ -41,13 +41,13 @@ void ClipboardCommands::attachHandlers()
 {
     wiring::connectClicks(this,
         {
-            { m_form.btnCopy, &ClipboardCommands::btnCopy_Click },
+            { m_form.editToolBar().btnCopy, &ClipboardCommands::btnCopy_Click },
             { m_form.menus().mnuCopy, &ClipboardCommands::mnuCopy_Click },
             { m_form.menus().mnuPopCopy, &ClipboardCommands::mnuCopy_Click },
-            { m_form.btnCut, &ClipboardCommands::mnuCut_Click },
+            { m_form.editToolBar().btnCut, &ClipboardCommands::mnuCut_Click },
             { m_form.menus().mnuCut, &ClipboardCommands::mnuCut_Click },
             { m_form.menus().mnuPopCut, &ClipboardCommands::mnuCut_Click },
-            { m_form.btnPaste, &ClipboardCommands::mnuPaste_Click },
+            { m_form.editToolBar().btnPaste, &ClipboardCommands::mnuPaste_Click },
             { m_form.menus().mnuPaste, &ClipboardCommands::mnuPaste_Click },
             { m_form.menus().mnuPopPaste, &ClipboardCommands::mnuPaste_Click },
             { m_form.menus().mnuSelectAll, &ClipboardCommands::mnuSelectAll_Click },

@@ -84,37 +84,38 @@ void FormattingCommands::attachHandlers()
 {
     wiring::connectClicks(this,
         {
-            { m_form.btnBold, &FormattingCommands::btnBold_Click },
+            { m_form.editToolBar().btnBold, &FormattingCommands::btnBold_Click },
             { m_form.menus().mnuBold, &FormattingCommands::btnBold_Click },
-            { m_form.btnItalic, &FormattingCommands::btnItalic_Click },
+            { m_form.editToolBar().btnItalic, &FormattingCommands::btnItalic_Click },
             { m_form.menus().mnuItalic, &FormattingCommands::btnItalic_Click },
-            { m_form.btnUnderline, &FormattingCommands::btnUnderline_Click },
+            { m_form.editToolBar().btnUnderline, &FormattingCommands::btnUnderline_Click },
             { m_form.menus().mnuUnderline, &FormattingCommands::btnUnderline_Click },
-            { m_form.btnLeft, &FormattingCommands::btnLeft_Click },
-            { m_form.btnCenter, &FormattingCommands::btnCenter_Click },
-            { m_form.btnRight, &FormattingCommands::btnRight_Click },
+            { m_form.editToolBar().btnLeft, &FormattingCommands::btnLeft_Click },
+            { m_form.editToolBar().btnCenter, &FormattingCommands::btnCenter_Click },
+            { m_form.editToolBar().btnRight, &FormattingCommands::btnRight_Click },
             { m_form.menus().mnuLeft, &FormattingCommands::mnuLeft_Click },
             { m_form.menus().mnuCenter, &FormattingCommands::mnuCenter_Click },
             { m_form.menus().mnuRight, &FormattingCommands::mnuRight_Click },
             { m_form.menus().mnuIncreaseIndent, &FormattingCommands::mnuIncreaseIndent_Click },
-            { m_form.btnIncrease, &FormattingCommands::mnuIncreaseIndent_Click },
+            { m_form.editToolBar().btnIncrease, &FormattingCommands::mnuIncreaseIndent_Click },
             { m_form.menus().mnuDecreaseIndent, &FormattingCommands::mnuDecreaseIndent_Click },
-            { m_form.btnDecrease, &FormattingCommands::mnuDecreaseIndent_Click },
+            { m_form.editToolBar().btnDecrease, &FormattingCommands::mnuDecreaseIndent_Click },
             { m_form.menus().mnuBullet, &FormattingCommands::mnuBullet_Click },
             { m_form.menus().mnuUpperCase, &FormattingCommands::mnuUpperCase_Click },
-            { m_form.btnUpper, &FormattingCommands::mnuUpperCase_Click },
+            { m_form.editToolBar().btnUpper, &FormattingCommands::mnuUpperCase_Click },
             { m_form.menus().mnuLowerCase, &FormattingCommands::mnuLowerCase_Click },
-            { m_form.btnLower, &FormattingCommands::mnuLowerCase_Click },
+            { m_form.editToolBar().btnLower, &FormattingCommands::mnuLowerCase_Click },
             { m_form.menus().mnucolor, &FormattingCommands::mnucolor_Click },
-            { m_form.btnFontColor, &FormattingCommands::mnucolor_Click },
+            { m_form.editToolBar().btnFontColor, &FormattingCommands::mnucolor_Click },
             { m_form.menus().mnuPopColor, &FormattingCommands::mnucolor_Click },
             { m_form.menus().mnuFontDialog, &FormattingCommands::mnuFontDialog_Click },
-            { m_form.btnFontDialog, &FormattingCommands::mnuFontDialog_Click },
+            { m_form.editToolBar().btnFontDialog, &FormattingCommands::mnuFontDialog_Click },
             { m_form.menus().mnuPopFonts, &FormattingCommands::mnuFontDialog_Click },
         });
-    connect(m_form.cboFonts, &QComboBox::currentIndexChanged, this, &FormattingCommands::cboFonts_Click);
-    connect(
-        m_form.cboFontSize, &QComboBox::currentIndexChanged, this, &FormattingCommands::cboFontSize_Click);
+    connect(m_form.editToolBar().cboFonts, &QComboBox::currentIndexChanged, this,
+        &FormattingCommands::cboFonts_Click);
+    connect(m_form.editToolBar().cboFontSize, &QComboBox::currentIndexChanged, this,
+        &FormattingCommands::cboFontSize_Click);
     connect(&m_form, &frmMain::SyncFormatToolbar, this, &FormattingCommands::SyncFormatToolbar);
 }
 
@@ -131,17 +132,17 @@ void FormattingCommands::toggle(Read read, Write write, MyButton *button)
 
 void FormattingCommands::btnBold_Click()
 {
-    toggle(&RichTextBox::SelBold, &RichTextBox::setSelBold, m_form.btnBold);
+    toggle(&RichTextBox::SelBold, &RichTextBox::setSelBold, m_form.editToolBar().btnBold);
 }
 
 void FormattingCommands::btnItalic_Click()
 {
-    toggle(&RichTextBox::SelItalic, &RichTextBox::setSelItalic, m_form.btnItalic);
+    toggle(&RichTextBox::SelItalic, &RichTextBox::setSelItalic, m_form.editToolBar().btnItalic);
 }
 
 void FormattingCommands::btnUnderline_Click()
 {
-    toggle(&RichTextBox::SelUnderline, &RichTextBox::setSelUnderline, m_form.btnUnderline);
+    toggle(&RichTextBox::SelUnderline, &RichTextBox::setSelUnderline, m_form.editToolBar().btnUnderline);
 }
 
 // The clicked button itself shows pressed from the next selection change on.
@@ -155,17 +156,17 @@ void FormattingCommands::alignButton(int alignment, MyButton *other1, MyButton *
 
 void FormattingCommands::btnLeft_Click()
 {
-    alignButton(kAlignLeft, m_form.btnCenter, m_form.btnRight);
+    alignButton(kAlignLeft, m_form.editToolBar().btnCenter, m_form.editToolBar().btnRight);
 }
 
 void FormattingCommands::btnCenter_Click()
 {
-    alignButton(kAlignCenter, m_form.btnLeft, m_form.btnRight);
+    alignButton(kAlignCenter, m_form.editToolBar().btnLeft, m_form.editToolBar().btnRight);
 }
 
 void FormattingCommands::btnRight_Click()
 {
-    alignButton(kAlignRight, m_form.btnLeft, m_form.btnCenter);
+    alignButton(kAlignRight, m_form.editToolBar().btnLeft, m_form.editToolBar().btnCenter);
 }
 
 void FormattingCommands::alignContent(int alignment)
@@ -316,13 +317,13 @@ void FormattingCommands::mnuFontDialog_Click()
             return;
     }
     if (const std::optional<double> shown = editor->SelFontSize())
-        editing::showInFontBox(*m_form.cboFontSize, QString::number(*shown));
+        editing::showInFontBox(*m_form.editToolBar().cboFontSize, QString::number(*shown));
 }
 
 void FormattingCommands::cboFonts_Click()
 {
     if (RichTextBox *editor = editing::formattingEditor(m_form))
-        editor->setSelFontName(m_form.cboFonts->currentText());
+        editor->setSelFontName(m_form.editToolBar().cboFonts->currentText());
 }
 
 void FormattingCommands::cboFontSize_Click()
@@ -331,7 +332,8 @@ void FormattingCommands::cboFontSize_Click()
     if (!editor)
         return;
     bool ok = false;
-    const double points = QLocale::c().toDouble(m_form.cboFontSize->currentText().trimmed(), &ok);
+    const double points
+        = QLocale::c().toDouble(m_form.editToolBar().cboFontSize->currentText().trimmed(), &ok);
     if (ok)
         editor->setSelFontSize(points);
 }
@@ -356,16 +358,17 @@ void FormattingCommands::SyncFormatToolbar()
 // A mixed value leaves its control as it was, except the buttons, which show released.
 void FormattingCommands::showFormat(const RichTextBox &editor)
 {
-    setPressed(m_form.btnBold, editor.SelBold());
-    setPressed(m_form.btnItalic, editor.SelItalic());
-    setPressed(m_form.btnUnderline, editor.SelUnderline());
+    setPressed(m_form.editToolBar().btnBold, editor.SelBold());
+    setPressed(m_form.editToolBar().btnItalic, editor.SelItalic());
+    setPressed(m_form.editToolBar().btnUnderline, editor.SelUnderline());
     const std::optional<int> alignment = editor.SelAlignment();
-    m_form.btnLeft->setValue(alignment == kAlignLeft);
-    m_form.btnCenter->setValue(alignment == kAlignCenter);
-    m_form.btnRight->setValue(alignment == kAlignRight);
+    m_form.editToolBar().btnLeft->setValue(alignment == kAlignLeft);
+    m_form.editToolBar().btnCenter->setValue(alignment == kAlignCenter);
+    m_form.editToolBar().btnRight->setValue(alignment == kAlignRight);
     const std::optional<QString> name = editor.SelFontName();
-    editing::showInFontBox(*m_form.cboFonts, name.value_or(m_form.cboFonts->currentText()));
-    const std::optional<double> size = editor.SelFontSize();
     editing::showInFontBox(
-        *m_form.cboFontSize, size ? QString::number(*size) : m_form.cboFontSize->currentText());
+        *m_form.editToolBar().cboFonts, name.value_or(m_form.editToolBar().cboFonts->currentText()));
+    const std::optional<double> size = editor.SelFontSize();
+    editing::showInFontBox(*m_form.editToolBar().cboFontSize,
+        size ? QString::number(*size) : m_form.editToolBar().cboFontSize->currentText());
 }

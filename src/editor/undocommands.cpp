@@ -47,12 +47,12 @@ void UndoCommands::attachHandlers()
     wiring::connectClicks(this,
         {
             { m_form.menus().mnuUndo, &UndoCommands::mnuUndo_Click },
-            { m_form.btnUndo, &UndoCommands::mnuUndo_Click },
-            { m_form.btnMyUndo, &UndoCommands::mnuUndo_Click },
+            { m_form.editToolBar().btnUndo, &UndoCommands::mnuUndo_Click },
+            { m_form.editToolBar().btnMyUndo, &UndoCommands::mnuUndo_Click },
             { m_form.menus().mnuPopUndo, &UndoCommands::mnuUndo_Click },
             { m_form.menus().mnuRedo, &UndoCommands::mnuRedo_Click },
-            { m_form.btnRedo, &UndoCommands::mnuRedo_Click },
-            { m_form.btnMyRedo, &UndoCommands::mnuRedo_Click },
+            { m_form.editToolBar().btnRedo, &UndoCommands::mnuRedo_Click },
+            { m_form.editToolBar().btnMyRedo, &UndoCommands::mnuRedo_Click },
             { m_form.menus().mnuPopRedo, &UndoCommands::mnuRedo_Click },
         });
     connect(&m_form, &frmMain::UpdateUndoMenus, this, &UndoCommands::UpdateUndoMenus);
@@ -62,14 +62,14 @@ void UndoCommands::attachHandlers()
 
 UndoCommands::Controls UndoCommands::forContent()
 {
-    return { m_form.txtContent, &m_document.EditUndo, m_form.btnUndo, m_form.btnRedo, &m_contentTyped,
-        &m_myContentTyped };
+    return { m_form.txtContent, &m_document.EditUndo, m_form.editToolBar().btnUndo,
+        m_form.editToolBar().btnRedo, &m_contentTyped, &m_myContentTyped };
 }
 
 UndoCommands::Controls UndoCommands::forMyContent()
 {
-    return { m_form.txtMyContent, &m_document.MyFormUndo, m_form.btnMyUndo, m_form.btnMyRedo,
-        &m_myContentTyped, &m_contentTyped };
+    return { m_form.txtMyContent, &m_document.MyFormUndo, m_form.editToolBar().btnMyUndo,
+        m_form.editToolBar().btnMyRedo, &m_myContentTyped, &m_contentTyped };
 }
 
 UndoCommands::Controls UndoCommands::forTab()
@@ -119,8 +119,8 @@ void UndoCommands::txtMyContent_Change()
         editor.setSelFontName(kMyFormFontName);
         editor.setSelFontSize(kMyFormFontSize);
         m_resettingMyContent = false;
-        editing::showInFontBox(*m_form.cboFonts, kMyFormFontName);
-        editing::showInFontBox(*m_form.cboFontSize, QString::number(kMyFormFontSize));
+        editing::showInFontBox(*m_form.editToolBar().cboFonts, kMyFormFontName);
+        editing::showInFontBox(*m_form.editToolBar().cboFontSize, QString::number(kMyFormFontSize));
     }
     recordChange(forMyContent());
 }

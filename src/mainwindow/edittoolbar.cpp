@@ -20,11 +20,12 @@ constexpr double kComboTop = 495;
 
 void EditToolBar::build(frmMain &form)
 {
+    EditToolBarControls &bar = form.editToolBar();
     auto *frame = new QFrame(form.client());
     frame->setObjectName(QStringLiteral("fmeEditToolBar"));
     frame->setFrameShape(QFrame::StyledPanel);
     twips::place(frame, 1380, 440, 10440, 960);
-    form.fmeEditToolBar = frame;
+    bar.fmeEditToolBar = frame;
 
     struct Group {
         const char *name;
@@ -47,7 +48,7 @@ void EditToolBar::build(frmMain &form)
     }
 
     struct Button {
-        MyButton *frmMain::*member;
+        MyButton *EditToolBarControls::*member;
         const char *name;
         double left;
         double width;
@@ -57,40 +58,44 @@ void EditToolBar::build(frmMain &form)
         QStyle::StandardPixmap fallback;
     };
     const Button buttons[] = {
-        { &frmMain::btnFontDialog, "btnFontDialog", 180, 375, "", "Display Fonts", "preferences-desktop-font",
-            QStyle::SP_FileDialogDetailedView },
-        { &frmMain::btnFontColor, "btnFontColor", 3000, 795, "Color", "Change Font Color", "",
+        { &EditToolBarControls::btnFontDialog, "btnFontDialog", 180, 375, "", "Display Fonts",
+            "preferences-desktop-font", QStyle::SP_FileDialogDetailedView },
+        { &EditToolBarControls::btnFontColor, "btnFontColor", 3000, 795, "Color", "Change Font Color", "",
             QStyle::SP_CustomBase },
-        { &frmMain::btnBold, "btnBold", 3780, 555, "Bold", "Toggle Bold", "", QStyle::SP_CustomBase },
-        { &frmMain::btnItalic, "btnItalic", 4320, 555, "Italic", "Toggle Italic", "", QStyle::SP_CustomBase },
-        { &frmMain::btnUnderline, "btnUnderline", 4860, 915, "Underline", "Toggle Underline", "",
+        { &EditToolBarControls::btnBold, "btnBold", 3780, 555, "Bold", "Toggle Bold", "",
             QStyle::SP_CustomBase },
-        { &frmMain::btnUpper, "btnUpper", 5760, 375, "", "Convert the Selected Text to Upper Case", "go-up",
-            QStyle::SP_ArrowUp },
-        { &frmMain::btnLower, "btnLower", 6120, 375, "", "Convert the Selected Text to Lower Case", "go-down",
-            QStyle::SP_ArrowDown },
-        { &frmMain::btnLeft, "btnLeft", 6480, 375, "", "Align Left", "format-justify-left",
+        { &EditToolBarControls::btnItalic, "btnItalic", 4320, 555, "Italic", "Toggle Italic", "",
+            QStyle::SP_CustomBase },
+        { &EditToolBarControls::btnUnderline, "btnUnderline", 4860, 915, "Underline", "Toggle Underline", "",
+            QStyle::SP_CustomBase },
+        { &EditToolBarControls::btnUpper, "btnUpper", 5760, 375, "",
+            "Convert the Selected Text to Upper Case", "go-up", QStyle::SP_ArrowUp },
+        { &EditToolBarControls::btnLower, "btnLower", 6120, 375, "",
+            "Convert the Selected Text to Lower Case", "go-down", QStyle::SP_ArrowDown },
+        { &EditToolBarControls::btnLeft, "btnLeft", 6480, 375, "", "Align Left", "format-justify-left",
             QStyle::SP_ArrowLeft },
-        { &frmMain::btnCenter, "btnCenter", 6840, 375, "", "Align Center", "format-justify-center",
-            QStyle::SP_TitleBarNormalButton },
-        { &frmMain::btnRight, "btnRight", 7200, 375, "", "Align Right", "format-justify-right",
+        { &EditToolBarControls::btnCenter, "btnCenter", 6840, 375, "", "Align Center",
+            "format-justify-center", QStyle::SP_TitleBarNormalButton },
+        { &EditToolBarControls::btnRight, "btnRight", 7200, 375, "", "Align Right", "format-justify-right",
             QStyle::SP_ArrowRight },
-        { &frmMain::btnIncrease, "btnIncrease", 7560, 375, "", "Increase Indent", "format-indent-more",
-            QStyle::SP_MediaSeekForward },
-        { &frmMain::btnDecrease, "btnDecrease", 7920, 375, "", "Decrease Indent", "format-indent-less",
-            QStyle::SP_MediaSeekBackward },
-        { &frmMain::btnCut, "btnCut", 8280, 435, "", "Cut the Highlighted Text", "edit-cut",
+        { &EditToolBarControls::btnIncrease, "btnIncrease", 7560, 375, "", "Increase Indent",
+            "format-indent-more", QStyle::SP_MediaSeekForward },
+        { &EditToolBarControls::btnDecrease, "btnDecrease", 7920, 375, "", "Decrease Indent",
+            "format-indent-less", QStyle::SP_MediaSeekBackward },
+        { &EditToolBarControls::btnCut, "btnCut", 8280, 435, "", "Cut the Highlighted Text", "edit-cut",
             QStyle::SP_TrashIcon },
-        { &frmMain::btnCopy, "btnCopy", 8700, 435, "", "Copy the Highlighted Text", "edit-copy",
+        { &EditToolBarControls::btnCopy, "btnCopy", 8700, 435, "", "Copy the Highlighted Text", "edit-copy",
             QStyle::SP_FileDialogNewFolder },
-        { &frmMain::btnPaste, "btnPaste", 9120, 435, "", "Paste the Copied or Cut Text", "edit-paste",
-            QStyle::SP_DialogOpenButton },
-        { &frmMain::btnUndo, "btnUndo", 9540, 375, "", "Undo Changes", "edit-undo", QStyle::SP_ArrowBack },
-        { &frmMain::btnRedo, "btnRedo", 9900, 375, "", "Redo Changes", "edit-redo", QStyle::SP_ArrowForward },
-        // The My Forms editor's pair shares the places of the viewer's pair.
-        { &frmMain::btnMyUndo, "btnMyUndo", 9540, 375, "", "Undo Changes", "edit-undo",
+        { &EditToolBarControls::btnPaste, "btnPaste", 9120, 435, "", "Paste the Copied or Cut Text",
+            "edit-paste", QStyle::SP_DialogOpenButton },
+        { &EditToolBarControls::btnUndo, "btnUndo", 9540, 375, "", "Undo Changes", "edit-undo",
             QStyle::SP_ArrowBack },
-        { &frmMain::btnMyRedo, "btnMyRedo", 9900, 375, "", "Redo Changes", "edit-redo",
+        { &EditToolBarControls::btnRedo, "btnRedo", 9900, 375, "", "Redo Changes", "edit-redo",
+            QStyle::SP_ArrowForward },
+        // The My Forms editor's pair shares the places of the viewer's pair.
+        { &EditToolBarControls::btnMyUndo, "btnMyUndo", 9540, 375, "", "Undo Changes", "edit-undo",
+            QStyle::SP_ArrowBack },
+        { &EditToolBarControls::btnMyRedo, "btnMyRedo", 9900, 375, "", "Redo Changes", "edit-redo",
             QStyle::SP_ArrowForward },
     };
     for (const Button &row : buttons) {
@@ -99,14 +104,14 @@ void EditToolBar::build(frmMain &form)
         if (*row.icon)
             button->setPicture(controls::picture(row.icon, row.fallback));
         twips::place(button, row.left, kRowTop, row.width, kRowHeight);
-        form.*row.member = button;
+        bar.*row.member = button;
     }
 
-    form.cboFonts = controls::editableCombo<SortedComboBox>(frame, "cboFonts");
-    form.cboFonts->setToolTip(QStringLiteral("Change Font"));
-    twips::place(form.cboFonts, 570, kComboTop, 1785, kRowHeight);
+    bar.cboFonts = controls::editableCombo<SortedComboBox>(frame, "cboFonts");
+    bar.cboFonts->setToolTip(QStringLiteral("Change Font"));
+    twips::place(bar.cboFonts, 570, kComboTop, 1785, kRowHeight);
 
-    form.cboFontSize = controls::editableCombo(frame, "cboFontSize");
-    form.cboFontSize->setToolTip(QStringLiteral("Font Size"));
-    twips::place(form.cboFontSize, 2370, kComboTop, 615, kRowHeight);
+    bar.cboFontSize = controls::editableCombo(frame, "cboFontSize");
+    bar.cboFontSize->setToolTip(QStringLiteral("Font Size"));
+    twips::place(bar.cboFontSize, 2370, kComboTop, 615, kRowHeight);
 }

@@ -112,9 +112,9 @@ void frmMain::wireControls()
 {
     connect(m_menus.mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(m_menus.mnuHelpContents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
-    connect(btnHelp, &MyButton::Click, this, &frmMain::btnHelp_Click);
-    connect(btnSave, &MyButton::DropDown, this, &frmMain::btnSave_DropDown);
-    connect(btnPrint, &MyButton::DropDown, this, &frmMain::btnPrint_DropDown);
+    connect(m_leftToolBar.btnHelp, &MyButton::Click, this, &frmMain::btnHelp_Click);
+    connect(m_leftToolBar.btnSave, &MyButton::DropDown, this, &frmMain::btnSave_DropDown);
+    connect(m_leftToolBar.btnPrint, &MyButton::DropDown, this, &frmMain::btnPrint_DropDown);
 
     connect(SSTab, &QTabWidget::currentChanged, this, &frmMain::SSTab_Click);
     connect(txtContent, &RichTextBox::Click, this, &frmMain::txtContent_Click);
@@ -128,20 +128,6 @@ void frmMain::wireControls()
     SSTab->tabBar()->installEventFilter(this);
     for (int tab = 0; tab < SSTab->count(); ++tab)
         SSTab->widget(tab)->installEventFilter(this);
-}
-
-SearchTabControls frmMain::searchTab() const
-{
-    return { cboQuery, optAND, optOR, optPHRASE, cmdSearch, fmeSearchMode, optAND1, optOR1, optPHRASE1,
-        lblSearchGuide, lblSearchGuide1, fmeSearchResult, lstSearch, lblDisplayHits, btnPreviousHit,
-        btnNextHit, cboDisplayHit, tmrUpdateSearchGuide };
-}
-
-MyFormsTabControls frmMain::myFormsTab() const
-{
-    return { frmSubCategory, lstMySubCategory, fmeMyTitle, lstMyTitle, Frame6, txtMyTitle, Frame5,
-        cboMySubCategory, fmeImport, btnImport, btnNew, btnEdit, btnAddNew, btnUpdate, btnDelete,
-        btnCancelNew };
 }
 
 void frmMain::Form_Load(const QString &appFolder)
@@ -170,7 +156,7 @@ void frmMain::Form_Load(const QString &appFolder)
     windowplacement::centreOn(this, QGuiApplication::primaryScreen());
 
     Timer1->stop();
-    tmrUpdateSearchGuide->stop();
+    m_searchTab.tmrUpdateSearchGuide->stop();
     Timer2->start();
 
     // The hand-over to a running instance happens in main() before this window is made, so that a
@@ -180,23 +166,25 @@ void frmMain::Form_Load(const QString &appFolder)
 
     fillFontBoxes();
 
-    btnUndo->setEnabled(false);
-    btnRedo->setEnabled(false);
+    m_editToolBar.btnUndo->setEnabled(false);
+    m_editToolBar.btnRedo->setEnabled(false);
     for (QAction *item : { m_menus.mnuUndo, m_menus.mnuRedo, m_menus.mnuPopUndo, m_menus.mnuPopRedo })
         item->setEnabled(false);
 
     ToolbarColor = QApplication::palette().color(QPalette::Button);
-    for (QWidget *widget : std::initializer_list<QWidget *> { picLeftToolbar, btnSave, btnPrint,
-             btnEditMSWord, cmdAddJurat, AddVerification, btnSpellCheck, btnHelp }) {
+    for (QWidget *widget :
+        std::initializer_list<QWidget *> { m_leftToolBar.picLeftToolbar, m_leftToolBar.btnSave,
+            m_leftToolBar.btnPrint, m_leftToolBar.btnEditMSWord, m_leftToolBar.cmdAddJurat,
+            m_leftToolBar.AddVerification, m_leftToolBar.btnSpellCheck, m_leftToolBar.btnHelp }) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, ToolbarColor);
         palette.setColor(QPalette::Button, ToolbarColor);
         widget->setPalette(palette);
     }
 
-    btnAcknowledgment->setValue(true);
-    lblSearchGuide->clear();
-    lblSearchGuide1->clear();
+    m_libraryTab.btnAcknowledgment->setValue(true);
+    m_searchTab.lblSearchGuide->clear();
+    m_searchTab.lblSearchGuide1->clear();
 
     AppFolder = appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder;
     if (!AppFolder.endsWith(QLatin1Char('/')))
@@ -213,18 +201,18 @@ void frmMain::Form_Load(const QString &appFolder)
     txtMyContent->setText(QString());
     MyFormsCriterion = QStringLiteral("My Forms");
     emit LoadMyForms();
-    if (lstMySubCategory->count() > 0) {
-        const QSignalBlocker blocker(lstMySubCategory);
-        lstMySubCategory->setCurrentRow(0);
+    if (m_myFormsTab.lstMySubCategory->count() > 0) {
+        const QSignalBlocker blocker(m_myFormsTab.lstMySubCategory);
+        m_myFormsTab.lstMySubCategory->setCurrentRow(0);
     }
     // As a user click would.
-    emit ListClickEvents::of(lstMySubCategory)->Click();
+    emit ListClickEvents::of(m_myFormsTab.lstMySubCategory)->Click();
 
     ThemeNumber = StoredThemeNumber();
     m_menus.mnuWindowsDefaultTheme->setChecked(ThemeNumber == 1);
     emit SetColorTheme();
 
-    fmeEditToolBar->hide();
+    m_editToolBar.fmeEditToolBar->hide();
     SSTab->setCurrentIndex(0);
     MainLayout::setTop(SSTab, 50);
     MainLayout::setLeft(SSTab, 1260);
@@ -235,24 +223,24 @@ void frmMain::Form_Load(const QString &appFolder)
     ActiveTabCaption = kProductCaption;
     setWindowTitle(ActiveTabCaption);
 
-    fmeSearchResult->setTitle(QStringLiteral("Search Result!"));
-    MainLayout::setHeight(fmeSearchResult, 435);
-    lstSearch->hide();
+    m_searchTab.fmeSearchResult->setTitle(QStringLiteral("Search Result!"));
+    MainLayout::setHeight(m_searchTab.fmeSearchResult, 435);
+    m_searchTab.lstSearch->hide();
     SearchViewerTop = 2550;
 
     emit FlattenControls();
     Form_Resize();
 
-    btnPreviousHit->hide();
-    btnNextHit->hide();
-    lblDisplayHits->hide();
+    m_searchTab.btnPreviousHit->hide();
+    m_searchTab.btnNextHit->hide();
+    m_searchTab.lblDisplayHits->hide();
 
     showMyFormsPanel();
 
-    btnMyUndo->move(btnUndo->pos());
-    btnMyRedo->move(btnRedo->pos());
-    btnMyUndo->hide();
-    btnMyRedo->hide();
+    m_editToolBar.btnMyUndo->move(m_editToolBar.btnUndo->pos());
+    m_editToolBar.btnMyRedo->move(m_editToolBar.btnRedo->pos());
+    m_editToolBar.btnMyUndo->hide();
+    m_editToolBar.btnMyRedo->hide();
 
     emit LoadPageSetup();
 }
@@ -261,32 +249,32 @@ void frmMain::fillFontBoxes()
 {
     {
         // Filling an empty box would select its first entry without the click the load step raises.
-        const QSignalBlocker fontsBlocker(cboFonts);
-        const QSignalBlocker sizesBlocker(cboFontSize);
+        const QSignalBlocker fontsBlocker(m_editToolBar.cboFonts);
+        const QSignalBlocker sizesBlocker(m_editToolBar.cboFontSize);
         for (const QString &family : fontnames::familyList())
-            cboFonts->AddItem(family);
+            m_editToolBar.cboFonts->AddItem(family);
         for (int size = 8; size <= 48; size += 2)
-            cboFontSize->addItem(QString::number(size));
-        cboFonts->setCurrentIndex(-1);
-        cboFontSize->setCurrentIndex(-1);
+            m_editToolBar.cboFontSize->addItem(QString::number(size));
+        m_editToolBar.cboFonts->setCurrentIndex(-1);
+        m_editToolBar.cboFontSize->setCurrentIndex(-1);
     }
-    cboFonts->setCurrentIndex(0);
-    cboFontSize->setCurrentIndex(2);
+    m_editToolBar.cboFonts->setCurrentIndex(0);
+    m_editToolBar.cboFontSize->setCurrentIndex(2);
 }
 
 void frmMain::showMyFormsPanel()
 {
-    const bool hasForms = lstMySubCategory->count() > 0;
-    fmeMyTitle->setVisible(hasForms);
+    const bool hasForms = m_myFormsTab.lstMySubCategory->count() > 0;
+    m_myFormsTab.fmeMyTitle->setVisible(hasForms);
     if (hasForms)
-        emit ListClickEvents::of(lstMyTitle)->Click();
+        emit ListClickEvents::of(m_myFormsTab.lstMyTitle)->Click();
     MyFormLoaded = hasForms;
-    btnNew->show();
-    btnEdit->setVisible(hasForms);
-    btnUpdate->setVisible(hasForms);
-    btnDelete->setVisible(hasForms);
-    btnAddNew->setVisible(!hasForms);
-    btnCancelNew->hide();
+    m_myFormsTab.btnNew->show();
+    m_myFormsTab.btnEdit->setVisible(hasForms);
+    m_myFormsTab.btnUpdate->setVisible(hasForms);
+    m_myFormsTab.btnDelete->setVisible(hasForms);
+    m_myFormsTab.btnAddNew->setVisible(!hasForms);
+    m_myFormsTab.btnCancelNew->hide();
 }
 
 void frmMain::Form_Resize()
@@ -300,28 +288,28 @@ void frmMain::SSTab_Click()
     switch (tab) {
     case 0:
         ActiveTabCaption = kProductCaption;
-        fmeEditToolBar->hide();
+        m_editToolBar.fmeEditToolBar->hide();
         MainLayout::fitViewer(*this, kExplorerViewerTop);
         txtContent->show();
         txtMyContent->hide();
-        lstTitle->setFocus();
+        m_libraryTab.lstTitle->setFocus();
         break;
     case 1: {
         ActiveTabCaption = QStringLiteral("Advanced Search");
-        fmeEditToolBar->hide();
+        m_editToolBar.fmeEditToolBar->hide();
         MainLayout::fitViewer(*this, SearchViewerTop);
         txtContent->show();
         txtMyContent->hide();
-        cboQuery->setFocus();
+        m_searchTab.cboQuery->setFocus();
         // The caret goes after the query text, as the End key puts it.
         QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
-        QApplication::sendEvent(cboQuery->lineEdit(), &end);
+        QApplication::sendEvent(m_searchTab.cboQuery->lineEdit(), &end);
         break;
     }
     case 2:
         ActiveTabCaption = QStringLiteral("Edit Form");
-        MainLayout::setTop(fmeEditToolBar, 440);
-        fmeEditToolBar->show();
+        MainLayout::setTop(m_editToolBar.fmeEditToolBar, 440);
+        m_editToolBar.fmeEditToolBar->show();
         MainLayout::fitViewer(*this, 1540);
         txtContent->show();
         txtMyContent->hide();
@@ -331,32 +319,33 @@ void frmMain::SSTab_Click()
         break;
     case 3:
         ActiveTabCaption = QStringLiteral("My Favorites");
-        fmeEditToolBar->hide();
+        m_editToolBar.fmeEditToolBar->hide();
         MainLayout::fitViewer(*this, 2100);
         txtContent->show();
         txtMyContent->hide();
         emit LoadFavorites();
-        lstFavorites->setFocus();
+        m_favoritesAndHistory.lstFavorites->setFocus();
         break;
     case 4:
         ActiveTabCaption = QStringLiteral("Recently Opened Forms");
-        RemoveDuplicates(lstHistory);
-        fmeEditToolBar->hide();
+        RemoveDuplicates(m_favoritesAndHistory.lstHistory);
+        m_editToolBar.fmeEditToolBar->hide();
         MainLayout::fitViewer(*this, 2100);
         txtContent->show();
         txtMyContent->hide();
-        lstHistory->setFocus();
+        m_favoritesAndHistory.lstHistory->setFocus();
         break;
     case 5:
         ActiveTabCaption = QStringLiteral("My Forms");
-        MainLayout::setTop(fmeMyTitle, 420 - controls::kTabStripTwips);
-        MainLayout::setLeft(fmeMyTitle, 3240);
-        MainLayout::setTop(fmeEditToolBar, MainLayout::topBelowPageControls(*this, SSTab->widget(5), 2220));
-        fmeEditToolBar->show();
+        MainLayout::setTop(m_myFormsTab.fmeMyTitle, 420 - controls::kTabStripTwips);
+        MainLayout::setLeft(m_myFormsTab.fmeMyTitle, 3240);
+        MainLayout::setTop(
+            m_editToolBar.fmeEditToolBar, MainLayout::topBelowPageControls(*this, SSTab->widget(5), 2220));
+        m_editToolBar.fmeEditToolBar->show();
         txtContent->hide();
         txtMyContent->show();
         emit SyncFormatToolbar();
-        txtMyTitle->setFocus();
+        m_myFormsTab.txtMyTitle->setFocus();
         emit UpdateUndoMenus();
         break;
     default:
@@ -364,10 +353,10 @@ void frmMain::SSTab_Click()
     }
 
     const bool myForms = tab == 5;
-    btnMyUndo->setVisible(myForms);
-    btnMyRedo->setVisible(myForms);
-    btnUndo->setVisible(!myForms);
-    btnRedo->setVisible(!myForms);
+    m_editToolBar.btnMyUndo->setVisible(myForms);
+    m_editToolBar.btnMyRedo->setVisible(myForms);
+    m_editToolBar.btnUndo->setVisible(!myForms);
+    m_editToolBar.btnRedo->setVisible(!myForms);
     setWindowTitle(ActiveTabCaption);
 }
 
@@ -385,13 +374,13 @@ void frmMain::btnPrint_DropDown()
 {
     // The button repaints before the menu opens.
     QCoreApplication::processEvents();
-    mnuDropPrint->popup(m_client->mapToGlobal(MainLayout::dropDownPoint(btnPrint)));
+    mnuDropPrint->popup(m_client->mapToGlobal(MainLayout::dropDownPoint(m_leftToolBar.btnPrint)));
 }
 
 void frmMain::btnSave_DropDown()
 {
     QCoreApplication::processEvents();
-    mnuDropSave->popup(m_client->mapToGlobal(MainLayout::dropDownPoint(btnSave)));
+    mnuDropSave->popup(m_client->mapToGlobal(MainLayout::dropDownPoint(m_leftToolBar.btnSave)));
 }
 
 void frmMain::StatusBar1_PanelClick(int index)

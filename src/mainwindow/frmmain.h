@@ -1,5 +1,9 @@
 #pragma once
 
+#include "edittoolbarcontrols.h"
+#include "favoriteshistorycontrols.h"
+#include "lefttoolbarcontrols.h"
+#include "librarytabcontrols.h"
 #include "mainmenus.h"
 #include "myformstabcontrols.h"
 #include "searchtabcontrols.h"
@@ -11,23 +15,13 @@
 #include <memory>
 
 class FormsDatabase;
-class HyperLabel;
 class MainStatusBar;
-class MyButton;
-class QAction;
-class QComboBox;
 class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QMenu;
-class QRadioButton;
 class QTabWidget;
 class QTimer;
 class RichTextBox;
-class SortedComboBox;
-class SortedListBox;
 
 // The main window: it owns the controls and the window-level state; the handlers live with their
 // subsystems, which connect the controls they serve to their own member functions.
@@ -61,10 +55,19 @@ public:
     ShownDocument &document() { return m_document; }
     // The client area the twips positions are measured in (menu bar excluded, status bar included).
     QWidget *client() const { return m_client; }
-    // The controls of tab 1, for the search code.
-    SearchTabControls searchTab() const;
-    // The controls of tab 5, for the My Forms code.
-    MyFormsTabControls myFormsTab() const;
+    // The controls of each tab and toolbar, for the code that works on them.
+    LibraryTabControls &libraryTab() { return m_libraryTab; }
+    const LibraryTabControls &libraryTab() const { return m_libraryTab; }
+    SearchTabControls &searchTab() { return m_searchTab; }
+    const SearchTabControls &searchTab() const { return m_searchTab; }
+    FavoritesHistoryControls &favoritesAndHistory() { return m_favoritesAndHistory; }
+    const FavoritesHistoryControls &favoritesAndHistory() const { return m_favoritesAndHistory; }
+    MyFormsTabControls &myFormsTab() { return m_myFormsTab; }
+    const MyFormsTabControls &myFormsTab() const { return m_myFormsTab; }
+    EditToolBarControls &editToolBar() { return m_editToolBar; }
+    const EditToolBarControls &editToolBar() const { return m_editToolBar; }
+    LeftToolBarControls &leftToolBar() { return m_leftToolBar; }
+    const LeftToolBarControls &leftToolBar() const { return m_leftToolBar; }
     double ScaleWidth() const;
     double ScaleHeight() const;
 
@@ -74,125 +77,14 @@ public:
     QMenu *mnuDropPrint = nullptr;
 
     QFrame *Line1 = nullptr;
-
-    // Left toolbar.
-    QFrame *picLeftToolbar = nullptr;
-    MyButton *btnSave = nullptr;
-    MyButton *btnPrint = nullptr;
-    MyButton *btnEditMSWord = nullptr;
-    MyButton *cmdAddJurat = nullptr;
-    MyButton *AddVerification = nullptr;
-    MyButton *btnSpellCheck = nullptr;
-    MyButton *btnHelp = nullptr;
-
     QTabWidget *SSTab = nullptr;
-
-    // Tab 0: the library.
-    QLabel *lblQuillory = nullptr;
-    HyperLabel *HyperLabel1 = nullptr;
-    HyperLabel *HyperLabel2 = nullptr;
-    QGroupBox *fmeSubject = nullptr;
-    MyButton *btnAcknowledgment = nullptr;
-    MyButton *btnLaborManagement = nullptr;
-    MyButton *btnNegotiableInstruments = nullptr;
-    MyButton *btnGratuitousContracts = nullptr;
-    MyButton *btnPowersofAttorney = nullptr;
-    MyButton *btnCorporateForms = nullptr;
-    MyButton *btnCriminalActions = nullptr;
-    MyButton *btnSpecialContracts = nullptr;
-    MyButton *btnAffidavits = nullptr;
-    MyButton *btnMortgages = nullptr;
-    MyButton *btnPartnerships = nullptr;
-    MyButton *btnLawPractice = nullptr;
-    MyButton *btnPleadings = nullptr;
-    MyButton *btnMotions = nullptr;
-    MyButton *btnLease = nullptr;
-    MyButton *btnSales = nullptr;
-    MyButton *btnMyForms = nullptr;
-    MyButton *cmdSearchAgain = nullptr;
-    MyButton *cmdAddtoFavs = nullptr;
-    QGroupBox *fmeSubCategory = nullptr;
-    SortedListBox *lstSubCategory = nullptr;
-    QGroupBox *fmeTitle = nullptr;
-    SortedListBox *lstTitle = nullptr;
-
-    // Tab 1: search.
-    QLabel *lblSearch = nullptr;
-    QGroupBox *fmeSearch = nullptr;
-    QComboBox *cboQuery = nullptr;
-    QRadioButton *optAND = nullptr;
-    QRadioButton *optOR = nullptr;
-    QRadioButton *optPHRASE = nullptr;
-    MyButton *cmdSearch = nullptr;
-    QGroupBox *fmeSearchMode = nullptr;
-    QRadioButton *optAND1 = nullptr;
-    QRadioButton *optOR1 = nullptr;
-    QRadioButton *optPHRASE1 = nullptr;
-    QLabel *lblSearchGuide = nullptr;
-    QLabel *lblSearchGuide1 = nullptr;
-    QGroupBox *fmeSearchResult = nullptr;
-    SortedListBox *lstSearch = nullptr;
-    QLabel *lblDisplayHits = nullptr;
-    MyButton *btnPreviousHit = nullptr;
-    MyButton *btnNextHit = nullptr;
-    QComboBox *cboDisplayHit = nullptr;
-    QTimer *tmrUpdateSearchGuide = nullptr;
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
 
-    // Tab 3: favorites; tab 4: history.
-    QLabel *lblFavorites = nullptr;
-    SortedListBox *lstFavorites = nullptr;
-    MyButton *cmdRemove = nullptr;
-    QLabel *lblHistory = nullptr;
-    QListWidget *lstHistory = nullptr;
-    MyButton *cmdAddtoFavs2 = nullptr;
-    MyButton *cmdClearHist = nullptr;
-
-    // Tab 5: My Forms.
-    QGroupBox *frmSubCategory = nullptr;
-    SortedListBox *lstMySubCategory = nullptr;
-    QGroupBox *fmeMyTitle = nullptr;
-    SortedListBox *lstMyTitle = nullptr;
-    QGroupBox *Frame6 = nullptr;
-    QLineEdit *txtMyTitle = nullptr;
-    QGroupBox *Frame5 = nullptr;
-    SortedComboBox *cboMySubCategory = nullptr;
-    QGroupBox *fmeImport = nullptr;
-    MyButton *btnImport = nullptr;
-    MyButton *btnNew = nullptr;
-    MyButton *btnEdit = nullptr;
-    MyButton *btnAddNew = nullptr;
-    MyButton *btnUpdate = nullptr;
-    MyButton *btnDelete = nullptr;
-    MyButton *btnCancelNew = nullptr;
-
-    // The editors and the editing toolbar lie over the tab control.
+    // The editors lie over the tab control.
     RichTextBox *txtContent = nullptr;
     RichTextBox *txtMyContent = nullptr;
     RichTextBox *rtfContent = nullptr;
-    QFrame *fmeEditToolBar = nullptr;
-    MyButton *btnFontDialog = nullptr;
-    SortedComboBox *cboFonts = nullptr;
-    QComboBox *cboFontSize = nullptr;
-    MyButton *btnFontColor = nullptr;
-    MyButton *btnBold = nullptr;
-    MyButton *btnItalic = nullptr;
-    MyButton *btnUnderline = nullptr;
-    MyButton *btnUpper = nullptr;
-    MyButton *btnLower = nullptr;
-    MyButton *btnLeft = nullptr;
-    MyButton *btnCenter = nullptr;
-    MyButton *btnRight = nullptr;
-    MyButton *btnIncrease = nullptr;
-    MyButton *btnDecrease = nullptr;
-    MyButton *btnCut = nullptr;
-    MyButton *btnCopy = nullptr;
-    MyButton *btnPaste = nullptr;
-    MyButton *btnUndo = nullptr;
-    MyButton *btnRedo = nullptr;
-    MyButton *btnMyUndo = nullptr;
-    MyButton *btnMyRedo = nullptr;
 
     MainStatusBar *StatusBar1 = nullptr;
 
@@ -255,6 +147,12 @@ private:
     std::unique_ptr<FormsDatabase> m_database;
     MainMenus m_menus;
     ShownDocument m_document;
+    LibraryTabControls m_libraryTab;
+    SearchTabControls m_searchTab;
+    FavoritesHistoryControls m_favoritesAndHistory;
+    MyFormsTabControls m_myFormsTab;
+    EditToolBarControls m_editToolBar;
+    LeftToolBarControls m_leftToolBar;
     QWidget *m_client = nullptr;
     // Set once the close-down has been answered, so that the window's own close does not ask again.
     bool m_unloadApproved = false;

@@ -9,13 +9,14 @@
 
 void LeftToolbar::build(frmMain &form)
 {
-    form.picLeftToolbar = new QFrame(form.client());
-    form.picLeftToolbar->setObjectName(QStringLiteral("picLeftToolbar"));
-    form.picLeftToolbar->setAutoFillBackground(true);
-    twips::place(form.picLeftToolbar, 30, 45, 1200, 7000);
+    LeftToolBarControls &bar = form.leftToolBar();
+    bar.picLeftToolbar = new QFrame(form.client());
+    bar.picLeftToolbar->setObjectName(QStringLiteral("picLeftToolbar"));
+    bar.picLeftToolbar->setAutoFillBackground(true);
+    twips::place(bar.picLeftToolbar, 30, 45, 1200, 7000);
 
     struct Row {
-        MyButton *frmMain::*member;
+        MyButton *LeftToolBarControls::*member;
         const char *name;
         double top;
         const char *caption;
@@ -24,31 +25,31 @@ void LeftToolbar::build(frmMain &form)
         QStyle::StandardPixmap fallback;
     };
     const Row rows[] = {
-        { &frmMain::btnSave, "btnSave", 60, "Save", "Save Document / Add to My Forms", "document-save",
-            QStyle::SP_DialogSaveButton },
-        { &frmMain::btnPrint, "btnPrint", 1080, "Print", "Print the Current Document", "document-print",
-            QStyle::SP_FileIcon },
-        { &frmMain::btnEditMSWord, "btnEditMSWord", 2100, "MS Word®", "Edit the Form in Microsoft® Word®",
-            "x-office-document", QStyle::SP_FileDialogDetailedView },
-        { &frmMain::cmdAddJurat, "cmdAddJurat", 3120, "Jurat",
+        { &LeftToolBarControls::btnSave, "btnSave", 60, "Save", "Save Document / Add to My Forms",
+            "document-save", QStyle::SP_DialogSaveButton },
+        { &LeftToolBarControls::btnPrint, "btnPrint", 1080, "Print", "Print the Current Document",
+            "document-print", QStyle::SP_FileIcon },
+        { &LeftToolBarControls::btnEditMSWord, "btnEditMSWord", 2100, "MS Word®",
+            "Edit the Form in Microsoft® Word®", "x-office-document", QStyle::SP_FileDialogDetailedView },
+        { &LeftToolBarControls::cmdAddJurat, "cmdAddJurat", 3120, "Jurat",
             "Add a Jurat or an Acknowledgment to Affidavits or Contracts", "insert-text",
             QStyle::SP_FileDialogContentsView },
-        { &frmMain::AddVerification, "AddVerification", 4140, "Verification",
+        { &LeftToolBarControls::AddVerification, "AddVerification", 4140, "Verification",
             "Add a Verification or other Pleading Requirements", "insert-object",
             QStyle::SP_FileDialogListView },
-        { &frmMain::btnSpellCheck, "btnSpellCheck", 5160, "Spelling",
+        { &LeftToolBarControls::btnSpellCheck, "btnSpellCheck", 5160, "Spelling",
             "Check Document for Spelling & Grammatical Errors", "tools-check-spelling",
             QStyle::SP_DialogApplyButton },
-        { &frmMain::btnHelp, "btnHelp", 6180, "Help", "Open Quillory Help Center", "help-browser",
+        { &LeftToolBarControls::btnHelp, "btnHelp", 6180, "Help", "Open Quillory Help Center", "help-browser",
             QStyle::SP_DialogHelpButton },
     };
     for (const Row &row : rows) {
         MyButton *button = controls::button(
-            form.picLeftToolbar, row.name, QString::fromUtf8(row.caption), QString::fromUtf8(row.toolTip));
+            bar.picLeftToolbar, row.name, QString::fromUtf8(row.caption), QString::fromUtf8(row.toolTip));
         button->setPicture(controls::picture(row.icon, row.fallback));
         twips::place(button, 60, row.top, 1035, 915);
-        form.*row.member = button;
+        bar.*row.member = button;
     }
-    form.btnSave->setDropDown(true);
-    form.btnPrint->setDropDown(true);
+    bar.btnSave->setDropDown(true);
+    bar.btnPrint->setDropDown(true);
 }

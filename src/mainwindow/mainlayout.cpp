@@ -80,16 +80,16 @@ void MainLayout::formResize(frmMain &form)
     setWidth(form.txtMyContent, width(form.txtContent));
     setHeight(form.txtMyContent, scaleHeight - top(form.txtMyContent) - statusHeight - 150);
 
-    setTop(form.picLeftToolbar, 45);
-    setHeight(form.picLeftToolbar, height(form.SSTab) - 15);
-    double helpTop = height(form.picLeftToolbar) - height(form.btnHelp) - 150;
+    setTop(form.leftToolBar().picLeftToolbar, 45);
+    setHeight(form.leftToolBar().picLeftToolbar, height(form.SSTab) - 15);
+    double helpTop = height(form.leftToolBar().picLeftToolbar) - height(form.leftToolBar().btnHelp) - 150;
     if (helpTop < kLowestHelpTop)
         helpTop = kLowestHelpTop;
-    setTop(form.btnHelp, helpTop);
+    setTop(form.leftToolBar().btnHelp, helpTop);
 
-    setWidth(form.lblQuillory, width(form.SSTab) - left(form.lblQuillory) - 250);
-    setWidth(form.lblSearchGuide, width(form.SSTab) - 6540 - 250);
-    setWidth(form.lblSearchGuide1, width(form.lblSearchGuide));
+    setWidth(form.libraryTab().lblQuillory, width(form.SSTab) - left(form.libraryTab().lblQuillory) - 250);
+    setWidth(form.searchTab().lblSearchGuide, width(form.SSTab) - 6540 - 250);
+    setWidth(form.searchTab().lblSearchGuide1, width(form.searchTab().lblSearchGuide));
 
     // The line reaches past the right edge so that it never ends short of it.
     setWidth(form.Line1, scaleWidth + 1000);
@@ -108,7 +108,7 @@ QSize MainLayout::minimumWindowSize(const frmMain &form)
 {
     const double clientWidth = kTabLeft + kMinimumTabWidth + kTabRightMargin;
 
-    const double toolbarNeeds = kLowestHelpTop + height(form.btnHelp) + 150 + 15;
+    const double toolbarNeeds = kLowestHelpTop + height(form.leftToolBar().btnHelp) + 150 + 15;
     const int pageTop = form.SSTab->findChild<QTabBar *>()->sizeHint().height()
         + 2 * form.SSTab->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, form.SSTab);
     int pagesNeed = 0;

@@ -11,6 +11,8 @@ class SortedListBox;
 // The controls of the search tab, handed to the search code so that it sees only what it works
 // on; the main window owns and creates them.
 struct SearchTabControls {
+    QLabel *lblSearch = nullptr;
+    QGroupBox *fmeSearch = nullptr;
     QComboBox *cboQuery = nullptr;
     QRadioButton *optAND = nullptr;
     QRadioButton *optOR = nullptr;

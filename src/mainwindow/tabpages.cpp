@@ -80,50 +80,52 @@ void TabPages::build(frmMain &form)
 
 void TabPages::buildExplorer(frmMain &form)
 {
+    LibraryTabControls &tab = form.libraryTab();
     QWidget *page = form.SSTab->widget(0);
-    form.lblQuillory = controls::label(page, "lblQuillory", QStringLiteral("Forms Explorer"));
-    QFont heading = form.lblQuillory->font();
+    tab.lblQuillory = controls::label(page, "lblQuillory", QStringLiteral("Forms Explorer"));
+    QFont heading = tab.lblQuillory->font();
     heading.setPointSize(14);
     heading.setBold(true);
-    form.lblQuillory->setFont(heading);
-    placeOnTab(form.lblQuillory, 7920, 420, 2430, 375);
+    tab.lblQuillory->setFont(heading);
+    placeOnTab(tab.lblQuillory, 7920, 420, 2430, 375);
 
-    form.HyperLabel1 = new HyperLabel(page);
-    form.HyperLabel1->setObjectName(QStringLiteral("HyperLabel1"));
-    form.HyperLabel1->setCaption(authorsettings::webSiteCaption());
-    form.HyperLabel1->setTarget(authorsettings::webSiteUrl(), HyperLabel::TargetKind::Web);
-    placeOnTab(form.HyperLabel1, 7920, 840, 2640, 255);
-    form.HyperLabel2 = new HyperLabel(page);
-    form.HyperLabel2->setObjectName(QStringLiteral("HyperLabel2"));
-    form.HyperLabel2->setCaption(authorsettings::socialCaption());
-    form.HyperLabel2->setTarget(authorsettings::socialUrl(), HyperLabel::TargetKind::Web);
-    placeOnTab(form.HyperLabel2, 7920, 1110, 2640, 255);
+    tab.HyperLabel1 = new HyperLabel(page);
+    tab.HyperLabel1->setObjectName(QStringLiteral("HyperLabel1"));
+    tab.HyperLabel1->setCaption(authorsettings::webSiteCaption());
+    tab.HyperLabel1->setTarget(authorsettings::webSiteUrl(), HyperLabel::TargetKind::Web);
+    placeOnTab(tab.HyperLabel1, 7920, 840, 2640, 255);
+    tab.HyperLabel2 = new HyperLabel(page);
+    tab.HyperLabel2->setObjectName(QStringLiteral("HyperLabel2"));
+    tab.HyperLabel2->setCaption(authorsettings::socialCaption());
+    tab.HyperLabel2->setTarget(authorsettings::socialUrl(), HyperLabel::TargetKind::Web);
+    placeOnTab(tab.HyperLabel2, 7920, 1110, 2640, 255);
 
-    form.fmeSubject = controls::frame(page, "fmeSubject", QStringLiteral("Click Category:"));
-    placeOnTab(form.fmeSubject, 120, 420, 7695, 1875);
+    tab.fmeSubject = controls::frame(page, "fmeSubject", QStringLiteral("Click Category:"));
+    placeOnTab(tab.fmeSubject, 120, 420, 7695, 1875);
     struct Category {
-        MyButton *frmMain::*member;
+        MyButton *LibraryTabControls::*member;
         const char *name;
         const char *caption;
     };
     // Column by column, top to bottom.
     const Category categories[] = {
-        { &frmMain::btnAcknowledgment, "btnAcknowledgment", "Acknowledgment / Jurat" },
-        { &frmMain::btnLaborManagement, "btnLaborManagement", "Labor and Management" },
-        { &frmMain::btnNegotiableInstruments, "btnNegotiableInstruments", "Negotiable Instruments" },
-        { &frmMain::btnGratuitousContracts, "btnGratuitousContracts", "Gratuitous Contracts" },
-        { &frmMain::btnPowersofAttorney, "btnPowersofAttorney", "Powers of Attorney" },
-        { &frmMain::btnCorporateForms, "btnCorporateForms", "Corporate Forms" },
-        { &frmMain::btnCriminalActions, "btnCriminalActions", "Criminal Actions" },
-        { &frmMain::btnSpecialContracts, "btnSpecialContracts", "Special Contracts" },
-        { &frmMain::btnAffidavits, "btnAffidavits", "Affidavits" },
-        { &frmMain::btnMortgages, "btnMortgages", "Mortgages" },
-        { &frmMain::btnPartnerships, "btnPartnerships", "Partnerships" },
-        { &frmMain::btnLawPractice, "btnLawPractice", "Law Practice" },
-        { &frmMain::btnPleadings, "btnPleadings", "Pleadings" },
-        { &frmMain::btnMotions, "btnMotions", "Motions" },
-        { &frmMain::btnLease, "btnLease", "Lease" },
-        { &frmMain::btnSales, "btnSales", "Sales" },
+        { &LibraryTabControls::btnAcknowledgment, "btnAcknowledgment", "Acknowledgment / Jurat" },
+        { &LibraryTabControls::btnLaborManagement, "btnLaborManagement", "Labor and Management" },
+        { &LibraryTabControls::btnNegotiableInstruments, "btnNegotiableInstruments",
+            "Negotiable Instruments" },
+        { &LibraryTabControls::btnGratuitousContracts, "btnGratuitousContracts", "Gratuitous Contracts" },
+        { &LibraryTabControls::btnPowersofAttorney, "btnPowersofAttorney", "Powers of Attorney" },
+        { &LibraryTabControls::btnCorporateForms, "btnCorporateForms", "Corporate Forms" },
+        { &LibraryTabControls::btnCriminalActions, "btnCriminalActions", "Criminal Actions" },
+        { &LibraryTabControls::btnSpecialContracts, "btnSpecialContracts", "Special Contracts" },
+        { &LibraryTabControls::btnAffidavits, "btnAffidavits", "Affidavits" },
+        { &LibraryTabControls::btnMortgages, "btnMortgages", "Mortgages" },
+        { &LibraryTabControls::btnPartnerships, "btnPartnerships", "Partnerships" },
+        { &LibraryTabControls::btnLawPractice, "btnLawPractice", "Law Practice" },
+        { &LibraryTabControls::btnPleadings, "btnPleadings", "Pleadings" },
+        { &LibraryTabControls::btnMotions, "btnMotions", "Motions" },
+        { &LibraryTabControls::btnLease, "btnLease", "Lease" },
+        { &LibraryTabControls::btnSales, "btnSales", "Sales" },
     };
     const double columnLeft[] = { 240, 2700, 4740, 6300 };
     const double columnWidth[] = { 2295, 1875, 1395, 1155 };
@@ -131,96 +133,98 @@ void TabPages::buildExplorer(frmMain &form)
     for (int i = 0; i < 16; ++i) {
         const Category &category = categories[i];
         MyButton *button = controls::button(
-            form.fmeSubject, category.name, QString::fromLatin1(category.caption), QString());
+            tab.fmeSubject, category.name, QString::fromLatin1(category.caption), QString());
         twips::place(button, columnLeft[i / 4], rowTop[i % 4], columnWidth[i / 4], 315);
-        form.*category.member = button;
+        tab.*category.member = button;
     }
 
-    form.btnMyForms = controls::button(
+    tab.btnMyForms = controls::button(
         page, "btnMyForms", QStringLiteral("My Forms"), QStringLiteral("Display My Forms"));
-    form.btnMyForms->setPicture(controls::picture("folder-documents", QStyle::SP_DirHomeIcon));
-    placeOnTab(form.btnMyForms, 7920, 1425, 1095, 855);
-    form.cmdSearchAgain = controls::button(
+    tab.btnMyForms->setPicture(controls::picture("folder-documents", QStyle::SP_DirHomeIcon));
+    placeOnTab(tab.btnMyForms, 7920, 1425, 1095, 855);
+    tab.cmdSearchAgain = controls::button(
         page, "cmdSearchAgain", QStringLiteral("Search"), QStringLiteral("Go to the Search Page!"));
-    placeOnTab(form.cmdSearchAgain, 9090, 1425, 855, 405);
-    form.cmdAddtoFavs = controls::button(page, "cmdAddtoFavs", QStringLiteral("Favorite"),
+    placeOnTab(tab.cmdSearchAgain, 9090, 1425, 855, 405);
+    tab.cmdAddtoFavs = controls::button(page, "cmdAddtoFavs", QStringLiteral("Favorite"),
         QStringLiteral("Add the Highlighted Form to My Favorites!"));
-    placeOnTab(form.cmdAddtoFavs, 9090, 1875, 855, 405);
+    placeOnTab(tab.cmdAddtoFavs, 9090, 1875, 855, 405);
 
-    form.fmeSubCategory = controls::frame(page, "fmeSubCategory", QStringLiteral("Select Sub-Category:"));
-    placeOnTab(form.fmeSubCategory, 120, 2340, 2955, 1755);
-    form.lstSubCategory = list<SortedListBox>(form.fmeSubCategory, "lstSubCategory");
-    twips::place(form.lstSubCategory, 180, 300, 2565, 1260);
-    form.fmeTitle = controls::frame(page, "fmeTitle", QStringLiteral("Click Title to Display:"));
-    placeOnTab(form.fmeTitle, 3180, 2340, 7395, 1755);
-    form.lstTitle = list<SortedListBox>(form.fmeTitle, "lstTitle");
-    twips::place(form.lstTitle, 180, 300, 7035, 1260);
+    tab.fmeSubCategory = controls::frame(page, "fmeSubCategory", QStringLiteral("Select Sub-Category:"));
+    placeOnTab(tab.fmeSubCategory, 120, 2340, 2955, 1755);
+    tab.lstSubCategory = list<SortedListBox>(tab.fmeSubCategory, "lstSubCategory");
+    twips::place(tab.lstSubCategory, 180, 300, 2565, 1260);
+    tab.fmeTitle = controls::frame(page, "fmeTitle", QStringLiteral("Click Title to Display:"));
+    placeOnTab(tab.fmeTitle, 3180, 2340, 7395, 1755);
+    tab.lstTitle = list<SortedListBox>(tab.fmeTitle, "lstTitle");
+    twips::place(tab.lstTitle, 180, 300, 7035, 1260);
 }
 
 void TabPages::buildSearch(frmMain &form)
 {
+    SearchTabControls &tab = form.searchTab();
     QWidget *page = form.SSTab->widget(1);
-    form.lblSearch = controls::label(page, "lblSearch", QStringLiteral("Advanced Search"));
-    placeOnTab(form.lblSearch, 6120, 480, 2835, 375);
+    form.searchTab().lblSearch = controls::label(page, "lblSearch", QStringLiteral("Advanced Search"));
+    placeOnTab(form.searchTab().lblSearch, 6120, 480, 2835, 375);
 
-    form.fmeSearch = controls::frame(page, "fmeSearch", QStringLiteral("Enter Word(s) / Phrase to Look For"));
-    placeOnTab(form.fmeSearch, 120, 420, 5925, 1455);
-    form.cboQuery = controls::editableCombo(form.fmeSearch, "cboQuery");
-    twips::place(form.cboQuery, 180, 420, 5565, 375);
+    form.searchTab().fmeSearch
+        = controls::frame(page, "fmeSearch", QStringLiteral("Enter Word(s) / Phrase to Look For"));
+    placeOnTab(form.searchTab().fmeSearch, 120, 420, 5925, 1455);
+    tab.cboQuery = controls::editableCombo(form.searchTab().fmeSearch, "cboQuery");
+    twips::place(tab.cboQuery, 180, 420, 5565, 375);
     const QString allWords = QStringLiteral("Find Forms with ALL the search words.");
     const QString anyWord = QStringLiteral("Find Forms with ANY or EITHER of the search words.");
     const QString phrase = QStringLiteral("Find Forms containing the ENTIRE PHRASE.");
-    form.optAND = option(form.fmeSearch, "optAND", QStringLiteral("All Words"), allWords);
-    twips::place(form.optAND, 180, 960, 1155, 255);
-    form.optOR = option(form.fmeSearch, "optOR", QStringLiteral("Any / Either"), anyWord);
-    twips::place(form.optOR, 1440, 960, 1275, 255);
-    form.optPHRASE = option(form.fmeSearch, "optPHRASE", QStringLiteral("Phrase"), phrase);
-    twips::place(form.optPHRASE, 2820, 960, 1035, 255);
-    form.optAND->setChecked(true);
-    form.cmdSearch = controls::button(
-        form.fmeSearch, "cmdSearch", QStringLiteral("Begin Search"), QStringLiteral("Begin Search!"));
-    twips::place(form.cmdSearch, 4020, 900, 1695, 375);
-    form.tmrUpdateSearchGuide = timer(form.fmeSearch, "tmrUpdateSearchGuide", 1);
+    tab.optAND = option(form.searchTab().fmeSearch, "optAND", QStringLiteral("All Words"), allWords);
+    twips::place(tab.optAND, 180, 960, 1155, 255);
+    tab.optOR = option(form.searchTab().fmeSearch, "optOR", QStringLiteral("Any / Either"), anyWord);
+    twips::place(tab.optOR, 1440, 960, 1275, 255);
+    tab.optPHRASE = option(form.searchTab().fmeSearch, "optPHRASE", QStringLiteral("Phrase"), phrase);
+    twips::place(tab.optPHRASE, 2820, 960, 1035, 255);
+    tab.optAND->setChecked(true);
+    tab.cmdSearch = controls::button(form.searchTab().fmeSearch, "cmdSearch", QStringLiteral("Begin Search"),
+        QStringLiteral("Begin Search!"));
+    twips::place(tab.cmdSearch, 4020, 900, 1695, 375);
+    tab.tmrUpdateSearchGuide = timer(form.searchTab().fmeSearch, "tmrUpdateSearchGuide", 1);
 
-    form.lblSearchGuide = controls::label(page, "lblSearchGuide", QString());
-    placeOnTab(form.lblSearchGuide, 6120, 780, 4395, 315);
-    form.lblSearchGuide1 = controls::label(page, "lblSearchGuide1", QString());
-    form.lblSearchGuide1->setWordWrap(true);
-    form.lblSearchGuide1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeOnTab(form.lblSearchGuide1, 6120, 1080, 4395, 795);
+    tab.lblSearchGuide = controls::label(page, "lblSearchGuide", QString());
+    placeOnTab(tab.lblSearchGuide, 6120, 780, 4395, 315);
+    tab.lblSearchGuide1 = controls::label(page, "lblSearchGuide1", QString());
+    tab.lblSearchGuide1->setWordWrap(true);
+    tab.lblSearchGuide1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeOnTab(tab.lblSearchGuide1, 6120, 1080, 4395, 795);
 
     // Covers the heading and the guide until the first key in the query box.
-    form.fmeSearchMode = controls::frame(page, "fmeSearchMode", QStringLiteral("Search Modes:"));
-    placeOnTab(form.fmeSearchMode, 6120, 420, 4455, 1455);
-    form.optAND1 = option(
-        form.fmeSearchMode, "optAND1", QStringLiteral("All Words (Find Forms w/ ALL the words)"), allWords);
-    twips::place(form.optAND1, 240, 300, 3735, 315);
-    form.optOR1 = option(form.fmeSearchMode, "optOR1",
+    tab.fmeSearchMode = controls::frame(page, "fmeSearchMode", QStringLiteral("Search Modes:"));
+    placeOnTab(tab.fmeSearchMode, 6120, 420, 4455, 1455);
+    tab.optAND1 = option(
+        tab.fmeSearchMode, "optAND1", QStringLiteral("All Words (Find Forms w/ ALL the words)"), allWords);
+    twips::place(tab.optAND1, 240, 300, 3735, 315);
+    tab.optOR1 = option(tab.fmeSearchMode, "optOR1",
         QStringLiteral("Any / Either (Find Forms w/ ANY of the words)"), anyWord);
-    twips::place(form.optOR1, 240, 660, 4035, 315);
-    form.optPHRASE1 = option(
-        form.fmeSearchMode, "optPHRASE1", QStringLiteral("Entire Phrase (Find Forms w/ the phrase)"), phrase);
-    twips::place(form.optPHRASE1, 240, 1020, 3735, 315);
-    form.optAND1->setChecked(true);
+    twips::place(tab.optOR1, 240, 660, 4035, 315);
+    tab.optPHRASE1 = option(
+        tab.fmeSearchMode, "optPHRASE1", QStringLiteral("Entire Phrase (Find Forms w/ the phrase)"), phrase);
+    twips::place(tab.optPHRASE1, 240, 1020, 3735, 315);
+    tab.optAND1->setChecked(true);
 
-    form.fmeSearchResult = controls::frame(page, "fmeSearchResult", QStringLiteral("Search Result!"));
-    placeOnTab(form.fmeSearchResult, 120, 1920, 7395, 1755);
-    form.lstSearch = list<SortedListBox>(form.fmeSearchResult, "lstSearch");
-    twips::place(form.lstSearch, 180, 300, 7005, 1260);
+    tab.fmeSearchResult = controls::frame(page, "fmeSearchResult", QStringLiteral("Search Result!"));
+    placeOnTab(tab.fmeSearchResult, 120, 1920, 7395, 1755);
+    tab.lstSearch = list<SortedListBox>(tab.fmeSearchResult, "lstSearch");
+    twips::place(tab.lstSearch, 180, 300, 7005, 1260);
 
-    form.lblDisplayHits = controls::label(page, "lblDisplayHits", QStringLiteral("Display Hits"));
-    placeOnTab(form.lblDisplayHits, 7620, 3000, 1635, 315);
-    form.btnPreviousHit = controls::button(page, "btnPreviousHit", QString(), QStringLiteral("Previous Hit"));
-    form.btnPreviousHit->setPicture(controls::picture("go-previous", QStyle::SP_ArrowBack));
-    placeOnTab(form.btnPreviousHit, 7620, 3300, 795, 375);
-    form.btnNextHit = controls::button(page, "btnNextHit", QString(), QStringLiteral("Next Hit"));
-    form.btnNextHit->setPicture(controls::picture("go-next", QStyle::SP_ArrowForward));
-    placeOnTab(form.btnNextHit, 8460, 3300, 795, 375);
+    tab.lblDisplayHits = controls::label(page, "lblDisplayHits", QStringLiteral("Display Hits"));
+    placeOnTab(tab.lblDisplayHits, 7620, 3000, 1635, 315);
+    tab.btnPreviousHit = controls::button(page, "btnPreviousHit", QString(), QStringLiteral("Previous Hit"));
+    tab.btnPreviousHit->setPicture(controls::picture("go-previous", QStyle::SP_ArrowBack));
+    placeOnTab(tab.btnPreviousHit, 7620, 3300, 795, 375);
+    tab.btnNextHit = controls::button(page, "btnNextHit", QString(), QStringLiteral("Next Hit"));
+    tab.btnNextHit->setPicture(controls::picture("go-next", QStyle::SP_ArrowForward));
+    placeOnTab(tab.btnNextHit, 8460, 3300, 795, 375);
 
     // Holds the terms that hit navigation steps through; never shown.
-    form.cboDisplayHit = new QComboBox(page);
-    form.cboDisplayHit->setObjectName(QStringLiteral("cboDisplayHit"));
-    form.cboDisplayHit->hide();
+    tab.cboDisplayHit = new QComboBox(page);
+    tab.cboDisplayHit->setObjectName(QStringLiteral("cboDisplayHit"));
+    tab.cboDisplayHit->hide();
 
     form.Timer1 = timer(&form, "Timer1", 300);
     form.Timer2 = timer(&form, "Timer2", 5000);
@@ -228,68 +232,70 @@ void TabPages::buildSearch(frmMain &form)
 
 void TabPages::buildFavoritesAndHistory(frmMain &form)
 {
+    FavoritesHistoryControls &tabs = form.favoritesAndHistory();
     const QString addToFavorites = QStringLiteral("Add the Highlighted Form to My Favorites!");
 
     QWidget *favorites = form.SSTab->widget(3);
-    form.lblFavorites = controls::label(favorites, "lblFavorites", QStringLiteral("My Favorite Forms"));
-    placeOnTab(form.lblFavorites, 240, 420, 4455, 375);
-    form.lstFavorites = list<SortedListBox>(favorites, "lstFavorites");
-    placeOnTab(form.lstFavorites, 120, 840, 8700, 1140);
-    form.cmdRemove = controls::button(favorites, "cmdRemove", QStringLiteral("Remove"),
+    tabs.lblFavorites = controls::label(favorites, "lblFavorites", QStringLiteral("My Favorite Forms"));
+    placeOnTab(tabs.lblFavorites, 240, 420, 4455, 375);
+    tabs.lstFavorites = list<SortedListBox>(favorites, "lstFavorites");
+    placeOnTab(tabs.lstFavorites, 120, 840, 8700, 1140);
+    tabs.cmdRemove = controls::button(favorites, "cmdRemove", QStringLiteral("Remove"),
         QStringLiteral("Remove the Highlighted Form from My Favorites!"));
-    placeOnTab(form.cmdRemove, 9000, 840, 1335, 405);
+    placeOnTab(tabs.cmdRemove, 9000, 840, 1335, 405);
 
     QWidget *history = form.SSTab->widget(4);
-    form.lblHistory = controls::label(history, "lblHistory", QStringLiteral("Recently Opened Forms"));
-    placeOnTab(form.lblHistory, 240, 420, 4455, 375);
-    form.lstHistory = list<QListWidget>(history, "lstHistory");
-    placeOnTab(form.lstHistory, 120, 840, 8700, 1140);
-    form.cmdAddtoFavs2
+    tabs.lblHistory = controls::label(history, "lblHistory", QStringLiteral("Recently Opened Forms"));
+    placeOnTab(tabs.lblHistory, 240, 420, 4455, 375);
+    tabs.lstHistory = list<QListWidget>(history, "lstHistory");
+    placeOnTab(tabs.lstHistory, 120, 840, 8700, 1140);
+    tabs.cmdAddtoFavs2
         = controls::button(history, "cmdAddtoFavs2", QStringLiteral("Favorite"), addToFavorites);
-    placeOnTab(form.cmdAddtoFavs2, 9000, 840, 1335, 405);
-    form.cmdClearHist = controls::button(
+    placeOnTab(tabs.cmdAddtoFavs2, 9000, 840, 1335, 405);
+    tabs.cmdClearHist = controls::button(
         history, "cmdClearHist", QStringLiteral("Clear"), QStringLiteral("Clear the History List!"));
-    placeOnTab(form.cmdClearHist, 9000, 1290, 1335, 405);
+    placeOnTab(tabs.cmdClearHist, 9000, 1290, 1335, 405);
 }
 
 void TabPages::buildMyForms(frmMain &form)
 {
+    MyFormsTabControls &tab = form.myFormsTab();
     QWidget *page = form.SSTab->widget(5);
     QFont editFont(QStringLiteral("Arial"));
     editFont.setPointSizeF(11.25);
 
-    form.frmSubCategory = controls::frame(page, "frmSubCategory", QStringLiteral("Click Category:"));
-    placeOnTab(form.frmSubCategory, 120, 420, 3030, 1740);
-    form.lstMySubCategory = list<SortedListBox>(form.frmSubCategory, "lstMySubCategory");
-    twips::place(form.lstMySubCategory, 180, 300, 2655, 1260);
+    tab.frmSubCategory = controls::frame(page, "frmSubCategory", QStringLiteral("Click Category:"));
+    placeOnTab(tab.frmSubCategory, 120, 420, 3030, 1740);
+    tab.lstMySubCategory = list<SortedListBox>(tab.frmSubCategory, "lstMySubCategory");
+    twips::place(tab.lstMySubCategory, 180, 300, 2655, 1260);
 
     // Declared before fmeMyTitle so that the title frame lies in front of them and covers them.
-    form.Frame6 = controls::frame(page, "Frame6", QStringLiteral("My Form's Title:"));
-    placeOnTab(form.Frame6, 3240, 420, 6165, 840);
-    form.txtMyTitle = new QLineEdit(form.Frame6);
-    form.txtMyTitle->setObjectName(QStringLiteral("txtMyTitle"));
-    form.txtMyTitle->setFont(editFont);
-    twips::place(form.txtMyTitle, 180, 300, 5835, 375);
+    tab.Frame6 = controls::frame(page, "Frame6", QStringLiteral("My Form's Title:"));
+    placeOnTab(tab.Frame6, 3240, 420, 6165, 840);
+    tab.txtMyTitle = new QLineEdit(tab.Frame6);
+    tab.txtMyTitle->setObjectName(QStringLiteral("txtMyTitle"));
+    tab.txtMyTitle->setFont(editFont);
+    twips::place(tab.txtMyTitle, 180, 300, 5835, 375);
 
-    form.Frame5 = controls::frame(page, "Frame5", QStringLiteral("My Form's Category:"));
-    placeOnTab(form.Frame5, 3240, 1300, 3930, 860);
-    form.cboMySubCategory = controls::editableCombo<SortedComboBox>(form.Frame5, "cboMySubCategory");
-    form.cboMySubCategory->setFont(editFont);
-    twips::place(form.cboMySubCategory, 180, 300, 3555, 375);
+    tab.Frame5 = controls::frame(page, "Frame5", QStringLiteral("My Form's Category:"));
+    placeOnTab(tab.Frame5, 3240, 1300, 3930, 860);
+    tab.cboMySubCategory = controls::editableCombo<SortedComboBox>(tab.Frame5, "cboMySubCategory");
+    tab.cboMySubCategory->setFont(editFont);
+    twips::place(tab.cboMySubCategory, 180, 300, 3555, 375);
 
-    form.fmeImport = controls::frame(page, "fmeImport", QString());
-    placeOnTab(form.fmeImport, 7260, 1300, 2130, 860);
-    form.btnImport = controls::button(form.fmeImport, "btnImport", QStringLiteral("Open Document"),
+    tab.fmeImport = controls::frame(page, "fmeImport", QString());
+    placeOnTab(tab.fmeImport, 7260, 1300, 2130, 860);
+    tab.btnImport = controls::button(tab.fmeImport, "btnImport", QStringLiteral("Open Document"),
         QStringLiteral("Open / Import .DOC, .RTF or .TXT File from Disk"));
-    twips::place(form.btnImport, 180, 300, 1755, 375);
+    twips::place(tab.btnImport, 180, 300, 1755, 375);
 
-    form.fmeMyTitle = controls::frame(page, "fmeMyTitle", QStringLiteral("Click Title:"));
-    placeOnTab(form.fmeMyTitle, 3240, 420, 6150, 1740);
-    form.lstMyTitle = list<SortedListBox>(form.fmeMyTitle, "lstMyTitle");
-    twips::place(form.lstMyTitle, 180, 300, 5775, 1260);
+    tab.fmeMyTitle = controls::frame(page, "fmeMyTitle", QStringLiteral("Click Title:"));
+    placeOnTab(tab.fmeMyTitle, 3240, 420, 6150, 1740);
+    tab.lstMyTitle = list<SortedListBox>(tab.fmeMyTitle, "lstMyTitle");
+    twips::place(tab.lstMyTitle, 180, 300, 5775, 1260);
 
     struct Button {
-        MyButton *frmMain::*member;
+        MyButton *MyFormsTabControls::*member;
         const char *name;
         const char *caption;
         const char *toolTip;
@@ -298,23 +304,24 @@ void TabPages::buildMyForms(frmMain &form)
     };
     // Add and Update share one place, and so do Delete and Cancel: only one of a pair shows.
     const Button buttons[] = {
-        { &frmMain::btnNew, "btnNew", "New", "Make New Form", 525, 405 },
-        { &frmMain::btnEdit, "btnEdit", "Edit", "Edit Title & Category", 960, 375 },
-        { &frmMain::btnAddNew, "btnAddNew", "Add", "Add Form to the Collection", 1365, 375 },
-        { &frmMain::btnUpdate, "btnUpdate", "Update", "Update / Save Changes to the Current Form", 1365,
-            375 },
-        { &frmMain::btnDelete, "btnDelete", "Delete", "Delete Current Form from the Collection", 1770, 375 },
-        { &frmMain::btnCancelNew, "btnCancelNew", "Cancel", "Cancel New Form", 1770, 375 },
+        { &MyFormsTabControls::btnNew, "btnNew", "New", "Make New Form", 525, 405 },
+        { &MyFormsTabControls::btnEdit, "btnEdit", "Edit", "Edit Title & Category", 960, 375 },
+        { &MyFormsTabControls::btnAddNew, "btnAddNew", "Add", "Add Form to the Collection", 1365, 375 },
+        { &MyFormsTabControls::btnUpdate, "btnUpdate", "Update", "Update / Save Changes to the Current Form",
+            1365, 375 },
+        { &MyFormsTabControls::btnDelete, "btnDelete", "Delete", "Delete Current Form from the Collection",
+            1770, 375 },
+        { &MyFormsTabControls::btnCancelNew, "btnCancelNew", "Cancel", "Cancel New Form", 1770, 375 },
     };
     for (const Button &row : buttons) {
         MyButton *button = controls::button(
             page, row.name, QString::fromLatin1(row.caption), QString::fromLatin1(row.toolTip));
         placeOnTab(button, 9480, row.top, 1095, row.height);
-        form.*row.member = button;
+        tab.*row.member = button;
     }
 
     const QColor darkBlue(0, 0, 0xC0);
-    for (QGroupBox *frame : { form.frmSubCategory, form.fmeMyTitle, form.Frame6, form.Frame5 }) {
+    for (QGroupBox *frame : { tab.frmSubCategory, tab.fmeMyTitle, tab.Frame6, tab.Frame5 }) {
         QFont captionFont(QStringLiteral("Arial"), 9);
         frame->setFont(captionFont);
         frame->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(darkBlue.name()));

@@ -70,7 +70,7 @@ DocumentFiles::DocumentFiles(frmMain &main, ShownDocument &document)
         {
             { menus.mnuNew, &DocumentFiles::mnuNew_Click },
             { menus.mnuOpen, &DocumentFiles::mnuOpen_Click },
-            { main.btnImport, &DocumentFiles::mnuOpen_Click },
+            { main.myFormsTab().btnImport, &DocumentFiles::mnuOpen_Click },
             { menus.mnuSaveAsRTFFile, &DocumentFiles::mnuSaveAsRTFFile_Click },
             { menus.mnuPrintSetup, &DocumentFiles::mnuPrintSetup_Click },
             { menus.mnuPrinterSetupDrop, &DocumentFiles::mnuPrintSetup_Click },

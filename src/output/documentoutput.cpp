@@ -16,5 +16,5 @@ void attachDocumentOutput(frmMain &main)
     QObject::connect(&main, &frmMain::PrintDocument, &main, [&main] { PrintDocument(main); });
     const auto showSaveOptions = [&main] { ShowSaveOptions(main); };
     QObject::connect(main.menus().mnuSave, &QAction::triggered, &main, showSaveOptions);
-    QObject::connect(main.btnSave, &MyButton::Click, &main, showSaveOptions);
+    QObject::connect(main.leftToolBar().btnSave, &MyButton::Click, &main, showSaveOptions);
 }

@@ -1,8 +1,8 @@
 #include "frmpagesetup.h"
 
 #include "controlfactory.h"
-#include "frmmain.h"
 #include "hyperlabel.h"
+#include "mainmenus.h"
 #include "mybutton.h"
 #include "twips.h"
 
@@ -23,9 +23,9 @@ void step(QLineEdit *box, double by)
 
 } // namespace
 
-frmPageSetup::frmPageSetup(frmMain &main)
+frmPageSetup::frmPageSetup(const MainMenus &menus)
     : FixedDialog("frmPageSetup", QStringLiteral("Page Setup"), 4740, 3285)
-    , m_main(main)
+    , m_menus(menus)
 {
     buildPaperFrame();
     buildMarginFrame();
@@ -148,8 +148,8 @@ void frmPageSetup::applyPaperSize(PaperSize size)
 
 QAction *frmPageSetup::menuItem(PaperSize size) const
 {
-    const MainMenus &menus = m_main.menus();
-    QAction *const items[] = { menus.mnuLongSize, menus.mnuShortSize, menus.mnuA4Size, menus.mnuCustomSize };
+    QAction *const items[]
+        = { m_menus.mnuLongSize, m_menus.mnuShortSize, m_menus.mnuA4Size, m_menus.mnuCustomSize };
     return items[int(size)];
 }
 

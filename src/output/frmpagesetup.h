@@ -11,14 +11,14 @@ class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
-class frmMain;
+class MainMenus;
 
 // The page-setup window: its six boxes are the page settings of the run, and its paper-size choice
 // keeps the main window's Paper Size menu checked to match.
 class frmPageSetup : public FixedDialog {
     Q_OBJECT
 public:
-    explicit frmPageSetup(frmMain &main);
+    explicit frmPageSetup(const MainMenus &menus);
 
     void Form_Load();
     void optLong_Click() { applyPaperSize(PaperSize::Long); }
@@ -76,5 +76,5 @@ private:
     void checkMenuItem(PaperSize size);
     QAction *menuItem(PaperSize size) const;
 
-    frmMain &m_main;
+    const MainMenus &m_menus;
 };

@@ -69,7 +69,7 @@ void frmSave::Form_Load()
     centreOnScreen();
     if (m_main.SSTab->currentIndex() != kMyFormsTab)
         return;
-    if (!m_main.btnUpdate->isHidden()) {
+    if (!m_main.myFormsTab().btnUpdate->isHidden()) {
         btnAddtoMyForms->setCaption(QStringLiteral("Update Document"));
         Label2->setText(
             QStringLiteral("Update / Save Changes to the Current Form / Template. It may then be opened "

@@ -31,7 +31,7 @@ PageSetupCommands::~PageSetupCommands()
 frmPageSetup &PageSetupCommands::window()
 {
     if (!m_window)
-        m_window = new frmPageSetup(m_main);
+        m_window = new frmPageSetup(m_main.menus());
     return *m_window;
 }
 

@@ -132,6 +132,7 @@ void WordAutomation::focusEditor()
 void attachWordProcessor(frmMain &form)
 {
     auto *automation = new WordAutomation(form);
-    new WordCommands(*automation);
+    auto *commands = new WordCommands(*automation, form, form.leftToolBar(), form.menus());
+    QObject::connect(commands, &WordCommands::PrintDocument, &form, &frmMain::PrintDocument);
     new WordDocSave(*automation, form.document());
 }

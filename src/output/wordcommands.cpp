@@ -2,9 +2,10 @@
 
 #include "clickwiring.h"
 #include "dialogseam.h"
-#include "frmmain.h"
 #include "inputblocker.h"
 #include "keystrokes.h"
+#include "lefttoolbarcontrols.h"
+#include "mainmenus.h"
 #include "mybutton.h"
 #include "richtextbox.h"
 #include "savefailure.h"
@@ -27,18 +28,21 @@ const QString kTwoLines = QStringLiteral("\n\n");
 
 } // namespace
 
-WordCommands::WordCommands(WordAutomation &automation)
+WordCommands::WordCommands(
+    WordAutomation &automation, QWidget &window, const LeftToolBarControls &toolbar, const MainMenus &menus)
     : QObject(&automation)
     , m_word(automation)
+    , m_window(window)
+    , m_toolbar(toolbar)
 {
     wiring::connectClicks(this,
         {
-            { automation.form().btnEditMSWord, &WordCommands::btnEditMSWord_Click },
-            { automation.form().btnPrint, &WordCommands::btnPrint_Click },
-            { automation.form().menus().mnuPrint, &WordCommands::mnuPrint_Click },
-            { automation.form().menus().mnuPrintPreview, &WordCommands::mnuPrintPreview_Click },
-            { automation.form().menus().mnuPrintPreviewDrop, &WordCommands::mnuPrintPreviewDrop_Click },
-            { automation.form().btnSpellCheck, &WordCommands::btnSpellCheck_Click },
+            { toolbar.btnEditMSWord, &WordCommands::btnEditMSWord_Click },
+            { toolbar.btnPrint, &WordCommands::btnPrint_Click },
+            { menus.mnuPrint, &WordCommands::mnuPrint_Click },
+            { menus.mnuPrintPreview, &WordCommands::mnuPrintPreview_Click },
+            { menus.mnuPrintPreviewDrop, &WordCommands::mnuPrintPreviewDrop_Click },
+            { toolbar.btnSpellCheck, &WordCommands::btnSpellCheck_Click },
         });
 }
 
@@ -80,13 +84,12 @@ void WordCommands::btnEditMSWord_Click()
 
 void WordCommands::btnPrint_Click()
 {
-    frmMain &form = m_word.form();
-    form.btnPrint->setEnabled(false);
+    m_toolbar.btnPrint->setEnabled(false);
     if (!m_word.start(QStringLiteral("Opening Print Options..."), Need::Printing)) {
         m_word.closeUnderHourglass();
-        form.btnPrint->setEnabled(true);
+        m_toolbar.btnPrint->setEnabled(true);
         m_word.restoreCaption();
-        emit form.PrintDocument();
+        emit PrintDocument();
         return;
     }
     auto &app = *m_word.WordApp;
@@ -98,7 +101,7 @@ void WordCommands::btnPrint_Click()
     m_word.setHourglass(false);
     app.showPrintDialog();
     app.setVisible(false);
-    form.btnPrint->setEnabled(true);
+    m_toolbar.btnPrint->setEnabled(true);
     m_word.closeUnderHourglass();
     m_word.restoreCaption();
     m_word.focusEditor();
@@ -139,7 +142,7 @@ void WordCommands::mnuPrintPreview_Click()
 // fails (the preview's window is gone) ends the wait as well.
 void WordCommands::waitForPreviewEnd()
 {
-    InputBlocker blocker(&m_word.form());
+    InputBlocker blocker(&m_window);
     while (m_word.WordApp && m_word.WordApp->inPrintPreview().value_or(false)) {
         QEventLoop loop;
         QTimer::singleShot(kPreviewPollMs, &loop, &QEventLoop::quit);
@@ -149,13 +152,12 @@ void WordCommands::waitForPreviewEnd()
 
 void WordCommands::btnSpellCheck_Click()
 {
-    frmMain &form = m_word.form();
-    form.btnSpellCheck->setEnabled(false);
+    m_toolbar.btnSpellCheck->setEnabled(false);
     if (!m_word.start(QStringLiteral("Opening Spelling & Grammar Checker..."), Need::Spelling)) {
         m_word.setHourglass(true);
         m_word.CloseWordInstance();
         m_word.restoreCaption();
-        form.btnSpellCheck->setEnabled(true);
+        m_toolbar.btnSpellCheck->setEnabled(true);
         m_word.setHourglass(false);
         dialogs::msgBox(QStringLiteral("Error in starting the Grammar & Spell Check Engine!   ") + kTwoLines
                 + QStringLiteral("If this problem persists, please restart the Program!   "),
@@ -183,12 +185,12 @@ void WordCommands::btnSpellCheck_Click()
     if (mime && mime->hasFormat(QStringLiteral("text/rtf")))
         editor->setTextRTF(mime->data(QStringLiteral("text/rtf")));
     editor->setFocus();
-    keystrokes::send(&form, Qt::Key_Home, Qt::ControlModifier);
+    keystrokes::send(&m_window, Qt::Key_Home, Qt::ControlModifier);
 
     m_word.CloseWordInstance();
     m_word.restoreCaption();
     m_word.setHourglass(false);
-    form.btnSpellCheck->setEnabled(true);
+    m_toolbar.btnSpellCheck->setEnabled(true);
     dialogs::msgBox(QStringLiteral("Spell & Grammar Check completed!   "), dialogs::Information);
     m_word.focusEditor();
 }

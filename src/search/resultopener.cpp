@@ -73,7 +73,7 @@ void ResultOpener::OpenSearchHit()
         m_tab.cboDisplayHit->setCurrentIndex(0);
         m_navigation.cboDisplayHit_Click();
     }
-    m_form.lstHistory->addItem(title);
+    m_form.favoritesAndHistory().lstHistory->addItem(title);
 }
 
 void ResultOpener::HighlightTerm()

@@ -83,7 +83,7 @@ SearchResults::SearchResults(frmMain &form, SearchBox &box, SearchSession &sessi
     wiring::connectClicks(this,
         {
             { m_tab.cmdSearch, &SearchResults::cmdSearch_Click },
-            { form.cmdSearchAgain, &SearchResults::cmdSearchAgain_Click },
+            { form.libraryTab().cmdSearchAgain, &SearchResults::cmdSearchAgain_Click },
         });
     connect(&box, &SearchBox::SearchRequested, this, &SearchResults::cmdSearch_Click);
     connect(form.Timer1, &QTimer::timeout, this, &SearchResults::Timer1_Timer);

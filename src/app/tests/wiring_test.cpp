@@ -102,7 +102,7 @@ TEST_F(WiringTest, EveryControlAndProcedureHasItsHandler)
         EXPECT_EQ(receiverCount(ListClickEvents::of(list), &ListClickEvents::Click), 1)
             << list->objectName().toStdString();
 
-    for (QTimer *timer : { window->Timer1, window->Timer2, window->tmrUpdateSearchGuide })
+    for (QTimer *timer : { window->Timer1, window->Timer2, window->searchTab().tmrUpdateSearchGuide })
         EXPECT_EQ(receiverCount(timer, &QTimer::timeout), 1) << timer->objectName().toStdString();
 
     // Each procedure the window runs by signal is served by exactly one subsystem.
@@ -187,13 +187,13 @@ QString observe(
             QStringLiteral("%1%2%3").arg(button->Value()).arg(button->isHidden()).arg(button->isEnabled()));
     for (const QGroupBox *frame : window.findChildren<QGroupBox *>())
         add(frame->objectName(), QStringLiteral("%1%2").arg(frame->title()).arg(frame->isHidden()));
-    add(u"query"_s, window.cboQuery->currentText());
+    add(u"query"_s, window.searchTab().cboQuery->currentText());
     add(u"heading"_s, window.ClauseHeading);
     if (const auto *clauses = window.findChild<ClauseInsertion *>())
         add(u"clause"_s,
             clauses->choice.JuratChoice + u'/' + clauses->choice.CaptionChoice + u'/'
                 + clauses->choice.VerificationChoice);
-    add(u"myTitle"_s, window.txtMyTitle->text());
+    add(u"myTitle"_s, window.myFormsTab().txtMyTitle->text());
     return parts.join(QLatin1Char('\n'));
 }
 
@@ -213,23 +213,23 @@ void chooseFirst(QListWidget *list)
 
 void searchWithHits(frmMain &window)
 {
-    window.cboQuery->setEditText(u"beta"_s);
-    window.cmdSearch->click();
-    chooseFirst(window.lstSearch);
+    window.searchTab().cboQuery->setEditText(u"beta"_s);
+    window.searchTab().cmdSearch->click();
+    chooseFirst(window.searchTab().lstSearch);
 }
 
 void openLibraryForm(frmMain &window)
 {
-    window.btnAffidavits->click();
-    chooseFirst(window.lstTitle);
+    window.libraryTab().btnAffidavits->click();
+    chooseFirst(window.libraryTab().lstTitle);
 }
 
 void favorite(frmMain &window)
 {
     openLibraryForm(window);
-    window.cmdAddtoFavs->click();
+    window.libraryTab().cmdAddtoFavs->click();
     emit window.LoadFavorites();
-    chooseFirst(window.lstFavorites);
+    chooseFirst(window.favoritesAndHistory().lstFavorites);
 }
 
 void typeInto(RichTextBox *editor)
@@ -256,7 +256,7 @@ const ControlCase kControls[] = {
     { &MainMenus::mnuRedo, 2,
         [](frmMain &w) {
             typeInto(w.txtContent);
-            w.btnUndo->click();
+            w.editToolBar().btnUndo->click();
         } },
     { &MainMenus::mnuLongSize, 2, [](frmMain &w) { w.menus().mnuA4Size->trigger(); } },
     { &MainMenus::mnuShortSize },
@@ -266,13 +266,13 @@ const ControlCase kControls[] = {
     { &MainMenus::mnuBold },
     { &MainMenus::mnuItalic },
     { &MainMenus::mnuUnderline },
-    { &MainMenus::mnuLeft, 2, [](frmMain &w) { w.btnCenter->click(); } },
+    { &MainMenus::mnuLeft, 2, [](frmMain &w) { w.editToolBar().btnCenter->click(); } },
     { &MainMenus::mnuRight },
     { &MainMenus::mnuCenter },
     { &MainMenus::mnucolor },
     { &MainMenus::mnuBullet },
     { &MainMenus::mnuIncreaseIndent },
-    { &MainMenus::mnuDecreaseIndent, 2, [](frmMain &w) { w.btnIncrease->click(); } },
+    { &MainMenus::mnuDecreaseIndent, 2, [](frmMain &w) { w.editToolBar().btnIncrease->click(); } },
     { &MainMenus::mnuUpperCase },
     { &MainMenus::mnuLowerCase },
     { &MainMenus::mnuChangeColorTheme },
@@ -307,7 +307,7 @@ const ControlCase kControls[] = {
     { &MainMenus::mnuPopRedo, 2,
         [](frmMain &w) {
             typeInto(w.txtContent);
-            w.btnUndo->click();
+            w.editToolBar().btnUndo->click();
         } },
     { &MainMenus::mnuPopCut },
     { &MainMenus::mnuPopCopy },
@@ -325,85 +325,85 @@ const ControlCase kControls[] = {
     { &MainMenus::mnuPrinterSetupDrop },
     { &MainMenus::mnuPrintPreviewDrop },
     // The left toolbar.
-    { &frmMain::btnSave },
-    { &frmMain::btnPrint },
-    { &frmMain::btnEditMSWord },
-    { &frmMain::cmdAddJurat },
-    { &frmMain::AddVerification },
-    { &frmMain::btnSpellCheck },
-    { &frmMain::btnHelp },
+    { &LeftToolBarControls::btnSave },
+    { &LeftToolBarControls::btnPrint },
+    { &LeftToolBarControls::btnEditMSWord },
+    { &LeftToolBarControls::cmdAddJurat },
+    { &LeftToolBarControls::AddVerification },
+    { &LeftToolBarControls::btnSpellCheck },
+    { &LeftToolBarControls::btnHelp },
     // The library's categories.
-    { &frmMain::btnAcknowledgment, 0, [](frmMain &w) { w.btnAffidavits->click(); } },
-    { &frmMain::btnLaborManagement, 0 },
-    { &frmMain::btnNegotiableInstruments, 0 },
-    { &frmMain::btnGratuitousContracts, 0 },
-    { &frmMain::btnPowersofAttorney, 0 },
-    { &frmMain::btnCorporateForms, 0 },
-    { &frmMain::btnCriminalActions, 0 },
-    { &frmMain::btnSpecialContracts, 0 },
-    { &frmMain::btnAffidavits, 0 },
-    { &frmMain::btnMortgages, 0 },
-    { &frmMain::btnPartnerships, 0 },
-    { &frmMain::btnLawPractice, 0 },
-    { &frmMain::btnPleadings, 0 },
-    { &frmMain::btnMotions, 0 },
-    { &frmMain::btnLease, 0 },
-    { &frmMain::btnSales, 0 },
-    { &frmMain::btnMyForms, 0 },
-    { &frmMain::cmdAddtoFavs, 0, openLibraryForm },
-    { &frmMain::cmdSearchAgain, 0 },
+    { &LibraryTabControls::btnAcknowledgment, 0, [](frmMain &w) { w.libraryTab().btnAffidavits->click(); } },
+    { &LibraryTabControls::btnLaborManagement, 0 },
+    { &LibraryTabControls::btnNegotiableInstruments, 0 },
+    { &LibraryTabControls::btnGratuitousContracts, 0 },
+    { &LibraryTabControls::btnPowersofAttorney, 0 },
+    { &LibraryTabControls::btnCorporateForms, 0 },
+    { &LibraryTabControls::btnCriminalActions, 0 },
+    { &LibraryTabControls::btnSpecialContracts, 0 },
+    { &LibraryTabControls::btnAffidavits, 0 },
+    { &LibraryTabControls::btnMortgages, 0 },
+    { &LibraryTabControls::btnPartnerships, 0 },
+    { &LibraryTabControls::btnLawPractice, 0 },
+    { &LibraryTabControls::btnPleadings, 0 },
+    { &LibraryTabControls::btnMotions, 0 },
+    { &LibraryTabControls::btnLease, 0 },
+    { &LibraryTabControls::btnSales, 0 },
+    { &LibraryTabControls::btnMyForms, 0 },
+    { &LibraryTabControls::cmdAddtoFavs, 0, openLibraryForm },
+    { &LibraryTabControls::cmdSearchAgain, 0 },
     // Search.
-    { &frmMain::cmdSearch, 1, [](frmMain &w) { w.cboQuery->setEditText(u"beta"_s); } },
-    { &frmMain::btnNextHit, 1, searchWithHits },
-    { &frmMain::btnPreviousHit, 1,
+    { &SearchTabControls::cmdSearch, 1, [](frmMain &w) { w.searchTab().cboQuery->setEditText(u"beta"_s); } },
+    { &SearchTabControls::btnNextHit, 1, searchWithHits },
+    { &SearchTabControls::btnPreviousHit, 1,
         [](frmMain &w) {
             searchWithHits(w);
-            w.btnNextHit->click();
-            w.btnNextHit->click();
+            w.searchTab().btnNextHit->click();
+            w.searchTab().btnNextHit->click();
         } },
     // Favorites and history.
-    { &frmMain::cmdRemove, 3, favorite },
-    { &frmMain::cmdAddtoFavs2, 4,
+    { &FavoritesHistoryControls::cmdRemove, 3, favorite },
+    { &FavoritesHistoryControls::cmdAddtoFavs2, 4,
         [](frmMain &w) {
             openLibraryForm(w);
-            chooseFirst(w.lstHistory);
+            chooseFirst(w.favoritesAndHistory().lstHistory);
         } },
-    { &frmMain::cmdClearHist, 4, openLibraryForm },
+    { &FavoritesHistoryControls::cmdClearHist, 4, openLibraryForm },
     // My Forms.
-    { &frmMain::btnImport, 5 },
-    { &frmMain::btnNew, 5 },
-    { &frmMain::btnEdit, 5 },
-    { &frmMain::btnAddNew, 5 },
-    { &frmMain::btnUpdate, 5 },
-    { &frmMain::btnDelete, 5 },
-    { &frmMain::btnCancelNew, 5, [](frmMain &w) { w.btnNew->click(); } },
+    { &MyFormsTabControls::btnImport, 5 },
+    { &MyFormsTabControls::btnNew, 5 },
+    { &MyFormsTabControls::btnEdit, 5 },
+    { &MyFormsTabControls::btnAddNew, 5 },
+    { &MyFormsTabControls::btnUpdate, 5 },
+    { &MyFormsTabControls::btnDelete, 5 },
+    { &MyFormsTabControls::btnCancelNew, 5, [](frmMain &w) { w.myFormsTab().btnNew->click(); } },
     // The editing toolbar.
-    { &frmMain::btnFontDialog },
-    { &frmMain::btnFontColor },
-    { &frmMain::btnBold },
-    { &frmMain::btnItalic },
-    { &frmMain::btnUnderline },
-    { &frmMain::btnUpper },
-    { &frmMain::btnLower },
-    { &frmMain::btnLeft, 2, [](frmMain &w) { w.btnCenter->click(); } },
-    { &frmMain::btnCenter },
-    { &frmMain::btnRight },
-    { &frmMain::btnIncrease },
-    { &frmMain::btnDecrease, 2, [](frmMain &w) { w.btnIncrease->click(); } },
-    { &frmMain::btnCut },
-    { &frmMain::btnCopy },
-    { &frmMain::btnPaste },
-    { &frmMain::btnUndo, 2, [](frmMain &w) { typeInto(w.txtContent); } },
-    { &frmMain::btnRedo, 2,
+    { &EditToolBarControls::btnFontDialog },
+    { &EditToolBarControls::btnFontColor },
+    { &EditToolBarControls::btnBold },
+    { &EditToolBarControls::btnItalic },
+    { &EditToolBarControls::btnUnderline },
+    { &EditToolBarControls::btnUpper },
+    { &EditToolBarControls::btnLower },
+    { &EditToolBarControls::btnLeft, 2, [](frmMain &w) { w.editToolBar().btnCenter->click(); } },
+    { &EditToolBarControls::btnCenter },
+    { &EditToolBarControls::btnRight },
+    { &EditToolBarControls::btnIncrease },
+    { &EditToolBarControls::btnDecrease, 2, [](frmMain &w) { w.editToolBar().btnIncrease->click(); } },
+    { &EditToolBarControls::btnCut },
+    { &EditToolBarControls::btnCopy },
+    { &EditToolBarControls::btnPaste },
+    { &EditToolBarControls::btnUndo, 2, [](frmMain &w) { typeInto(w.txtContent); } },
+    { &EditToolBarControls::btnRedo, 2,
         [](frmMain &w) {
             typeInto(w.txtContent);
-            w.btnUndo->click();
+            w.editToolBar().btnUndo->click();
         } },
-    { &frmMain::btnMyUndo, 5, [](frmMain &w) { typeInto(w.txtMyContent); } },
-    { &frmMain::btnMyRedo, 5,
+    { &EditToolBarControls::btnMyUndo, 5, [](frmMain &w) { typeInto(w.txtMyContent); } },
+    { &EditToolBarControls::btnMyRedo, 5,
         [](frmMain &w) {
             typeInto(w.txtMyContent);
-            w.btnMyUndo->click();
+            w.editToolBar().btnMyUndo->click();
         } },
 };
 

@@ -31,17 +31,17 @@ TEST_F(AppearanceTest, BlackAndWhitePaintsOnlyTheWindowTabControlAndLists)
     load();
     EXPECT_EQ(back(window.get()), QColor(Qt::black));
     EXPECT_EQ(back(window->SSTab), QColor(Qt::black));
-    EXPECT_EQ(base(window->lstTitle), QColor(Qt::white));
-    EXPECT_EQ(base(window->txtMyTitle), QColor(Qt::white));
+    EXPECT_EQ(base(window->libraryTab().lstTitle), QColor(Qt::white));
+    EXPECT_EQ(base(window->myFormsTab().txtMyTitle), QColor(Qt::white));
 
     const QPalette system = QApplication::palette();
-    EXPECT_EQ(back(window->fmeSubject), system.color(QPalette::Window));
-    EXPECT_EQ(back(window->lblQuillory), system.color(QPalette::Window));
+    EXPECT_EQ(back(window->libraryTab().fmeSubject), system.color(QPalette::Window));
+    EXPECT_EQ(back(window->libraryTab().lblQuillory), system.color(QPalette::Window));
     EXPECT_EQ(base(window->txtContent), system.color(QPalette::Base));
     EXPECT_EQ(base(window->txtMyContent), system.color(QPalette::Base));
     // The web links look like links on every theme.
-    EXPECT_EQ(window->HyperLabel1->ForeColor(), QColor(0, 0, 255));
-    EXPECT_EQ(window->HyperLabel2->BackColor(), color(themes::kSystemButtonFace));
+    EXPECT_EQ(window->libraryTab().HyperLabel1->ForeColor(), QColor(0, 0, 255));
+    EXPECT_EQ(window->libraryTab().HyperLabel2->BackColor(), color(themes::kSystemButtonFace));
 }
 
 TEST_F(AppearanceTest, WindowsDefaultRepaintsRecoloursTheLinksAndStoresOne)
@@ -56,7 +56,8 @@ TEST_F(AppearanceTest, WindowsDefaultRepaintsRecoloursTheLinksAndStoresOne)
         EXPECT_TRUE(defaultChecked());
         expectPainted(1);
         EXPECT_EQ(storedTheme(), 1);
-        for (const HyperLabel *link : { window->HyperLabel1, window->HyperLabel2 }) {
+        for (const HyperLabel *link :
+            { window->libraryTab().HyperLabel1, window->libraryTab().HyperLabel2 }) {
             EXPECT_EQ(link->BackColor(), color(themes::kSystemButtonFace));
             EXPECT_EQ(link->ForeColor(), QColor(0, 0, 255));
             EXPECT_EQ(link->HoverColor(), QColor(0, 0, 255));
@@ -87,18 +88,19 @@ TEST_F(AppearanceTest, LoadFlattensTheViewerAndSixListsOnly)
     makeDatabase(7);
     load();
     const int flat = QFrame::Box | QFrame::Plain;
-    for (const QFrame *control :
-        std::initializer_list<const QFrame *> { window->txtContent, window->lstTitle, window->lstSubCategory,
-            window->lstSearch, window->lstFavorites, window->lstHistory, window->lstMyTitle }) {
+    for (const QFrame *control : std::initializer_list<const QFrame *> { window->txtContent,
+             window->libraryTab().lstTitle, window->libraryTab().lstSubCategory,
+             window->searchTab().lstSearch, window->favoritesAndHistory().lstFavorites,
+             window->favoritesAndHistory().lstHistory, window->myFormsTab().lstMyTitle }) {
         EXPECT_EQ(control->frameStyle(), flat) << control->objectName().toStdString();
         EXPECT_EQ(control->frameWidth(), 1) << control->objectName().toStdString();
     }
     EXPECT_NE(window->txtMyContent->frameStyle(), flat);
     EXPECT_NE(window->rtfContent->frameStyle(), flat);
-    EXPECT_NE(window->lstMySubCategory->frameStyle(), flat);
+    EXPECT_NE(window->myFormsTab().lstMySubCategory->frameStyle(), flat);
 
     // A second pass leaves the same frame.
     emit window->FlattenControls();
-    EXPECT_EQ(window->lstTitle->frameStyle(), flat);
-    EXPECT_EQ(window->lstTitle->frameWidth(), 1);
+    EXPECT_EQ(window->libraryTab().lstTitle->frameStyle(), flat);
+    EXPECT_EQ(window->libraryTab().lstTitle->frameWidth(), 1);
 }

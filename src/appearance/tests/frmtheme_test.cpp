@@ -97,7 +97,7 @@ TEST_F(ThemeSelectorTest, AppliedThroughThePopUpMenuItKeepsTheLinksAndLastsAfter
 {
     makeDatabase(3);
     load();
-    const QColor linkBack = window->HyperLabel1->BackColor();
+    const QColor linkBack = window->libraryTab().HyperLabel1->BackColor();
     QString shownTitle;
     onModal([&shownTitle](QWidget *modal) {
         auto *selector = qobject_cast<frmTheme *>(modal);
@@ -112,8 +112,8 @@ TEST_F(ThemeSelectorTest, AppliedThroughThePopUpMenuItKeepsTheLinksAndLastsAfter
     EXPECT_EQ(shownTitle, QStringLiteral("Color Theme Selector"));
     EXPECT_EQ(storedTheme(), 5);
     expectPainted(5);
-    EXPECT_EQ(window->HyperLabel1->BackColor(), linkBack);
-    EXPECT_EQ(window->HyperLabel2->ForeColor(), QColor(0, 0, 255));
+    EXPECT_EQ(window->libraryTab().HyperLabel1->BackColor(), linkBack);
+    EXPECT_EQ(window->libraryTab().HyperLabel2->ForeColor(), QColor(0, 0, 255));
 
     load();
     EXPECT_EQ(window->ThemeNumber, 5);

@@ -136,7 +136,7 @@ TEST_F(ClausesTest, JuratChooserSetsOneChoiceAcrossItsFrames)
             EXPECT_EQ(chooser.option(number)->isChecked(), number == 6) << number;
         chooser.OKButton->click();
     });
-    window->cmdAddJurat->click();
+    window->leftToolBar().cmdAddJurat->click();
     EXPECT_EQ(clauses->choice.JuratChoice, QStringLiteral("6"));
     EXPECT_EQ(window->ClauseHeading, QStringLiteral("(ACKNOWLEDGMENT)"));
     EXPECT_EQ(window->txtContent->Text(), "Affidavit\n" + jurat(6));
@@ -150,14 +150,14 @@ TEST_F(ClausesTest, CancelAfterAnEarlierChoiceInsertsNothingAndKeepsTheSelection
         chooser.label(1)->click();
         chooser.OKButton->click();
     });
-    click(&frmMain::cmdAddJurat);
+    click(&LeftToolBarControls::cmdAddJurat);
     ASSERT_EQ(window->txtContent->Text(), "Affidavit\n" + jurat(1));
 
     answerChooser([](ChooserWindow &chooser) {
         EXPECT_TRUE(chooser.option(1)->isChecked());
         chooser.CancelButton->click();
     });
-    click(&frmMain::cmdAddJurat);
+    click(&LeftToolBarControls::cmdAddJurat);
     EXPECT_EQ(window->txtContent->Text(), "Affidavit\n" + jurat(1));
     EXPECT_TRUE(clauses->choice.JuratChoice.isEmpty());
     EXPECT_NE(clauses->juratChooser(), nullptr);
@@ -171,7 +171,7 @@ TEST_F(ClausesTest, ClosingAChooserUnloadsIt)
         chooser.label(3)->click();
         chooser.close();
     });
-    click(&frmMain::cmdAddJurat);
+    click(&LeftToolBarControls::cmdAddJurat);
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("Affidavit"));
     EXPECT_EQ(clauses->juratChooser(), nullptr);
 
@@ -180,7 +180,7 @@ TEST_F(ClausesTest, ClosingAChooserUnloadsIt)
             EXPECT_FALSE(chooser.option(number)->isChecked()) << number;
         chooser.OKButton->click();
     });
-    click(&frmMain::cmdAddJurat);
+    click(&LeftToolBarControls::cmdAddJurat);
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("Affidavit"));
 }
 
@@ -208,7 +208,7 @@ TEST_F(ClausesTest, PleadingChooserInsertsOnlyWhatWasChosen)
             EXPECT_EQ(checked, c.clicks.empty() ? 0 : 1);
             chooser.OKButton->click();
         });
-        window->AddVerification->click();
+        window->leftToolBar().AddVerification->click();
         EXPECT_EQ(window->txtContent->Text(), c.after);
     }
 }
@@ -216,7 +216,7 @@ TEST_F(ClausesTest, PleadingChooserInsertsOnlyWhatWasChosen)
 TEST_F(ClausesTest, CloseDownUnloadsAHiddenChooser)
 {
     answerChooser([](ChooserWindow &chooser) { chooser.CancelButton->click(); });
-    click(&frmMain::AddVerification);
+    click(&LeftToolBarControls::AddVerification);
     ASSERT_NE(clauses->pleadingChooser(), nullptr);
     CloseDown::unloadWindows(window.get());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

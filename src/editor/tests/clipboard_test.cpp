@@ -26,13 +26,13 @@ TEST_F(EditorTest, ClipboardCommandsWorkOnTheEditorOfTheTab)
         bool documentSaved;
     };
     const Case cases[] = {
-        { &frmMain::btnCopy, "old", "alpha beta", "beta", 6, 4, true },
+        { &EditToolBarControls::btnCopy, "old", "alpha beta", "beta", 6, 4, true },
         { &MainMenus::mnuCopy, "old", "alpha beta", "beta", 6, 4, false },
         { &MainMenus::mnuPopCopy, "old", "alpha beta", "beta", 6, 4, false },
-        { &frmMain::btnCut, "old", "alpha ", "beta", 6, 0, false },
+        { &EditToolBarControls::btnCut, "old", "alpha ", "beta", 6, 0, false },
         { &MainMenus::mnuPopCut, "old", "alpha ", "beta", 6, 0, false },
         { &MainMenus::mnuPaste, "gamma", "alpha gamma", "gamma", 11, 0, false },
-        { &frmMain::btnPaste, "", "alpha ", "", 6, 0, false },
+        { &EditToolBarControls::btnPaste, "", "alpha ", "", 6, 0, false },
         { &MainMenus::mnuSelectAll, "old", "alpha beta", "old", 0, 10, false },
         { &MainMenus::mnuPopSelectAll, "old", "alpha beta", "old", 0, 10, false },
         { &MainMenus::mnuPopDelete, "old", "alpha ", "old", 6, 0, true },
@@ -69,7 +69,7 @@ TEST_F(EditorTest, CopiedPieceKeepsItsFirstParagraphFormat)
     editor->setTextRTF("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\qc\\f0\\fs32\\b DEED OF SALE\\par"
                        "\\pard\\b0 Know all men\\par\\pard\\par}");
     select(editor, 0, 4);
-    click(&frmMain::btnCopy);
+    click(&EditToolBarControls::btnCopy);
     settle();
     editor->setSelStart(int(editor->Text().size()));
     click(&MainMenus::mnuPaste);
@@ -85,7 +85,7 @@ TEST_F(EditorTest, CopyWithNothingSelectedLeavesTheClipboardEmpty)
     prepareBoth(2);
     select(window->txtContent, 3, 0);
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
-    window->btnCopy->click();
+    window->editToolBar().btnCopy->click();
     settle();
     EXPECT_TRUE(clipboardText().isEmpty());
 }
@@ -98,7 +98,7 @@ TEST_F(EditorTest, DeleteIsRecordedForUndo)
     click(&MainMenus::mnuPopDelete);
     settle();
     EXPECT_EQ(window->document().EditUndo.Position, position + 1);
-    window->btnUndo->click();
+    window->editToolBar().btnUndo->click();
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("alpha beta"));
 }
 

@@ -14,15 +14,15 @@ struct CommandCase {
 };
 
 const CommandCase kCommands[] = {
-    { &frmMain::btnBold, Rule::Formatting },
+    { &EditToolBarControls::btnBold, Rule::Formatting },
     { &MainMenus::mnuItalic, Rule::Formatting },
     { &MainMenus::mnuUnderline, Rule::Formatting },
-    { &frmMain::btnCenter, Rule::Formatting },
-    { &frmMain::btnIncrease, Rule::Formatting },
+    { &EditToolBarControls::btnCenter, Rule::Formatting },
+    { &EditToolBarControls::btnIncrease, Rule::Formatting },
     { &MainMenus::mnuUpperCase, Rule::Formatting },
-    { &frmMain::btnLower, Rule::Formatting },
+    { &EditToolBarControls::btnLower, Rule::Formatting },
     { &MainMenus::mnucolor, Rule::Formatting },
-    { &frmMain::cboFontSize, Rule::Formatting },
+    { &EditToolBarControls::cboFontSize, Rule::Formatting },
     { &MainMenus::mnuFontDialog, Rule::ForTab },
     { &MainMenus::mnuPopFonts, Rule::ForTab },
     { &MainMenus::mnuRight, Rule::ContentAlways },
@@ -47,7 +47,7 @@ TEST_F(EditorTest, EachCommandChangesTheEditorItsRuleGivesOnEachTab)
                 fake.pickColor(Qt::red);
             if (event.contains(QLatin1String("Fonts")) || event.contains(QLatin1String("FontDialog")))
                 fake.pickFont(kArial20Bold);
-            window->cboFontSize->setEditText(QStringLiteral("20"));
+            window->editToolBar().cboFontSize->setEditText(QStringLiteral("20"));
 
             click(command.control);
 
@@ -95,15 +95,15 @@ TEST_F(EditorTest, BoldTogglesOnlyAUniformSelection)
         editor->setSelBold(true);
         select(editor, 0, 10);
         const QByteArray before = editor->TextRTF();
-        window->btnBold->setValue(true);
+        window->editToolBar().btnBold->setValue(true);
 
-        window->btnBold->click();
+        window->editToolBar().btnBold->click();
 
         EXPECT_EQ(editor->SelBold(), c.after);
         if (!c.after) {
             EXPECT_EQ(editor->TextRTF(), before);
         }
-        EXPECT_EQ(window->btnBold->Value(), c.pressed);
+        EXPECT_EQ(window->editToolBar().btnBold->Value(), c.pressed);
     }
 }
 
@@ -114,23 +114,23 @@ TEST_F(EditorTest, AlignmentButtonsShowTheSelectedParagraphs)
     select(editor, 6, 1);
     editor->setSelAlignment(1);
     select(editor, 0, 1);
-    EXPECT_TRUE(window->btnLeft->Value());
+    EXPECT_TRUE(window->editToolBar().btnLeft->Value());
 
     select(editor, 0, 10);
-    EXPECT_FALSE(window->btnLeft->Value());
-    EXPECT_FALSE(window->btnCenter->Value());
-    EXPECT_FALSE(window->btnRight->Value());
+    EXPECT_FALSE(window->editToolBar().btnLeft->Value());
+    EXPECT_FALSE(window->editToolBar().btnCenter->Value());
+    EXPECT_FALSE(window->editToolBar().btnRight->Value());
 
     // Already centred: the other two are released all the same.
     editor->setSelAlignment(2);
-    window->btnLeft->setValue(true);
-    window->btnRight->setValue(true);
-    window->btnCenter->click();
+    window->editToolBar().btnLeft->setValue(true);
+    window->editToolBar().btnRight->setValue(true);
+    window->editToolBar().btnCenter->click();
     EXPECT_EQ(editor->SelAlignment(), 2);
-    EXPECT_FALSE(window->btnLeft->Value());
-    EXPECT_FALSE(window->btnRight->Value());
+    EXPECT_FALSE(window->editToolBar().btnLeft->Value());
+    EXPECT_FALSE(window->editToolBar().btnRight->Value());
     select(editor, 2, 0);
-    EXPECT_TRUE(window->btnCenter->Value());
+    EXPECT_TRUE(window->editToolBar().btnCenter->Value());
 }
 
 TEST_F(EditorTest, IndentStepsAndStopsAtTheMargin)
@@ -141,9 +141,9 @@ TEST_F(EditorTest, IndentStepsAndStopsAtTheMargin)
         int after;
     };
     const Case cases[] = {
-        { 0, &frmMain::btnIncrease, 700 },
+        { 0, &EditToolBarControls::btnIncrease, 700 },
         { 1400, &MainMenus::mnuDecreaseIndent, 700 },
-        { 0, &frmMain::btnDecrease, 0 },
+        { 0, &EditToolBarControls::btnDecrease, 0 },
         { 300, &MainMenus::mnuDecreaseIndent, 300 },
     };
     for (const Case &c : cases) {
@@ -182,7 +182,7 @@ TEST_F(EditorTest, CaseChangeKeepsTheSelectionAndItsFormats)
         const char *after;
     };
     const Case cases[] = {
-        { &frmMain::btnUpper, "the QUICK BROWN fox" },
+        { &EditToolBarControls::btnUpper, "the QUICK BROWN fox" },
         { &MainMenus::mnuLowerCase, "the quick brown fox" },
     };
     for (const Case &c : cases) {
@@ -214,7 +214,7 @@ TEST_F(EditorTest, CaseChangeKeepsTheSelectionAndItsFormats)
     const QString before = editor->Text();
     const int position = window->document().EditUndo.Position;
     select(editor, 6, 0);
-    click(&frmMain::btnUpper);
+    click(&EditToolBarControls::btnUpper);
     EXPECT_EQ(editor->Text(), before);
     EXPECT_EQ(editor->SelStart(), 6);
     EXPECT_EQ(window->document().EditUndo.Position, position);
@@ -230,7 +230,7 @@ TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
 
     // Cancelled: the preset is what the dialog saw, the text stays as it was.
     const QByteArray before = editor->TextRTF();
-    click(&frmMain::btnFontDialog);
+    click(&EditToolBarControls::btnFontDialog);
     ASSERT_EQ(fake.fontDialogs().size(), 1);
     const dialogs::FontChoice preset { QStringLiteral("Times New Roman"), 14, false, true, false, false,
         QColor(0, 0, 128) };
@@ -254,7 +254,7 @@ TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
     EXPECT_EQ(editor->SelItalic(), false);
     EXPECT_EQ(editor->SelColor(), QColor(Qt::red));
     EXPECT_EQ(window->document().EditUndo.Position, position + 1);
-    EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(window->editToolBar().cboFontSize->currentText(), QStringLiteral("20"));
 
     // Two fonts in the selection: the dialog does not open.
     select(editor, 0, 3);
@@ -271,8 +271,8 @@ TEST_F(EditorTest, FontBoxOffersStandardNamesAndTakesATypedOne)
     if (!QFontDatabase::families().contains(QStringLiteral("Liberation Serif")))
         GTEST_SKIP() << "Liberation Serif, the stand-in for Times New Roman, is not installed";
     QStringList entries;
-    for (int i = 0; i < window->cboFonts->count(); ++i)
-        entries << window->cboFonts->itemText(i);
+    for (int i = 0; i < window->editToolBar().cboFonts->count(); ++i)
+        entries << window->editToolBar().cboFonts->itemText(i);
     EXPECT_EQ(entries.count(QStringLiteral("Times New Roman")), 1);
     EXPECT_EQ(entries.filter(QStringLiteral("[")), QStringList());
     EXPECT_EQ(entries.removeDuplicates(), 0);
@@ -280,12 +280,13 @@ TEST_F(EditorTest, FontBoxOffersStandardNamesAndTakesATypedOne)
     prepareBoth(2);
     RichTextBox *editor = window->txtContent;
     editor->setSelFontName(QStringLiteral("Courier New"));
-    editing::showInFontBox(*window->cboFonts, QStringLiteral("Courier New"));
-    window->cboFonts->setFocus();
+    editing::showInFontBox(*window->editToolBar().cboFonts, QStringLiteral("Courier New"));
+    window->editToolBar().cboFonts->setFocus();
     QApplication::processEvents();
     QWidget *focus = QApplication::focusWidget();
     ASSERT_TRUE(focus);
-    ASSERT_TRUE(window->cboFonts->isAncestorOf(focus) || focus == window->cboFonts);
+    ASSERT_TRUE(
+        window->editToolBar().cboFonts->isAncestorOf(focus) || focus == window->editToolBar().cboFonts);
     QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(focus, QStringLiteral("Times New Roman"));
     QTest::keyClick(focus, Qt::Key_Return);
@@ -298,7 +299,7 @@ TEST_F(EditorTest, CancelledColourKeepsTheColour)
     prepareBoth(2);
     RichTextBox *editor = window->txtContent;
     editor->setSelColor(QColor(0, 128, 0));
-    click(&frmMain::btnFontColor);
+    click(&EditToolBarControls::btnFontColor);
     EXPECT_EQ(editor->SelColor(), QColor(0, 128, 0));
 
     fake.pickColor(QColor(128, 0, 0));
@@ -314,28 +315,29 @@ TEST_F(EditorTest, FontBoxesFollowTheSelectionAndApplyAPick)
     editor->setSelFontSize(20);
     editor->setSelBold(true);
     select(editor, 1, 0);
-    EXPECT_TRUE(window->btnBold->Value());
-    EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("20"));
+    EXPECT_TRUE(window->editToolBar().btnBold->Value());
+    EXPECT_EQ(window->editToolBar().cboFontSize->currentText(), QStringLiteral("20"));
 
     // Caret into plain text; then a selection of two sizes keeps the box's text.
     select(editor, 7, 0);
-    EXPECT_FALSE(window->btnBold->Value());
-    EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("12"));
+    EXPECT_FALSE(window->editToolBar().btnBold->Value());
+    EXPECT_EQ(window->editToolBar().cboFontSize->currentText(), QStringLiteral("12"));
     QTextCursor backwards = editor->textCursor();
     backwards.setPosition(10);
     backwards.setPosition(0, QTextCursor::KeepAnchor);
     editor->setTextCursor(backwards);
-    EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(window->editToolBar().cboFontSize->currentText(), QStringLiteral("12"));
 
     // Picking the entry the box already shows still applies it.
-    window->cboFontSize->setCurrentIndex(window->cboFontSize->findText(QStringLiteral("12")));
+    window->editToolBar().cboFontSize->setCurrentIndex(
+        window->editToolBar().cboFontSize->findText(QStringLiteral("12")));
     EXPECT_EQ(editor->SelFontSize(), 12);
 
-    const int fontIndex = window->cboFonts->findText(QStringLiteral("Liberation Sans"));
+    const int fontIndex = window->editToolBar().cboFonts->findText(QStringLiteral("Liberation Sans"));
     ASSERT_GE(fontIndex, 0);
     for (int tab : { 2, 5 }) {
         prepareBoth(tab);
-        window->cboFonts->setCurrentIndex(fontIndex);
+        window->editToolBar().cboFonts->setCurrentIndex(fontIndex);
         RichTextBox *changed = tab == 5 ? window->txtMyContent : window->txtContent;
         RichTextBox *kept = tab == 5 ? window->txtContent : window->txtMyContent;
         EXPECT_EQ(changed->SelFontName(), QStringLiteral("Liberation Sans"));

@@ -28,34 +28,34 @@ TEST_F(EditorTest, UndoToTheFirstSnapshotThenRedo)
     QTest::keyClicks(window->txtMyContent, QStringLiteral("abc"));
     EXPECT_EQ(window->document().MyFormUndo.Position, 4);
     EXPECT_FALSE(window->document().DocumentSaved());
-    EXPECT_TRUE(window->btnMyUndo->isEnabled());
+    EXPECT_TRUE(window->editToolBar().btnMyUndo->isEnabled());
 
     for (int i = 0; i < 3; ++i)
-        window->btnMyUndo->click();
+        window->editToolBar().btnMyUndo->click();
     EXPECT_EQ(window->txtMyContent->Text(), QString());
     EXPECT_EQ(window->document().MyFormUndo.Position, 1);
     EXPECT_EQ(window->document().MyFormUndo.RedoCount, 3);
     EXPECT_TRUE(window->document().DocumentSaved());
-    EXPECT_FALSE(window->btnMyUndo->isEnabled());
+    EXPECT_FALSE(window->editToolBar().btnMyUndo->isEnabled());
     EXPECT_FALSE(menuEnabled(&MainMenus::mnuUndo));
-    EXPECT_TRUE(window->btnMyRedo->isEnabled());
+    EXPECT_TRUE(window->editToolBar().btnMyRedo->isEnabled());
     EXPECT_TRUE(menuEnabled(&MainMenus::mnuPopRedo));
 
     // The shared handler run all the same (the menu item is disabled): no step and no Redo step added.
     undo->mnuUndo_Click();
     EXPECT_EQ(window->document().MyFormUndo.RedoCount, 3);
 
-    window->btnMyRedo->click();
-    window->btnMyRedo->click();
+    window->editToolBar().btnMyRedo->click();
+    window->editToolBar().btnMyRedo->click();
     EXPECT_EQ(window->txtMyContent->Text(), QStringLiteral("ab"));
     EXPECT_EQ(window->document().MyFormUndo.RedoCount, 1);
 
     // A new change ends the Redo steps.
-    window->btnMyUndo->click();
+    window->editToolBar().btnMyUndo->click();
     QTest::keyClicks(window->txtMyContent, QStringLiteral("z"));
     EXPECT_EQ(window->document().MyFormUndo.Position, 3);
     EXPECT_EQ(window->document().MyFormUndo.RedoCount, 0);
-    EXPECT_FALSE(window->btnMyRedo->isEnabled());
+    EXPECT_FALSE(window->editToolBar().btnMyRedo->isEnabled());
     EXPECT_FALSE(menuEnabled(&MainMenus::mnuRedo));
 }
 
@@ -68,11 +68,11 @@ TEST_F(EditorTest, UndoRunsAcrossTheFormsShownInTheViewer)
     viewer->setTextRTF(rtfOf(QStringLiteral("Second form")));
     window->document().setDocumentSaved(false);
 
-    window->btnUndo->click();
+    window->editToolBar().btnUndo->click();
     EXPECT_EQ(viewer->Text(), QStringLiteral("First form!"));
     EXPECT_FALSE(window->document().DocumentSaved());
-    window->btnUndo->click();
-    window->btnUndo->click();
+    window->editToolBar().btnUndo->click();
+    window->editToolBar().btnUndo->click();
     EXPECT_EQ(viewer->Text(), QString());
     EXPECT_TRUE(window->document().DocumentSaved());
     EXPECT_EQ(window->document().MyFormUndo.Position, 1);
@@ -83,11 +83,11 @@ TEST_F(EditorTest, UndoOnTheMyFormsTabUsesItsHistoryWhateverTheButton)
     QTest::keyClicks(window->txtContent, QStringLiteral("viewer"));
     QTest::keyClicks(window->txtMyContent, QStringLiteral("mine"));
     showTab(5);
-    click(&frmMain::btnUndo);
+    click(&EditToolBarControls::btnUndo);
     EXPECT_EQ(window->txtMyContent->Text(), QStringLiteral("min"));
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewer"));
     showTab(2);
-    click(&frmMain::btnMyUndo);
+    click(&EditToolBarControls::btnMyUndo);
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewe"));
     EXPECT_EQ(window->txtMyContent->Text(), QStringLiteral("min"));
 }
@@ -95,7 +95,7 @@ TEST_F(EditorTest, UndoOnTheMyFormsTabUsesItsHistoryWhateverTheButton)
 TEST_F(EditorTest, MenuItemsFollowTheTabsHistory)
 {
     QTest::keyClicks(window->txtContent, QStringLiteral("ab"));
-    window->btnUndo->click();
+    window->editToolBar().btnUndo->click();
     emit window->ClearMyFormUndo();
 
     struct Step {
@@ -142,8 +142,8 @@ TEST_F(EditorTest, EmptiedMyFormStartsAgainInTimesNewRoman12)
     EXPECT_EQ(editor->Text(), QString());
     EXPECT_EQ(editor->SelFontName(), QStringLiteral("Times New Roman"));
     EXPECT_EQ(editor->SelFontSize(), 12);
-    EXPECT_EQ(window->cboFonts->currentText(), QStringLiteral("Times New Roman"));
-    EXPECT_EQ(window->cboFontSize->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(window->editToolBar().cboFonts->currentText(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(window->editToolBar().cboFontSize->currentText(), QStringLiteral("12"));
     EXPECT_EQ(window->document().MyFormUndo.Position, position + 1);
 }
 
@@ -156,8 +156,8 @@ TEST_F(EditorTest, UndoMarksSavedOnlyAtTheDocumentAsLoadedWithNothingTypedInTheO
     emit window->ResetMyFormUndo();
     window->document().setDocumentSaved(true);
     QTest::keyClicks(window->txtMyContent, QString(80, 'x'));
-    while (window->btnMyUndo->isEnabled())
-        window->btnMyUndo->click();
+    while (window->editToolBar().btnMyUndo->isEnabled())
+        window->editToolBar().btnMyUndo->click();
     EXPECT_EQ(window->txtMyContent->Text(), QString(6, 'x')) << "the oldest kept snapshot";
     EXPECT_FALSE(window->document().DocumentSaved());
 
@@ -166,13 +166,13 @@ TEST_F(EditorTest, UndoMarksSavedOnlyAtTheDocumentAsLoadedWithNothingTypedInTheO
     QTest::keyClicks(window->txtContent, QStringLiteral("ab"));
     showTab(5);
     QTest::keyClicks(window->txtMyContent, QStringLiteral("c"));
-    window->btnMyUndo->click();
+    window->editToolBar().btnMyUndo->click();
     EXPECT_EQ(window->txtMyContent->Text(), QString(6, 'x'));
     EXPECT_FALSE(window->document().DocumentSaved()) << "the viewer still holds typing";
 
     showTab(2);
-    window->btnUndo->click();
-    window->btnUndo->click();
+    window->editToolBar().btnUndo->click();
+    window->editToolBar().btnUndo->click();
     EXPECT_TRUE(window->txtContent->Text().isEmpty());
     EXPECT_TRUE(window->document().DocumentSaved()) << "both editors are back as loaded";
 
@@ -182,6 +182,6 @@ TEST_F(EditorTest, UndoMarksSavedOnlyAtTheDocumentAsLoadedWithNothingTypedInTheO
     showTab(5);
     QTest::keyClicks(window->txtMyContent, QStringLiteral("d"));
     EXPECT_FALSE(window->document().DocumentSaved());
-    window->btnMyUndo->click();
+    window->editToolBar().btnMyUndo->click();
     EXPECT_TRUE(window->document().DocumentSaved());
 }

@@ -22,14 +22,14 @@ FavoritesHistory::FavoritesHistory(frmMain &form)
 {
     wiring::connectClicks(this,
         {
-            { form.cmdAddtoFavs, &FavoritesHistory::cmdAddtoFavs_Click },
-            { form.cmdAddtoFavs2, &FavoritesHistory::cmdAddtoFavs2_Click },
-            { form.cmdRemove, &FavoritesHistory::cmdRemove_Click },
-            { form.cmdClearHist, &FavoritesHistory::cmdClearHist_Click },
+            { form.libraryTab().cmdAddtoFavs, &FavoritesHistory::cmdAddtoFavs_Click },
+            { form.favoritesAndHistory().cmdAddtoFavs2, &FavoritesHistory::cmdAddtoFavs2_Click },
+            { form.favoritesAndHistory().cmdRemove, &FavoritesHistory::cmdRemove_Click },
+            { form.favoritesAndHistory().cmdClearHist, &FavoritesHistory::cmdClearHist_Click },
         });
-    connect(ListClickEvents::of(form.lstFavorites), &ListClickEvents::Click, this,
+    connect(ListClickEvents::of(form.favoritesAndHistory().lstFavorites), &ListClickEvents::Click, this,
         &FavoritesHistory::lstFavorites_Click);
-    connect(ListClickEvents::of(form.lstHistory), &ListClickEvents::Click, this,
+    connect(ListClickEvents::of(form.favoritesAndHistory().lstHistory), &ListClickEvents::Click, this,
         &FavoritesHistory::lstHistory_Click);
     connect(&form, &frmMain::LoadFavorites, this, &FavoritesHistory::LoadFavorites);
 }
@@ -49,26 +49,26 @@ bool FavoritesHistory::MarkChosen(QListWidget *source, int favorites, const QStr
 
 void FavoritesHistory::cmdAddtoFavs_Click()
 {
-    MarkChosen(m_form.lstTitle, 1, kAddMessage);
+    MarkChosen(m_form.libraryTab().lstTitle, 1, kAddMessage);
 }
 
 void FavoritesHistory::cmdAddtoFavs2_Click()
 {
-    MarkChosen(m_form.lstHistory, 1, kAddMessage);
+    MarkChosen(m_form.favoritesAndHistory().lstHistory, 1, kAddMessage);
 }
 
 void FavoritesHistory::cmdRemove_Click()
 {
-    if (MarkChosen(
-            m_form.lstFavorites, 0, QStringLiteral("Click the Form to Remove from the Favorites List!   ")))
+    if (MarkChosen(m_form.favoritesAndHistory().lstFavorites, 0,
+            QStringLiteral("Click the Form to Remove from the Favorites List!   ")))
         LoadFavorites();
 }
 
 void FavoritesHistory::LoadFavorites()
 {
-    m_form.lstFavorites->clear();
+    m_form.favoritesAndHistory().lstFavorites->clear();
     for (const QString &title : LibraryLookups(m_form.database()).favoriteTitles())
-        m_form.lstFavorites->AddItem(title);
+        m_form.favoritesAndHistory().lstFavorites->AddItem(title);
 }
 
 void FavoritesHistory::lstFavorites_Click()
@@ -80,10 +80,10 @@ void FavoritesHistory::lstFavorites_Click()
 void FavoritesHistory::OpenFavorite()
 {
     m_form.rtfContent->setText(QString());
-    const QString title = chosenEntry(m_form.lstFavorites);
+    const QString title = chosenEntry(m_form.favoritesAndHistory().lstFavorites);
     if (!title.isEmpty()) {
         ShowForm(title);
-        m_form.lstHistory->addItem(title);
+        m_form.favoritesAndHistory().lstHistory->addItem(title);
     }
     emit m_form.HideHitNavigation();
 }
@@ -96,7 +96,7 @@ void FavoritesHistory::lstHistory_Click()
 
 void FavoritesHistory::OpenHistoryItem()
 {
-    ShowForm(chosenEntry(m_form.lstHistory));
+    ShowForm(chosenEntry(m_form.favoritesAndHistory().lstHistory));
     emit m_form.HideHitNavigation();
 }
 
@@ -108,5 +108,5 @@ void FavoritesHistory::ShowForm(const QString &title)
 
 void FavoritesHistory::cmdClearHist_Click()
 {
-    m_form.lstHistory->clear();
+    m_form.favoritesAndHistory().lstHistory->clear();
 }

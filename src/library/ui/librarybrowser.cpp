@@ -24,23 +24,23 @@ const QList<LibraryBrowser::Category> &LibraryBrowser::categories()
 {
     // Three captions differ from the category text; the text is what the rows store.
     static const QList<Category> table {
-        { &frmMain::btnAcknowledgment, "Acknowledgment / Jurat" },
-        { &frmMain::btnLaborManagement, "Labor-Management" },
-        { &frmMain::btnNegotiableInstruments, "Negotiable Instruments" },
-        { &frmMain::btnGratuitousContracts, "Gratuitous Contracts" },
-        { &frmMain::btnPowersofAttorney, "Power of Attorney" },
-        { &frmMain::btnCorporateForms, "Corporations" },
-        { &frmMain::btnCriminalActions, "Criminal Actions" },
-        { &frmMain::btnSpecialContracts, "Special Contracts" },
-        { &frmMain::btnAffidavits, "Affidavits" },
-        { &frmMain::btnMortgages, "Mortgages" },
-        { &frmMain::btnPartnerships, "Partnerships" },
-        { &frmMain::btnLawPractice, "Law Practice" },
-        { &frmMain::btnPleadings, "Pleadings" },
-        { &frmMain::btnMotions, "Motions" },
-        { &frmMain::btnLease, "Lease" },
-        { &frmMain::btnSales, "Sales" },
-        { &frmMain::btnMyForms, "My Forms" },
+        { &LibraryTabControls::btnAcknowledgment, "Acknowledgment / Jurat" },
+        { &LibraryTabControls::btnLaborManagement, "Labor-Management" },
+        { &LibraryTabControls::btnNegotiableInstruments, "Negotiable Instruments" },
+        { &LibraryTabControls::btnGratuitousContracts, "Gratuitous Contracts" },
+        { &LibraryTabControls::btnPowersofAttorney, "Power of Attorney" },
+        { &LibraryTabControls::btnCorporateForms, "Corporations" },
+        { &LibraryTabControls::btnCriminalActions, "Criminal Actions" },
+        { &LibraryTabControls::btnSpecialContracts, "Special Contracts" },
+        { &LibraryTabControls::btnAffidavits, "Affidavits" },
+        { &LibraryTabControls::btnMortgages, "Mortgages" },
+        { &LibraryTabControls::btnPartnerships, "Partnerships" },
+        { &LibraryTabControls::btnLawPractice, "Law Practice" },
+        { &LibraryTabControls::btnPleadings, "Pleadings" },
+        { &LibraryTabControls::btnMotions, "Motions" },
+        { &LibraryTabControls::btnLease, "Lease" },
+        { &LibraryTabControls::btnSales, "Sales" },
+        { &LibraryTabControls::btnMyForms, "My Forms" },
     };
     return table;
 }
@@ -50,19 +50,19 @@ LibraryBrowser::LibraryBrowser(frmMain &form)
     , m_form(form)
 {
     for (const Category &category : categories())
-        connect(
-            form.*category.button, &MyButton::Click, this, [this, &category] { CategoryClick(category); });
+        connect(form.libraryTab().*category.button, &MyButton::Click, this,
+            [this, &category] { CategoryClick(category); });
     connect(&form, &frmMain::LoadSubCategories, this, &LibraryBrowser::LoadSubCategories);
-    connect(ListClickEvents::of(form.lstSubCategory), &ListClickEvents::Click, this,
+    connect(ListClickEvents::of(form.libraryTab().lstSubCategory), &ListClickEvents::Click, this,
         &LibraryBrowser::lstSubCategory_Click);
-    connect(
-        ListClickEvents::of(form.lstTitle), &ListClickEvents::Click, this, &LibraryBrowser::lstTitle_Click);
+    connect(ListClickEvents::of(form.libraryTab().lstTitle), &ListClickEvents::Click, this,
+        &LibraryBrowser::lstTitle_Click);
 }
 
 void LibraryBrowser::CategoryClick(const Category &category)
 {
     ReleaseCategoryButtons();
-    (m_form.*category.button)->setValue(true);
+    (m_form.libraryTab().*category.button)->setValue(true);
     m_form.CurrentCategory = QString::fromUtf8(category.category);
     LoadSubCategories();
 }
@@ -75,12 +75,12 @@ void LibraryBrowser::DisplayMyForms()
 void LibraryBrowser::ReleaseCategoryButtons()
 {
     for (const Category &category : categories())
-        (m_form.*category.button)->setValue(false);
+        (m_form.libraryTab().*category.button)->setValue(false);
 }
 
 void LibraryBrowser::LoadSubCategories()
 {
-    SortedListBox *list = m_form.lstSubCategory;
+    SortedListBox *list = m_form.libraryTab().lstSubCategory;
     list->clear();
     for (const QString &subCategory : LibraryLookups(m_form.database()).subCategories(m_form.CurrentCategory))
         list->AddItem(subCategory);
@@ -102,11 +102,12 @@ void LibraryBrowser::LoadSubCategories()
 
 void LibraryBrowser::lstSubCategory_Click()
 {
-    m_form.cboQuery->clearEditText();
-    SortedListBox *list = m_form.lstTitle;
+    m_form.searchTab().cboQuery->clearEditText();
+    SortedListBox *list = m_form.libraryTab().lstTitle;
     list->clear();
-    const QStringList titles = LibraryLookups(m_form.database())
-                                   .titles(m_form.CurrentCategory, chosenEntry(m_form.lstSubCategory));
+    const QStringList titles
+        = LibraryLookups(m_form.database())
+              .titles(m_form.CurrentCategory, chosenEntry(m_form.libraryTab().lstSubCategory));
     for (const QString &title : titles)
         list->AddItem(title);
     RemoveDuplicates(list);
@@ -120,12 +121,12 @@ void LibraryBrowser::lstTitle_Click()
 
 void LibraryBrowser::OpenLibraryForm()
 {
-    const QString title = chosenEntry(m_form.lstTitle);
+    const QString title = chosenEntry(m_form.libraryTab().lstTitle);
     if (!title.isEmpty()) {
         resetSearchBuffer(m_form);
         if (const std::optional<QByteArray> content = LibraryLookups(m_form.database()).content(title))
             m_form.txtContent->setTextRTF(*content);
-        m_form.lstHistory->addItem(title);
+        m_form.favoritesAndHistory().lstHistory->addItem(title);
     }
     emit m_form.HideHitNavigation();
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class frmMain;
+struct LibraryTabControls;
 class MyButton;
 
 // The library browser on the first tab: the 17 category buttons, the sub-category and title lists
@@ -12,7 +13,7 @@ class LibraryBrowser : public QObject {
     Q_OBJECT
 public:
     struct Category {
-        MyButton *frmMain::*button;
+        MyButton *LibraryTabControls::*button;
         const char *category; // the value stored in Forms.Category
     };
     // The 17 category buttons with their category texts.

@@ -1,21 +1,27 @@
 #include "listhovercaptions.h"
 
-#include "frmmain.h"
+#include "favoriteshistorycontrols.h"
+#include "librarytabcontrols.h"
+#include "searchtabcontrols.h"
 #include "sortedlists.h"
 #include "twips.h"
 
 #include <QMouseEvent>
 #include <cmath>
 
-ListHoverCaptions::ListHoverCaptions(frmMain &form)
-    : QObject(&form)
-    , m_form(form)
+ListHoverCaptions::ListHoverCaptions(QWidget &window, const LibraryTabControls &library,
+    const SearchTabControls &search, const FavoritesHistoryControls &lists)
+    : QObject(&window)
+    , m_window(window)
+    , m_library(library)
+    , m_search(search)
+    , m_lists(lists)
     , m_hovers {
-        { form.lstFavorites, QStringLiteral("My Favorite Forms") },
-        { form.lstHistory, QStringLiteral("Recently Opened Forms") },
-        { form.lstSearch, QStringLiteral("Search Results") },
-        { form.lstSubCategory, QStringLiteral("Legal Forms") },
-        { form.lstTitle, QStringLiteral("Legal Forms") },
+        { lists.lstFavorites, QStringLiteral("My Favorite Forms") },
+        { lists.lstHistory, QStringLiteral("Recently Opened Forms") },
+        { search.lstSearch, QStringLiteral("Search Results") },
+        { library.lstSubCategory, QStringLiteral("Legal Forms") },
+        { library.lstTitle, QStringLiteral("Legal Forms") },
     }
 {
     for (const Hover &hover : m_hovers) {
@@ -37,27 +43,27 @@ const ListHoverCaptions::Hover &ListHoverCaptions::hoverOf(const QListWidget *li
 
 void ListHoverCaptions::lstFavorites_MouseMove(int button, int, double x, double y)
 {
-    ListMouseMove(hoverOf(m_form.lstFavorites), button, x, y);
+    ListMouseMove(hoverOf(m_lists.lstFavorites), button, x, y);
 }
 
 void ListHoverCaptions::lstHistory_MouseMove(int button, int, double x, double y)
 {
-    ListMouseMove(hoverOf(m_form.lstHistory), button, x, y);
+    ListMouseMove(hoverOf(m_lists.lstHistory), button, x, y);
 }
 
 void ListHoverCaptions::lstSearch_MouseMove(int button, int, double x, double y)
 {
-    ListMouseMove(hoverOf(m_form.lstSearch), button, x, y);
+    ListMouseMove(hoverOf(m_search.lstSearch), button, x, y);
 }
 
 void ListHoverCaptions::lstSubCategory_MouseMove(int button, int, double x, double y)
 {
-    ListMouseMove(hoverOf(m_form.lstSubCategory), button, x, y);
+    ListMouseMove(hoverOf(m_library.lstSubCategory), button, x, y);
 }
 
 void ListHoverCaptions::lstTitle_MouseMove(int button, int, double x, double y)
 {
-    ListMouseMove(hoverOf(m_form.lstTitle), button, x, y);
+    ListMouseMove(hoverOf(m_library.lstTitle), button, x, y);
 }
 
 void ListHoverCaptions::ListMouseMove(const Hover &hover, int button, double x, double y)
@@ -68,9 +74,9 @@ void ListHoverCaptions::ListMouseMove(const Hover &hover, int button, double x, 
     // The list's own hit test: no entry (-1) below the last one or in an empty list.
     const int item = hover.list->indexAt(point).row();
     if (item < 0 || item >= hover.list->count())
-        m_form.setWindowTitle(hover.defaultCaption);
+        m_window.setWindowTitle(hover.defaultCaption);
     else
-        m_form.setWindowTitle(hover.list->item(item)->text());
+        m_window.setWindowTitle(hover.list->item(item)->text());
 }
 
 bool ListHoverCaptions::eventFilter(QObject *watched, QEvent *event)

@@ -3,8 +3,11 @@
 #include <QList>
 #include <QObject>
 
-class frmMain;
+struct FavoritesHistoryControls;
+struct LibraryTabControls;
+struct SearchTabControls;
 class QListWidget;
+class QWidget;
 
 // While the pointer rests over an entry of one of five lists, the window caption shows the entry's
 // full text, and the list's default caption over the rest of the list. The tab's own caption
@@ -12,7 +15,9 @@ class QListWidget;
 class ListHoverCaptions : public QObject {
     Q_OBJECT
 public:
-    explicit ListHoverCaptions(frmMain &form);
+    // window: the window whose caption the lists show.
+    ListHoverCaptions(QWidget &window, const LibraryTabControls &library, const SearchTabControls &search,
+        const FavoritesHistoryControls &lists);
 
     // button: the mouse buttons held (0 none); x, y: the pointer inside the list, in twips.
     void lstFavorites_MouseMove(int button, int shift, double x, double y);
@@ -32,6 +37,9 @@ private:
     void ListMouseMove(const Hover &hover, int button, double x, double y);
     const Hover &hoverOf(const QListWidget *list) const;
 
-    frmMain &m_form;
+    QWidget &m_window;
+    const LibraryTabControls &m_library;
+    const SearchTabControls &m_search;
+    const FavoritesHistoryControls &m_lists;
     QList<Hover> m_hovers;
 };

@@ -68,10 +68,10 @@ void MyFormsCommands::StartNewMyForm()
     editor->setSelFontSize(kNewFormFontSize);
     {
         // Showing the font does not apply it again.
-        const QSignalBlocker fonts(m_form.cboFonts);
-        const QSignalBlocker sizes(m_form.cboFontSize);
-        m_form.cboFonts->setCurrentText(kNewFormFont);
-        m_form.cboFontSize->setCurrentText(QString::number(kNewFormFontSize));
+        const QSignalBlocker fonts(m_form.editToolBar().cboFonts);
+        const QSignalBlocker sizes(m_form.editToolBar().cboFontSize);
+        m_form.editToolBar().cboFonts->setCurrentText(kNewFormFont);
+        m_form.editToolBar().cboFontSize->setCurrentText(QString::number(kNewFormFontSize));
     }
     m_tab.txtMyTitle->setFocus();
     m_form.NewMyFormMode = true;

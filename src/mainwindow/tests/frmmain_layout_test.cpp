@@ -55,16 +55,16 @@ TEST_F(MainWindowTest, EachTabSetsCaptionViewerToolbarAndUndoPair)
                 = form->ScaleHeight() - tab.viewerTop - twipsOf(form->StatusBar1->height()) - 175;
             EXPECT_NEAR(twipsOf(form->txtContent->height()), expectedHeight, 2 * kPixel);
         }
-        EXPECT_EQ(form->fmeEditToolBar->isVisible(), tab.editToolBar);
+        EXPECT_EQ(form->editToolBar().fmeEditToolBar->isVisible(), tab.editToolBar);
         // On My Forms the bar may stand a few pixels lower, below the frames over it.
         if (tab.editToolBar) {
-            EXPECT_NEAR(
-                twipsOf(form->fmeEditToolBar->y()), tab.editToolBarTop, tab.tab == 5 ? 6 * kPixel : kPixel);
+            EXPECT_NEAR(twipsOf(form->editToolBar().fmeEditToolBar->y()), tab.editToolBarTop,
+                tab.tab == 5 ? 6 * kPixel : kPixel);
         }
-        EXPECT_EQ(!form->btnMyUndo->isHidden(), tab.tab == 5);
-        EXPECT_EQ(!form->btnMyRedo->isHidden(), tab.tab == 5);
-        EXPECT_EQ(!form->btnUndo->isHidden(), tab.tab != 5);
-        EXPECT_EQ(!form->btnRedo->isHidden(), tab.tab != 5);
+        EXPECT_EQ(!form->editToolBar().btnMyUndo->isHidden(), tab.tab == 5);
+        EXPECT_EQ(!form->editToolBar().btnMyRedo->isHidden(), tab.tab == 5);
+        EXPECT_EQ(!form->editToolBar().btnUndo->isHidden(), tab.tab != 5);
+        EXPECT_EQ(!form->editToolBar().btnRedo->isHidden(), tab.tab != 5);
     }
 }
 
@@ -80,11 +80,11 @@ TEST_F(MainWindowTest, TabCaptionsKeepTheirSpaces)
 TEST_F(MainWindowTest, SearchTabFollowsTheSearchViewerTopAndPutsCaretAfterQuery)
 {
     form->SearchViewerTop = 3900;
-    form->cboQuery->setEditText(QStringLiteral("deed of sale"));
-    form->cboQuery->lineEdit()->setCursorPosition(0);
+    form->searchTab().cboQuery->setEditText(QStringLiteral("deed of sale"));
+    form->searchTab().cboQuery->lineEdit()->setCursorPosition(0);
     form->SSTab->setCurrentIndex(1);
     EXPECT_NEAR(twipsOf(form->txtContent->y()), 3900, kPixel);
-    EXPECT_EQ(form->cboQuery->lineEdit()->cursorPosition(), 12);
+    EXPECT_EQ(form->searchTab().cboQuery->lineEdit()->cursorPosition(), 12);
 }
 
 TEST_F(MainWindowTest, ClickIntoViewerOpensEditTab)
@@ -126,12 +126,13 @@ TEST_F(MainWindowTest, ResizeKeepsTabWidthAndHelpTopMinimums)
         // The editors follow the window, not the tab control.
         EXPECT_NEAR(twipsOf(form->txtContent->width()), scaleWidth - 1380 - 180, kPixel);
         EXPECT_EQ(form->txtMyContent->width(), form->txtContent->width());
-        const double toolbarHeight = twipsOf(form->picLeftToolbar->height());
-        const double helpTop = std::max(6180.0, toolbarHeight - twipsOf(form->btnHelp->height()) - 150);
-        EXPECT_NEAR(twipsOf(form->btnHelp->y()), helpTop, kPixel);
-        EXPECT_GE(twipsOf(form->btnHelp->y()), 6180 - kPixel);
-        EXPECT_NEAR(
-            twipsOf(form->lblSearchGuide->width()), twipsOf(form->SSTab->width()) - 6540 - 250, kPixel);
+        const double toolbarHeight = twipsOf(form->leftToolBar().picLeftToolbar->height());
+        const double helpTop
+            = std::max(6180.0, toolbarHeight - twipsOf(form->leftToolBar().btnHelp->height()) - 150);
+        EXPECT_NEAR(twipsOf(form->leftToolBar().btnHelp->y()), helpTop, kPixel);
+        EXPECT_GE(twipsOf(form->leftToolBar().btnHelp->y()), 6180 - kPixel);
+        EXPECT_NEAR(twipsOf(form->searchTab().lblSearchGuide->width()),
+            twipsOf(form->SSTab->width()) - 6540 - 250, kPixel);
     }
 }
 
@@ -168,7 +169,7 @@ TEST_F(MainWindowTest, StartingAndSmallestSizesShowEveryControl)
                     << "tab " << tab << ": " << child->objectName().toStdString();
             }
         }
-        for (MyButton *button : form->picLeftToolbar->findChildren<MyButton *>()) {
+        for (MyButton *button : form->leftToolBar().picLeftToolbar->findChildren<MyButton *>()) {
             const QRect shown = QRect(button->mapTo(form->client(), QPoint(0, 0)), button->size());
             EXPECT_TRUE(client.contains(shown)) << button->objectName().toStdString();
         }
@@ -180,9 +181,9 @@ TEST_F(MainWindowTest, MyFormsToolbarLeavesTheFramesAboveWhole)
 {
     form->SSTab->setCurrentIndex(5);
     QCoreApplication::processEvents();
-    const int toolbarTop = form->fmeEditToolBar->mapTo(form->client(), QPoint(0, 0)).y();
-    for (QWidget *frame : std::initializer_list<QWidget *> {
-             form->frmSubCategory, form->Frame6, form->Frame5, form->fmeImport }) {
+    const int toolbarTop = form->editToolBar().fmeEditToolBar->mapTo(form->client(), QPoint(0, 0)).y();
+    for (QWidget *frame : std::initializer_list<QWidget *> { form->myFormsTab().frmSubCategory,
+             form->myFormsTab().Frame6, form->myFormsTab().Frame5, form->myFormsTab().fmeImport }) {
         const int bottom = frame->mapTo(form->client(), QPoint(0, frame->height())).y();
         EXPECT_LE(bottom, toolbarTop) << frame->objectName().toStdString();
     }

@@ -125,21 +125,23 @@ TEST_F(MainWindowTest, FullLoadShowsTheLibraryTabWithTheEmptyMyFormsLayout)
     EXPECT_EQ(window.MyFormsCriterion, QStringLiteral("My Forms"));
     EXPECT_EQ(window.ThemeNumber, 1);
     EXPECT_TRUE(window.menus().mnuWindowsDefaultTheme->isChecked());
-    EXPECT_FALSE(window.fmeEditToolBar->isVisible());
+    EXPECT_FALSE(window.editToolBar().fmeEditToolBar->isVisible());
     EXPECT_EQ(window.SearchViewerTop, 2550);
-    EXPECT_EQ(window.fmeSearchResult->title(), QStringLiteral("Search Result!"));
-    EXPECT_TRUE(window.lstSearch->isHidden());
-    for (QWidget *hidden : std::initializer_list<QWidget *> { window.btnPreviousHit, window.btnNextHit,
-             window.lblDisplayHits, window.btnMyUndo, window.btnMyRedo })
+    EXPECT_EQ(window.searchTab().fmeSearchResult->title(), QStringLiteral("Search Result!"));
+    EXPECT_TRUE(window.searchTab().lstSearch->isHidden());
+    for (QWidget *hidden : std::initializer_list<QWidget *> { window.searchTab().btnPreviousHit,
+             window.searchTab().btnNextHit, window.searchTab().lblDisplayHits, window.editToolBar().btnMyUndo,
+             window.editToolBar().btnMyRedo })
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
-    EXPECT_EQ(window.btnMyUndo->pos(), window.btnUndo->pos());
+    EXPECT_EQ(window.editToolBar().btnMyUndo->pos(), window.editToolBar().btnUndo->pos());
 
     // No user forms: the panel offers only New and Add.
     EXPECT_FALSE(window.MyFormLoaded);
-    EXPECT_TRUE(window.fmeMyTitle->isHidden());
-    EXPECT_FALSE(window.btnNew->isHidden());
-    EXPECT_FALSE(window.btnAddNew->isHidden());
-    for (MyButton *button : { window.btnEdit, window.btnUpdate, window.btnCancelNew, window.btnDelete })
+    EXPECT_TRUE(window.myFormsTab().fmeMyTitle->isHidden());
+    EXPECT_FALSE(window.myFormsTab().btnNew->isHidden());
+    EXPECT_FALSE(window.myFormsTab().btnAddNew->isHidden());
+    for (MyButton *button : { window.myFormsTab().btnEdit, window.myFormsTab().btnUpdate,
+             window.myFormsTab().btnCancelNew, window.myFormsTab().btnDelete })
         EXPECT_TRUE(button->isHidden()) << button->objectName().toStdString();
 }
 
@@ -168,27 +170,28 @@ TEST_F(MainWindowTest, QuitClosesTheDatabaseSoAnotherConnectionCanOpenIt)
 TEST_F(MainWindowTest, FontBoxesHoldEveryFontSortedAndSizesEightToFortyEight)
 {
     QStringList sizes;
-    for (int i = 0; i < form->cboFontSize->count(); ++i)
-        sizes.append(form->cboFontSize->itemText(i));
+    for (int i = 0; i < form->editToolBar().cboFontSize->count(); ++i)
+        sizes.append(form->editToolBar().cboFontSize->itemText(i));
     EXPECT_EQ(sizes,
         QStringList({ "8", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "30", "32", "34", "36",
             "38", "40", "42", "44", "46", "48" }));
-    EXPECT_EQ(form->cboFontSize->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(form->editToolBar().cboFontSize->currentText(), QStringLiteral("12"));
 
     const QStringList families = fontnames::familyList();
-    ASSERT_EQ(form->cboFonts->count(), families.size());
-    for (int i = 1; i < form->cboFonts->count(); ++i)
-        EXPECT_LE(QString::compare(
-                      form->cboFonts->itemText(i - 1), form->cboFonts->itemText(i), Qt::CaseInsensitive),
+    ASSERT_EQ(form->editToolBar().cboFonts->count(), families.size());
+    for (int i = 1; i < form->editToolBar().cboFonts->count(); ++i)
+        EXPECT_LE(QString::compare(form->editToolBar().cboFonts->itemText(i - 1),
+                      form->editToolBar().cboFonts->itemText(i), Qt::CaseInsensitive),
             0);
-    EXPECT_EQ(form->cboFonts->currentIndex(), 0);
+    EXPECT_EQ(form->editToolBar().cboFonts->currentIndex(), 0);
 }
 
 TEST_F(MainWindowTest, LoadRaisesTheFontBoxClicksOnce)
 {
     frmMain window;
     QStringList raised;
-    for (QComboBox *box : { static_cast<QComboBox *>(window.cboFonts), window.cboFontSize })
+    for (QComboBox *box :
+        { static_cast<QComboBox *>(window.editToolBar().cboFonts), window.editToolBar().cboFontSize })
         QObject::connect(box, &QComboBox::currentIndexChanged, &window,
             [&raised, box] { raised.append(box->objectName()); });
     window.Form_Load(folder());
@@ -198,13 +201,13 @@ TEST_F(MainWindowTest, LoadRaisesTheFontBoxClicksOnce)
 TEST_F(MainWindowTest, StartingStateOfControlsBeforeTheDatabase)
 {
     EXPECT_EQ(form->SSTab->currentIndex(), 0);
-    EXPECT_FALSE(form->btnUndo->isEnabled());
-    EXPECT_FALSE(form->btnRedo->isEnabled());
-    EXPECT_TRUE(form->btnAcknowledgment->Value());
+    EXPECT_FALSE(form->editToolBar().btnUndo->isEnabled());
+    EXPECT_FALSE(form->editToolBar().btnRedo->isEnabled());
+    EXPECT_TRUE(form->libraryTab().btnAcknowledgment->Value());
     EXPECT_TRUE(form->txtMyContent->isHidden());
-    EXPECT_TRUE(form->lblSearchGuide->text().isEmpty());
+    EXPECT_TRUE(form->searchTab().lblSearchGuide->text().isEmpty());
     EXPECT_FALSE(form->Timer1->isActive());
-    EXPECT_FALSE(form->tmrUpdateSearchGuide->isActive());
+    EXPECT_FALSE(form->searchTab().tmrUpdateSearchGuide->isActive());
     EXPECT_TRUE(form->Timer2->isActive());
     EXPECT_TRUE(form->AppFolder.endsWith(QLatin1Char('/')));
 }

@@ -176,13 +176,14 @@ TEST_F(MainWindowTest, OnlyLongPaperSizeIsTickedAndUndoItemsStartDisabled)
 TEST_F(MainWindowTest, OnlySaveAndPrintAreSplitButtons)
 {
     for (MyButton *button : form->findChildren<MyButton *>())
-        EXPECT_EQ(button->hasDropDown(), button == form->btnSave || button == form->btnPrint)
+        EXPECT_EQ(button->hasDropDown(),
+            button == form->leftToolBar().btnSave || button == form->leftToolBar().btnPrint)
             << button->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, SaveDropDownOpensItsMenuJustBelowTheButton)
 {
-    emit form->btnSave->DropDown();
+    emit form->leftToolBar().btnSave->DropDown();
     ASSERT_TRUE(form->mnuDropSave->isVisible());
     const QPoint expected
         = form->client()->mapToGlobal(QPoint(twips::toPixels(60 + 60), twips::toPixels(60 + 915 + 60)));
@@ -193,7 +194,7 @@ TEST_F(MainWindowTest, SaveDropDownOpensItsMenuJustBelowTheButton)
     EXPECT_EQ(captions, QStringList({ "Save as .Doc File", "Save as .RTF File", "-", "Add to My Forms" }));
     form->mnuDropSave->close();
 
-    emit form->btnPrint->DropDown();
+    emit form->leftToolBar().btnPrint->DropDown();
     EXPECT_TRUE(form->mnuDropPrint->isVisible());
     form->mnuDropPrint->close();
 }

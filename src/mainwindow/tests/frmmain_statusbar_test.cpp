@@ -28,7 +28,7 @@ TEST_F(MainWindowTest, ClickOnMailPanelStartsAMessageToTheAuthor)
 
 TEST_F(MainWindowTest, ExplorerLinksOpenTheAuthorsPages)
 {
-    form->HyperLabel1->click();
-    form->HyperLabel2->click();
+    form->libraryTab().HyperLabel1->click();
+    form->libraryTab().HyperLabel2->click();
     EXPECT_EQ(m_opener.opened, QStringList({ authorsettings::webSiteUrl(), authorsettings::socialUrl() }));
 }

@@ -35,7 +35,7 @@ TEST_F(DocumentFilesTest, CancelledDialogsChangeNothing)
     window->txtContent->setText(QStringLiteral("kept"));
     window->document().setDocumentPath(QStringLiteral("/tmp/earlier.rtf"));
     for (WindowControl command : std::initializer_list<WindowControl> { &MainMenus::mnuOpen,
-             &frmMain::btnImport, &MainMenus::mnuSaveAsRTFFile, &MainMenus::mnuPrintSetup })
+             &MyFormsTabControls::btnImport, &MainMenus::mnuSaveAsRTFFile, &MainMenus::mnuPrintSetup })
         click(command);
     EXPECT_TRUE(fake.boxes().isEmpty());
     EXPECT_EQ(fake.fileDialogs().size(), 3);

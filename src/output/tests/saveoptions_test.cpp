@@ -57,7 +57,7 @@ TEST_F(SaveOptionsTest, ThirdButtonFollowsTheMyFormsState)
     };
     for (const auto &c : cases) {
         showTab(c.tab);
-        window->btnUpdate->setHidden(!c.updateShown);
+        window->myFormsTab().btnUpdate->setHidden(!c.updateShown);
         EXPECT_TRUE(showAndAct(&MainMenus::mnuSave, [&](frmSave *save) {
             EXPECT_EQ(save->windowTitle(), "Save Options:");
             EXPECT_EQ(save->btnAddtoMyForms->Caption(), c.caption);
@@ -87,7 +87,8 @@ TEST_F(SaveOptionsTest, EachButtonHandsOverWithTheWindowHidden)
             const QWidget *modal = QApplication::activeModalWidget();
             seen.append(procedure + (modal && modal->isVisible() ? " over a window" : ""));
         });
-        EXPECT_TRUE(showAndAct(&frmMain::btnSave, [&](frmSave *save) { (save->*c.button)->click(); }));
+        EXPECT_TRUE(
+            showAndAct(&LeftToolBarControls::btnSave, [&](frmSave *save) { (save->*c.button)->click(); }));
         QObject::disconnect(window.get(), c.procedure, nullptr, nullptr);
         EXPECT_EQ(seen, QStringList { procedure });
     }

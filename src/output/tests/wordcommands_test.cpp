@@ -17,7 +17,7 @@ struct MissingCase {
 };
 
 const MissingCase kMissing[] = {
-    { &frmMain::btnEditMSWord, "MS Word® Error!",
+    { &LeftToolBarControls::btnEditMSWord, "MS Word® Error!",
         "An error occurred while exporting the form to MS Word®.   \n\nIf this problem persists, please "
         "restart "
         "this Program!   ",
@@ -30,12 +30,12 @@ const MissingCase kMissing[] = {
         "An error occurred while opening Print Preview!   \n\nIf the problem persists, please restart the "
         "Program.   ",
         true },
-    { &frmMain::btnSpellCheck, "Grammar/Spell Check Error!",
+    { &LeftToolBarControls::btnSpellCheck, "Grammar/Spell Check Error!",
         "Error in starting the Grammar & Spell Check Engine!   \n\nIf this problem persists, please restart "
         "the "
         "Program!   ",
         false },
-    { &frmMain::btnPrint, "", "", false },
+    { &LeftToolBarControls::btnPrint, "", "", false },
     { &MainMenus::mnuPrint, "", "", false },
 };
 
@@ -63,8 +63,8 @@ TEST_F(WordProcessorTest, WithoutWordProcessorEachCommandTakesItsFailureBranchAn
         }
         EXPECT_EQ(
             clipboardText(), c.clipboardFilled ? QStringLiteral("viewer text") : QStringLiteral("earlier"));
-        EXPECT_TRUE(window->btnPrint->isEnabled());
-        EXPECT_TRUE(window->btnSpellCheck->isEnabled());
+        EXPECT_TRUE(window->leftToolBar().btnPrint->isEnabled());
+        EXPECT_TRUE(window->leftToolBar().btnSpellCheck->isEnabled());
         EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewer text"));
         EXPECT_EQ(word.alive, 0);
         expectRestored();
@@ -75,7 +75,7 @@ TEST_F(WordProcessorTest, EditInWordHandsOverTheMyFormsDocumentWithThePageSettin
 {
     showTab(5);
     window->setWindowTitle(QStringLiteral("Edit Form"));
-    click(&frmMain::btnEditMSWord);
+    click(&LeftToolBarControls::btnEditMSWord);
 
     EXPECT_EQ(word.needs, QList { wordprocessor::Need::Editing });
     EXPECT_EQ(word.log,
@@ -112,7 +112,7 @@ TEST_F(WordProcessorTest, EditInWordReportsAWordProcessorThatFailsToStart)
         word.log.clear();
         word.failing = { QStringLiteral("setVisible(true)") };
         word.failure = { c.cancelled ? QString() : QStringLiteral("Failed to open display"), c.cancelled };
-        click(&frmMain::btnEditMSWord);
+        click(&LeftToolBarControls::btnEditMSWord);
 
         if (*c.message) {
             ASSERT_EQ(dialogs.boxes().size(), 1);
@@ -146,7 +146,7 @@ TEST_F(WordProcessorTest, EditInWordStoppedWhileWriterStartsLeavesNothingRunning
     wordprocessor::Factory *fake = wordprocessor::install(nullptr);
     FakeDialogs dialogs;
     dialogs.cancelWait();
-    click(&frmMain::btnEditMSWord);
+    click(&LeftToolBarControls::btnEditMSWord);
     wordprocessor::install(fake);
     qputenv("PATH", path);
 
@@ -174,7 +174,7 @@ TEST_F(WordProcessorTest, APageValueThatIsNoNumberIsRefusedAloneAndTheOthersAppl
     pageSetup().choose(PaperSize::Custom);
     pageSetup().txtWidth->setText(QStringLiteral("abc"));
     pageSetup().txtLeft->setText(QStringLiteral(" 1.5in"));
-    click(&frmMain::btnEditMSWord);
+    click(&LeftToolBarControls::btnEditMSWord);
 
     const QList<std::pair<PageValue, double>> applied { { PageValue::Height, 936 },
         { PageValue::LeftMargin, 108 }, { PageValue::RightMargin, 72 }, { PageValue::TopMargin, 72 },
@@ -196,7 +196,7 @@ TEST_F(WordProcessorTest, PrintShowsTheDialogOnAHiddenInstanceThenClosesItUnsave
     EXPECT_TRUE(word.pasted.contains("viewer text"));
     EXPECT_EQ(word.alive, 0);
     EXPECT_TRUE(called.isEmpty());
-    EXPECT_TRUE(window->btnPrint->isEnabled());
+    EXPECT_TRUE(window->leftToolBar().btnPrint->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), window->txtContent);
     expectRestored();
 }
@@ -237,7 +237,7 @@ TEST_F(WordProcessorTest, SpellCheckReplacesTheTabsEditorWithTheCheckedDocument)
         showTab(tab);
         word.corrected = rtfOf(QStringLiteral("checked text"));
         window->document().setDocumentSaved(true);
-        click(&frmMain::btnSpellCheck);
+        click(&LeftToolBarControls::btnSpellCheck);
         settle();
 
         RichTextBox *checked = tab == 5 ? window->txtMyContent : window->txtContent;
@@ -253,7 +253,7 @@ TEST_F(WordProcessorTest, SpellCheckReplacesTheTabsEditorWithTheCheckedDocument)
         EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("Spell & Grammar Check completed!   "));
         EXPECT_EQ(dialogs.boxes()[0].style, 64);
         EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("Quillory PRO"));
-        EXPECT_TRUE(window->btnSpellCheck->isEnabled());
+        EXPECT_TRUE(window->leftToolBar().btnSpellCheck->isEnabled());
         EXPECT_EQ(word.alive, 0);
         expectRestored();
         EXPECT_EQ(clipboardRtf(), word.corrected);
@@ -265,7 +265,7 @@ TEST_F(WordProcessorTest, SpellCheckReplacesTheTabsEditorWithTheCheckedDocument)
 TEST_F(WordProcessorTest, SpellCheckWhoseCutFailsGivesTheEditorItsOwnDocumentBack)
 {
     word.failing << QStringLiteral("cut") << QStringLiteral("checkGrammar");
-    click(&frmMain::btnSpellCheck);
+    click(&LeftToolBarControls::btnSpellCheck);
     EXPECT_EQ(window->txtContent->Text(), QStringLiteral("viewer text"));
     EXPECT_EQ(fake.boxes().size(), 1);
 }

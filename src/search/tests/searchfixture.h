@@ -47,12 +47,12 @@ protected:
         ASSERT_TRUE(showActive(*form));
         form->SSTab->setCurrentIndex(1);
         // Showing the search tab puts the focus into the box, where the user's keys go.
-        ASSERT_EQ(QApplication::focusWidget(), form->cboQuery);
+        ASSERT_EQ(QApplication::focusWidget(), form->searchTab().cboQuery);
     }
 
     // Where the caret and the selection of the box are.
-    QLineEdit *box() const { return form->cboQuery->lineEdit(); }
-    QString query() const { return form->cboQuery->currentText(); }
+    QLineEdit *box() const { return form->searchTab().cboQuery->lineEdit(); }
+    QString query() const { return form->searchTab().cboQuery->currentText(); }
 
     // Typed key by key into the focused widget, with the guide's refresh and any End key sent let
     // through after each.
@@ -67,14 +67,15 @@ protected:
     // Lets the guide's one-shot refresh tick and a sent End key arrive.
     void settle()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !form->tmrUpdateSearchGuide->isActive(); }, 2000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return !form->searchTab().tmrUpdateSearchGuide->isActive(); }, 2000));
         QCoreApplication::processEvents();
     }
 
     void search(const QString &text)
     {
-        form->cboQuery->setEditText(text);
-        form->cmdSearch->click();
+        form->searchTab().cboQuery->setEditText(text);
+        form->searchTab().cmdSearch->click();
     }
 
     FakeDialogs dialogs;

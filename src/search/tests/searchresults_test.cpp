@@ -28,36 +28,36 @@ const QList<FormRecord> kLibrary {
 TEST_F(SearchTest, ResultsByModeOverTheFormsTextOnly)
 {
     struct Case {
-        QRadioButton *frmMain::*mode;
+        QRadioButton *SearchTabControls::*mode;
         QString query;
         QStringList titles;
     };
     const Case cases[] = {
-        { &frmMain::optAND, "deed sale", { "Deed of Absolute Sale" } },
-        { &frmMain::optAND, "deed lessor", {} },
-        { &frmMain::optOR, "deed lessor", { "Contract of Lease", "Deed of Absolute Sale" } },
-        { &frmMain::optPHRASE, "absolute sale", { "Deed of Absolute Sale" } },
-        { &frmMain::optPHRASE, "sale absolute", {} },
-        { &frmMain::optAND, "OWNER'S", { "Owner's Affidavit" } },
-        { &frmMain::optOR, "100%", { "Owner's Affidavit" } },
-        { &frmMain::optOR, "e_s", {} },
-        { &frmMain::optOR, "sale -motion", { "Deed of Absolute Sale", "Motion to Dismiss" } },
-        { &frmMain::optOR, "sale -under", { "Deed of Absolute Sale" } },
+        { &SearchTabControls::optAND, "deed sale", { "Deed of Absolute Sale" } },
+        { &SearchTabControls::optAND, "deed lessor", {} },
+        { &SearchTabControls::optOR, "deed lessor", { "Contract of Lease", "Deed of Absolute Sale" } },
+        { &SearchTabControls::optPHRASE, "absolute sale", { "Deed of Absolute Sale" } },
+        { &SearchTabControls::optPHRASE, "sale absolute", {} },
+        { &SearchTabControls::optAND, "OWNER'S", { "Owner's Affidavit" } },
+        { &SearchTabControls::optOR, "100%", { "Owner's Affidavit" } },
+        { &SearchTabControls::optOR, "e_s", {} },
+        { &SearchTabControls::optOR, "sale -motion", { "Deed of Absolute Sale", "Motion to Dismiss" } },
+        { &SearchTabControls::optOR, "sale -under", { "Deed of Absolute Sale" } },
         // Words of the stored RTF's markup are not the form's text.
-        { &frmMain::optOR, "fonttbl", {} },
+        { &SearchTabControls::optOR, "fonttbl", {} },
         // Letter case is ignored beyond ASCII, both ways.
-        { &frmMain::optAND, "parañaque", { "Lot Title" } },
-        { &frmMain::optPHRASE, "SEÑORA REYES", { "Identity Affidavit" } },
-        { &frmMain::optOR, "PARA?AQUE SE*ORA", { "Identity Affidavit", "Lot Title" } },
+        { &SearchTabControls::optAND, "parañaque", { "Lot Title" } },
+        { &SearchTabControls::optPHRASE, "SEÑORA REYES", { "Identity Affidavit" } },
+        { &SearchTabControls::optOR, "PARA?AQUE SE*ORA", { "Identity Affidavit", "Lot Title" } },
     };
     ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.query.toStdString());
-        (form.get()->*c.mode)->setChecked(true);
+        (form->searchTab().*c.mode)->setChecked(true);
         search(c.query);
-        EXPECT_EQ(entries(form->lstSearch), c.titles);
+        EXPECT_EQ(entries(form->searchTab().lstSearch), c.titles);
     }
-    EXPECT_EQ(form->cboQuery->count(), int(std::size(cases)));
+    EXPECT_EQ(form->searchTab().cboQuery->count(), int(std::size(cases)));
 }
 
 TEST_F(SearchTest, CaptionAndLayoutFollowTheCount)
@@ -78,16 +78,18 @@ TEST_F(SearchTest, CaptionAndLayoutFollowTheCount)
         SCOPED_TRACE(c.forms);
         ASSERT_NO_FATAL_FAILURE(start(numberedForms(c.forms, "a common word")));
         search("common");
-        EXPECT_EQ(form->fmeSearchResult->title(), c.caption);
-        EXPECT_EQ(twipsOf(form->fmeSearchResult->height()), c.frameHeight);
-        EXPECT_FALSE(form->lstSearch->isHidden());
-        EXPECT_EQ(twipsOf(form->lstSearch->height()), c.listHeight);
+        EXPECT_EQ(form->searchTab().fmeSearchResult->title(), c.caption);
+        EXPECT_EQ(twipsOf(form->searchTab().fmeSearchResult->height()), c.frameHeight);
+        EXPECT_FALSE(form->searchTab().lstSearch->isHidden());
+        EXPECT_EQ(twipsOf(form->searchTab().lstSearch->height()), c.listHeight);
         EXPECT_EQ(twipsOf(form->txtContent->y()), c.viewerTop);
         EXPECT_EQ(form->SearchViewerTop, c.viewerTop);
-        const QRect frame = form->fmeSearchResult->geometry();
-        EXPECT_EQ(twipsOf(form->btnPreviousHit->geometry().bottom() + 1), twipsOf(frame.bottom() + 1) - 15);
-        EXPECT_EQ(form->lblDisplayHits->geometry().bottom() + 1, form->btnPreviousHit->y());
-        EXPECT_EQ(form->btnNextHit->y(), form->btnPreviousHit->y());
+        const QRect frame = form->searchTab().fmeSearchResult->geometry();
+        EXPECT_EQ(twipsOf(form->searchTab().btnPreviousHit->geometry().bottom() + 1),
+            twipsOf(frame.bottom() + 1) - 15);
+        EXPECT_EQ(
+            form->searchTab().lblDisplayHits->geometry().bottom() + 1, form->searchTab().btnPreviousHit->y());
+        EXPECT_EQ(form->searchTab().btnNextHit->y(), form->searchTab().btnPreviousHit->y());
     }
 }
 
@@ -95,32 +97,32 @@ TEST_F(SearchTest, EmptyBoxAndNoLetterQueriesKeepOrClearTheResults)
 {
     ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     search("deed");
-    ASSERT_EQ(entries(form->lstSearch), QStringList { "Deed of Absolute Sale" });
-    form->lstSearch->setCurrentRow(0);
-    emit ListClickEvents::of(form->lstSearch)->Click();
-    ASSERT_TRUE(form->btnNextHit->isVisibleTo(form.get()));
+    ASSERT_EQ(entries(form->searchTab().lstSearch), QStringList { "Deed of Absolute Sale" });
+    form->searchTab().lstSearch->setCurrentRow(0);
+    emit ListClickEvents::of(form->searchTab().lstSearch)->Click();
+    ASSERT_TRUE(form->searchTab().btnNextHit->isVisibleTo(form.get()));
 
     search("");
-    EXPECT_EQ(form->fmeSearchResult->title(), "Please enter something!");
-    EXPECT_EQ(twipsOf(form->fmeSearchResult->height()), 435);
-    EXPECT_TRUE(form->lstSearch->isHidden());
-    EXPECT_EQ(entries(form->lstSearch), QStringList { "Deed of Absolute Sale" });
+    EXPECT_EQ(form->searchTab().fmeSearchResult->title(), "Please enter something!");
+    EXPECT_EQ(twipsOf(form->searchTab().fmeSearchResult->height()), 435);
+    EXPECT_TRUE(form->searchTab().lstSearch->isHidden());
+    EXPECT_EQ(entries(form->searchTab().lstSearch), QStringList { "Deed of Absolute Sale" });
     EXPECT_EQ(twipsOf(form->txtContent->y()), 2580);
     EXPECT_EQ(form->SearchViewerTop, 2580);
-    EXPECT_TRUE(form->btnNextHit->isVisibleTo(form.get()));
-    EXPECT_EQ(form->cboQuery->count(), 1);
+    EXPECT_TRUE(form->searchTab().btnNextHit->isVisibleTo(form.get()));
+    EXPECT_EQ(form->searchTab().cboQuery->count(), 1);
 
     search("?!");
-    EXPECT_EQ(form->fmeSearchResult->title(), "No Forms Found!!");
-    EXPECT_TRUE(form->lstSearch->isHidden());
-    EXPECT_TRUE(entries(form->lstSearch).isEmpty());
+    EXPECT_EQ(form->searchTab().fmeSearchResult->title(), "No Forms Found!!");
+    EXPECT_TRUE(form->searchTab().lstSearch->isHidden());
+    EXPECT_TRUE(entries(form->searchTab().lstSearch).isEmpty());
     EXPECT_EQ(twipsOf(form->txtContent->y()), 2550);
-    EXPECT_FALSE(form->btnNextHit->isVisibleTo(form.get()));
-    EXPECT_EQ(entries(form->cboQuery), QStringList({ "deed", "?!" }));
+    EXPECT_FALSE(form->searchTab().btnNextHit->isVisibleTo(form.get()));
+    EXPECT_EQ(entries(form->searchTab().cboQuery), QStringList({ "deed", "?!" }));
 
     search("deed");
     search("deed");
-    EXPECT_EQ(entries(form->cboQuery), QStringList({ "deed", "?!", "deed", "deed" }));
+    EXPECT_EQ(entries(form->searchTab().cboQuery), QStringList({ "deed", "?!", "deed", "deed" }));
     EXPECT_TRUE(dialogs.boxes().isEmpty());
 }
 
@@ -131,14 +133,15 @@ TEST_F(SearchTest, CaptionBlinksBlueAndGreenThenRestsDarkBlue)
     EXPECT_TRUE(form->Timer2->isActive());
     search("deed");
     EXPECT_TRUE(form->Timer1->isActive());
-    auto captionColor = [this] { return form->fmeSearchResult->palette().color(QPalette::WindowText); };
+    auto captionColor
+        = [this] { return form->searchTab().fmeSearchResult->palette().color(QPalette::WindowText); };
     SearchResults *results = form->findChild<SearchResults *>();
     ASSERT_NE(results, nullptr);
     results->Timer1_Timer();
     EXPECT_EQ(captionColor(), QColor(0, 0, 255));
-    EXPECT_EQ(form->fmeSearchResult->font().pointSize(), 10);
-    EXPECT_TRUE(form->fmeSearchResult->font().bold());
-    EXPECT_FALSE(form->lstSearch->font().bold());
+    EXPECT_EQ(form->searchTab().fmeSearchResult->font().pointSize(), 10);
+    EXPECT_TRUE(form->searchTab().fmeSearchResult->font().bold());
+    EXPECT_FALSE(form->searchTab().lstSearch->font().bold());
     results->Timer1_Timer();
     EXPECT_EQ(captionColor(), QColor(0, 255, 0));
     results->Timer1_Timer();
@@ -146,19 +149,19 @@ TEST_F(SearchTest, CaptionBlinksBlueAndGreenThenRestsDarkBlue)
 
     results->Timer2_Timer();
     EXPECT_EQ(captionColor(), QColor(0, 0, 0xc0));
-    EXPECT_EQ(form->fmeSearchResult->font().pointSize(), 9);
-    EXPECT_FALSE(form->fmeSearchResult->font().bold());
+    EXPECT_EQ(form->searchTab().fmeSearchResult->font().pointSize(), 9);
+    EXPECT_FALSE(form->searchTab().fmeSearchResult->font().bold());
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_FALSE(form->Timer2->isActive());
-    EXPECT_EQ(form->fmeSearchResult->title(), "1 Form Found!");
+    EXPECT_EQ(form->searchTab().fmeSearchResult->title(), "1 Form Found!");
 }
 
 TEST_F(SearchTest, SearchAgainGoesToTheQueryWithTheCaretAtItsEnd)
 {
     ASSERT_NO_FATAL_FAILURE(start(kLibrary));
-    form->cboQuery->setEditText("deed of");
+    form->searchTab().cboQuery->setEditText("deed of");
     form->SSTab->setCurrentIndex(0);
-    form->cmdSearchAgain->click();
+    form->libraryTab().cmdSearchAgain->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(form->SSTab->currentIndex(), 1);
     EXPECT_TRUE(box()->hasFocus());

@@ -60,7 +60,8 @@ protected:
             new HitNavigation(mainWindow);
             new LibraryBrowser(mainWindow);
             new FavoritesHistory(mainWindow);
-            new ListHoverCaptions(mainWindow);
+            new ListHoverCaptions(mainWindow, mainWindow.libraryTab(), mainWindow.searchTab(),
+                mainWindow.favoritesAndHistory());
             QObject::connect(&mainWindow, &frmMain::StartNewMyForm, &mainWindow, [this] { ++newFormCalls; });
         });
         ASSERT_TRUE(showActive(*form));
@@ -68,14 +69,14 @@ protected:
 
     void showHitNavigation()
     {
-        form->btnPreviousHit->show();
-        form->btnNextHit->show();
-        form->lblDisplayHits->show();
+        form->searchTab().btnPreviousHit->show();
+        form->searchTab().btnNextHit->show();
+        form->searchTab().lblDisplayHits->show();
     }
     bool hitNavigationHidden() const
     {
-        return form->btnPreviousHit->isHidden() && form->btnNextHit->isHidden()
-            && form->lblDisplayHits->isHidden();
+        return form->searchTab().btnPreviousHit->isHidden() && form->searchTab().btnNextHit->isHidden()
+            && form->searchTab().lblDisplayHits->isHidden();
     }
 
     FakeDialogs dialogs;

@@ -16,17 +16,17 @@ TEST_F(BrowserTest, MarkingWithNothingChosenSaysSoAndFocusesTheList)
 {
     start(kLibrary);
     struct Case {
-        MyButton *frmMain::*button;
+        MyButton *button;
         QListWidget *source;
         int tab;
         const char *message;
     };
     const Case cases[] = {
-        { &frmMain::cmdAddtoFavs, form->lstTitle, 0,
+        { form->libraryTab().cmdAddtoFavs, form->libraryTab().lstTitle, 0,
             "Please Select a Form to Add to the Favorites List!   " },
-        { &frmMain::cmdAddtoFavs2, form->lstHistory, kHistoryTab,
+        { form->favoritesAndHistory().cmdAddtoFavs2, form->favoritesAndHistory().lstHistory, kHistoryTab,
             "Please Select a Form to Add to the Favorites List!   " },
-        { &frmMain::cmdRemove, form->lstFavorites, kFavoritesTab,
+        { form->favoritesAndHistory().cmdRemove, form->favoritesAndHistory().lstFavorites, kFavoritesTab,
             "Click the Form to Remove from the Favorites List!   " },
     };
     for (int i = 0; i < 3; ++i) {
@@ -36,7 +36,7 @@ TEST_F(BrowserTest, MarkingWithNothingChosenSaysSoAndFocusesTheList)
         form->SSTab->setCurrentIndex(test.tab);
         source->setCurrentRow(-1);
         form->txtContent->setFocus();
-        (form.get()->*test.button)->click();
+        test.button->click();
         ASSERT_EQ(dialogs.boxes().size(), i + 1);
         EXPECT_EQ(dialogs.boxes().constLast().text, test.message);
         EXPECT_EQ(dialogs.boxes().constLast().style, dialogs::Information);
@@ -48,30 +48,30 @@ TEST_F(BrowserTest, MarkingWithNothingChosenSaysSoAndFocusesTheList)
 TEST_F(BrowserTest, FavoritesSurviveARestartAndTheLastRemovalEmptiesTheList)
 {
     start(kLibrary);
-    form->btnSales->click();
-    clickEntry(form->lstTitle, "Heir's Deed of Sale");
-    form->cmdAddtoFavs->click();
-    form->cmdAddtoFavs->click();
-    clickEntry(form->lstTitle, "Deed of Absolute Sale");
+    form->libraryTab().btnSales->click();
+    clickEntry(form->libraryTab().lstTitle, "Heir's Deed of Sale");
+    form->libraryTab().cmdAddtoFavs->click();
+    form->libraryTab().cmdAddtoFavs->click();
+    clickEntry(form->libraryTab().lstTitle, "Deed of Absolute Sale");
     form->SSTab->setCurrentIndex(kHistoryTab);
-    clickEntry(form->lstHistory, "Deed of Absolute Sale");
-    form->cmdAddtoFavs2->click();
+    clickEntry(form->favoritesAndHistory().lstHistory, "Deed of Absolute Sale");
+    form->favoritesAndHistory().cmdAddtoFavs2->click();
     EXPECT_TRUE(dialogs.boxes().isEmpty());
 
     restart();
     form->SSTab->setCurrentIndex(kFavoritesTab);
-    EXPECT_EQ(entries(form->lstFavorites),
+    EXPECT_EQ(entries(form->favoritesAndHistory().lstFavorites),
         QStringList({ "Affidavit of Loss", "Deed of Absolute Sale", "Heir's Deed of Sale" }));
 
     for (const char *title : { "Heir's Deed of Sale", "Affidavit of Loss", "Deed of Absolute Sale" }) {
-        clickEntry(form->lstFavorites, title);
-        form->cmdRemove->click();
+        clickEntry(form->favoritesAndHistory().lstFavorites, title);
+        form->favoritesAndHistory().cmdRemove->click();
     }
-    EXPECT_EQ(form->lstFavorites->count(), 0);
+    EXPECT_EQ(form->favoritesAndHistory().lstFavorites->count(), 0);
     EXPECT_TRUE(dialogs.boxes().isEmpty());
     restart();
     form->SSTab->setCurrentIndex(kFavoritesTab);
-    EXPECT_EQ(form->lstFavorites->count(), 0);
+    EXPECT_EQ(form->favoritesAndHistory().lstFavorites->count(), 0);
 }
 
 TEST_F(BrowserTest, FavoriteOpensIntoHistoryAndHistoryReopensWithoutAdding)
@@ -80,47 +80,49 @@ TEST_F(BrowserTest, FavoriteOpensIntoHistoryAndHistoryReopensWithoutAdding)
     form->SSTab->setCurrentIndex(kFavoritesTab);
     form->rtfContent->setText("search buffer");
     showHitNavigation();
-    clickEntry(form->lstFavorites, "Affidavit of Loss");
+    clickEntry(form->favoritesAndHistory().lstFavorites, "Affidavit of Loss");
     EXPECT_EQ(form->txtContent->Text().trimmed(), "Loss");
     EXPECT_TRUE(form->rtfContent->Text().isEmpty());
     EXPECT_TRUE(hitNavigationHidden());
     EXPECT_TRUE(form->txtContent->hasFocus());
 
-    form->btnSales->click();
+    form->libraryTab().btnSales->click();
     for (int i = 0; i < 3; ++i)
-        clickEntry(form->lstTitle, "Heir's Deed of Sale");
+        clickEntry(form->libraryTab().lstTitle, "Heir's Deed of Sale");
     form->SSTab->setCurrentIndex(kHistoryTab);
-    EXPECT_EQ(entries(form->lstHistory), QStringList({ "Affidavit of Loss", "Heir's Deed of Sale" }));
+    EXPECT_EQ(entries(form->favoritesAndHistory().lstHistory),
+        QStringList({ "Affidavit of Loss", "Heir's Deed of Sale" }));
 
     form->rtfContent->setText("search buffer");
     showHitNavigation();
-    clickEntry(form->lstHistory, "Affidavit of Loss");
+    clickEntry(form->favoritesAndHistory().lstHistory, "Affidavit of Loss");
     EXPECT_EQ(form->txtContent->Text().trimmed(), "Loss");
     EXPECT_EQ(form->rtfContent->Text(), "search buffer");
     EXPECT_TRUE(hitNavigationHidden());
-    EXPECT_EQ(form->lstHistory->count(), 2);
+    EXPECT_EQ(form->favoritesAndHistory().lstHistory->count(), 2);
 
-    form->cmdClearHist->click();
+    form->favoritesAndHistory().cmdClearHist->click();
     form->SSTab->setCurrentIndex(0);
     form->SSTab->setCurrentIndex(kHistoryTab);
-    EXPECT_EQ(form->lstHistory->count(), 0);
+    EXPECT_EQ(form->favoritesAndHistory().lstHistory->count(), 0);
 }
 
 TEST_F(BrowserTest, RepeatRemovalOnTabFourDoesNotReopenTheChosenEntry)
 {
     start(kLibrary);
-    form->btnSales->click();
+    form->libraryTab().btnSales->click();
     for (const char *title : { "Deed of Absolute Sale", "Heir's Deed of Sale", "Deed of Absolute Sale" })
-        clickEntry(form->lstTitle, title);
+        clickEntry(form->libraryTab().lstTitle, title);
     form->SSTab->setCurrentIndex(kHistoryTab);
-    clickEntry(form->lstHistory, "Heir's Deed of Sale");
+    clickEntry(form->favoritesAndHistory().lstHistory, "Heir's Deed of Sale");
     form->txtContent->setText("edited");
     form->SSTab->setCurrentIndex(0);
-    clickEntry(form->lstTitle, "Deed of Absolute Sale");
+    clickEntry(form->libraryTab().lstTitle, "Deed of Absolute Sale");
     form->txtContent->setText("edited");
     form->SSTab->setCurrentIndex(kHistoryTab);
     EXPECT_EQ(form->txtContent->Text(), "edited");
-    EXPECT_EQ(entries(form->lstHistory), QStringList({ "Deed of Absolute Sale", "Heir's Deed of Sale" }));
+    EXPECT_EQ(entries(form->favoritesAndHistory().lstHistory),
+        QStringList({ "Deed of Absolute Sale", "Heir's Deed of Sale" }));
 }
 
 } // namespace

@@ -23,20 +23,20 @@ TEST_F(BrowserTest, EveryCategoryButtonPressesItselfAloneAndListsItsForms)
         library.append({ text, text + " sub", text + " title", rtfOf(text), 0 });
     }
     start(library);
-    EXPECT_TRUE(form->btnAcknowledgment->Value());
-    EXPECT_EQ(entries(form->lstTitle), QStringList { "Acknowledgment / Jurat title" });
+    EXPECT_TRUE(form->libraryTab().btnAcknowledgment->Value());
+    EXPECT_EQ(entries(form->libraryTab().lstTitle), QStringList { "Acknowledgment / Jurat title" });
 
     for (const LibraryBrowser::Category &category : LibraryBrowser::categories()) {
-        MyButton *button = form.get()->*category.button;
+        MyButton *button = form->libraryTab().*category.button;
         SCOPED_TRACE(button->objectName().toStdString());
         button->click();
         for (const LibraryBrowser::Category &other : LibraryBrowser::categories())
-            EXPECT_EQ((form.get()->*other.button)->Value(), other.button == category.button);
+            EXPECT_EQ((form->libraryTab().*other.button)->Value(), other.button == category.button);
         const QString text = QString::fromUtf8(category.category);
         EXPECT_EQ(form->CurrentCategory, text);
-        EXPECT_EQ(entries(form->lstSubCategory), QStringList { text + " sub" });
-        EXPECT_EQ(form->lstSubCategory->currentRow(), 0);
-        EXPECT_EQ(entries(form->lstTitle), QStringList { text + " title" });
+        EXPECT_EQ(entries(form->libraryTab().lstSubCategory), QStringList { text + " sub" });
+        EXPECT_EQ(form->libraryTab().lstSubCategory->currentRow(), 0);
+        EXPECT_EQ(entries(form->libraryTab().lstTitle), QStringList { text + " title" });
     }
     EXPECT_TRUE(dialogs.boxes().isEmpty());
 }
@@ -44,33 +44,35 @@ TEST_F(BrowserTest, EveryCategoryButtonPressesItselfAloneAndListsItsForms)
 TEST_F(BrowserTest, RepeatsListedOnceCaseVariantsBothAndApostrophesAlike)
 {
     start(kLibrary);
-    form->cboQuery->setEditText("deed");
-    form->btnSales->click();
-    EXPECT_EQ(entries(form->lstSubCategory), QStringList({ "Buyer's Papers", "Deeds", "deeds" }));
-    EXPECT_EQ(entries(form->lstTitle), QStringList { "Seller's Warranty" });
-    EXPECT_TRUE(form->cboQuery->currentText().isEmpty());
+    form->searchTab().cboQuery->setEditText("deed");
+    form->libraryTab().btnSales->click();
+    EXPECT_EQ(
+        entries(form->libraryTab().lstSubCategory), QStringList({ "Buyer's Papers", "Deeds", "deeds" }));
+    EXPECT_EQ(entries(form->libraryTab().lstTitle), QStringList { "Seller's Warranty" });
+    EXPECT_TRUE(form->searchTab().cboQuery->currentText().isEmpty());
 
     // Sub-categories compare without regard to case in the database, as the library always did.
-    clickEntry(form->lstSubCategory, "Deeds");
-    EXPECT_EQ(entries(form->lstTitle),
+    clickEntry(form->libraryTab().lstSubCategory, "Deeds");
+    EXPECT_EQ(entries(form->libraryTab().lstTitle),
         QStringList({ "Deed of Absolute Sale", "Deed of Conditional Sale", "Heir's Deed of Sale" }));
-    clickEntry(form->lstTitle, "Deed of Conditional Sale");
-    QTest::keyClick(form->lstTitle, Qt::Key_Down);
+    clickEntry(form->libraryTab().lstTitle, "Deed of Conditional Sale");
+    QTest::keyClick(form->libraryTab().lstTitle, Qt::Key_Down);
     EXPECT_EQ(form->txtContent->Text().trimmed(), "Heir");
-    EXPECT_EQ(entries(form->lstHistory), QStringList({ "Deed of Conditional Sale", "Heir's Deed of Sale" }));
+    EXPECT_EQ(entries(form->favoritesAndHistory().lstHistory),
+        QStringList({ "Deed of Conditional Sale", "Heir's Deed of Sale" }));
 
     form->CurrentCategory = "Owner's Forms";
     emit form->LoadSubCategories();
-    EXPECT_EQ(entries(form->lstSubCategory), QStringList { "Owner's Papers" });
-    clickEntry(form->lstTitle, "Owner's Affidavit");
+    EXPECT_EQ(entries(form->libraryTab().lstSubCategory), QStringList { "Owner's Papers" });
+    clickEntry(form->libraryTab().lstTitle, "Owner's Affidavit");
     EXPECT_EQ(form->txtContent->Text().trimmed(), "Owner");
 
     // Pressing the pressed button again lists afresh and chooses the first sub-category.
-    form->btnSales->click();
-    clickEntry(form->lstSubCategory, "deeds");
-    form->btnSales->click();
-    EXPECT_EQ(form->lstSubCategory->currentItem()->text(), "Buyer's Papers");
-    EXPECT_EQ(entries(form->lstTitle), QStringList { "Seller's Warranty" });
+    form->libraryTab().btnSales->click();
+    clickEntry(form->libraryTab().lstSubCategory, "deeds");
+    form->libraryTab().btnSales->click();
+    EXPECT_EQ(form->libraryTab().lstSubCategory->currentItem()->text(), "Buyer's Papers");
+    EXPECT_EQ(entries(form->libraryTab().lstTitle), QStringList { "Seller's Warranty" });
 }
 
 TEST_F(BrowserTest, TitleClickShowsTheFirstRowFormattedAndRecordsHistory)
@@ -78,9 +80,9 @@ TEST_F(BrowserTest, TitleClickShowsTheFirstRowFormattedAndRecordsHistory)
     start(kLibrary);
     form->rtfContent->setTextRTF(boldRtf("LEFT OVER", "result"));
     showHitNavigation();
-    form->btnSales->click();
-    clickEntry(form->lstSubCategory, "Deeds");
-    clickEntry(form->lstTitle, "Deed of Absolute Sale");
+    form->libraryTab().btnSales->click();
+    clickEntry(form->libraryTab().lstSubCategory, "Deeds");
+    clickEntry(form->libraryTab().lstTitle, "Deed of Absolute Sale");
 
     EXPECT_TRUE(form->txtContent->Text().startsWith("DEED OF ABSOLUTE SALE"));
     form->txtContent->setSelStart(0);
@@ -94,26 +96,27 @@ TEST_F(BrowserTest, TitleClickShowsTheFirstRowFormattedAndRecordsHistory)
     EXPECT_TRUE(form->txtContent->hasFocus());
 
     // The chosen entry clicked again counts again; tab 4 then shows each title once.
-    clickEntry(form->lstTitle, "Deed of Absolute Sale");
-    form->btnAcknowledgment->click();
-    clickEntry(form->lstSubCategory, "Jurat");
-    clickEntry(form->lstTitle, "Jurat for an Individual");
-    EXPECT_EQ(entries(form->lstHistory),
+    clickEntry(form->libraryTab().lstTitle, "Deed of Absolute Sale");
+    form->libraryTab().btnAcknowledgment->click();
+    clickEntry(form->libraryTab().lstSubCategory, "Jurat");
+    clickEntry(form->libraryTab().lstTitle, "Jurat for an Individual");
+    EXPECT_EQ(entries(form->favoritesAndHistory().lstHistory),
         QStringList({ "Deed of Absolute Sale", "Deed of Absolute Sale", "Jurat for an Individual" }));
     form->SSTab->setCurrentIndex(4);
-    EXPECT_EQ(entries(form->lstHistory), QStringList({ "Deed of Absolute Sale", "Jurat for an Individual" }));
+    EXPECT_EQ(entries(form->favoritesAndHistory().lstHistory),
+        QStringList({ "Deed of Absolute Sale", "Jurat for an Individual" }));
 }
 
 TEST_F(BrowserTest, TitleClickWithNothingChosenOnlyHidesNavigationAndFocusesViewer)
 {
     start(kLibrary);
     form->txtContent->setText("kept");
-    form->lstSubCategory->setFocus();
+    form->libraryTab().lstSubCategory->setFocus();
     showHitNavigation();
-    ASSERT_EQ(form->lstTitle->currentItem(), nullptr);
-    emit ListClickEvents::of(form->lstTitle)->Click();
+    ASSERT_EQ(form->libraryTab().lstTitle->currentItem(), nullptr);
+    emit ListClickEvents::of(form->libraryTab().lstTitle)->Click();
     EXPECT_EQ(form->txtContent->Text(), "kept");
-    EXPECT_EQ(form->lstHistory->count(), 0);
+    EXPECT_EQ(form->favoritesAndHistory().lstHistory->count(), 0);
     EXPECT_TRUE(hitNavigationHidden());
     EXPECT_TRUE(form->txtContent->hasFocus());
 }
@@ -122,10 +125,10 @@ TEST_F(BrowserTest, TitleNoLongerStoredKeepsViewerButEntersHistory)
 {
     start(kLibrary);
     form->txtContent->setText("kept");
-    form->lstTitle->AddItem("Deleted Meanwhile");
-    clickEntry(form->lstTitle, "Deleted Meanwhile");
+    form->libraryTab().lstTitle->AddItem("Deleted Meanwhile");
+    clickEntry(form->libraryTab().lstTitle, "Deleted Meanwhile");
     EXPECT_EQ(form->txtContent->Text(), "kept");
-    EXPECT_EQ(entries(form->lstHistory), QStringList { "Deleted Meanwhile" });
+    EXPECT_EQ(entries(form->favoritesAndHistory().lstHistory), QStringList { "Deleted Meanwhile" });
 }
 
 TEST_F(BrowserTest, EmptyCategoryOffersANewFormOfYourOwn)
@@ -144,11 +147,11 @@ TEST_F(BrowserTest, EmptyCategoryOffersANewFormOfYourOwn)
         SCOPED_TRACE(test.what);
         start(kLibrary);
         dialogs.answerNext(test.answer);
-        const QStringList titles = entries(form->lstTitle);
-        form->btnMyForms->click();
-        EXPECT_TRUE(form->btnMyForms->Value());
-        EXPECT_EQ(form->lstSubCategory->count(), 0);
-        EXPECT_EQ(entries(form->lstTitle), titles);
+        const QStringList titles = entries(form->libraryTab().lstTitle);
+        form->libraryTab().btnMyForms->click();
+        EXPECT_TRUE(form->libraryTab().btnMyForms->Value());
+        EXPECT_EQ(form->libraryTab().lstSubCategory->count(), 0);
+        EXPECT_EQ(entries(form->libraryTab().lstTitle), titles);
         ASSERT_FALSE(dialogs.boxes().isEmpty());
         const FakeDialogs::Box &box = dialogs.boxes().constLast();
         EXPECT_EQ(box.text, "Would you like to add a new Form to your Collection?   ");
@@ -164,13 +167,13 @@ TEST_F(BrowserTest, DatabaseNotOpenLeavesListsEmptyAndAsks)
     start({});
     ASSERT_EQ(dialogs.boxes().size(), 1);
     EXPECT_TRUE(dialogs.boxes().constFirst().text.contains("was not found")) << "the load said why";
-    form->btnSales->click();
-    EXPECT_EQ(form->lstSubCategory->count(), 0);
-    EXPECT_EQ(form->lstTitle->count(), 0);
+    form->libraryTab().btnSales->click();
+    EXPECT_EQ(form->libraryTab().lstSubCategory->count(), 0);
+    EXPECT_EQ(form->libraryTab().lstTitle->count(), 0);
     ASSERT_EQ(dialogs.boxes().size(), 2);
     EXPECT_EQ(dialogs.boxes().constLast().text, "Would you like to add a new Form to your Collection?   ");
-    form->lstTitle->AddItem("Anything");
-    clickEntry(form->lstTitle, "Anything");
+    form->libraryTab().lstTitle->AddItem("Anything");
+    clickEntry(form->libraryTab().lstTitle, "Anything");
     EXPECT_TRUE(form->txtContent->Text().isEmpty());
 }
 

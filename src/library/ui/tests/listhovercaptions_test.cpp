@@ -20,11 +20,11 @@ TEST_F(BrowserTest, HoverShowsTheEntryUnderThePointerOrTheListsDefault)
         const char *defaultCaption;
     };
     const Case cases[] = {
-        { form->lstFavorites, 3, "My Favorite Forms" },
-        { form->lstHistory, 4, "Recently Opened Forms" },
-        { form->lstSearch, 1, "Search Results" },
-        { form->lstSubCategory, 0, "Legal Forms" },
-        { form->lstTitle, 0, "Legal Forms" },
+        { form->favoritesAndHistory().lstFavorites, 3, "My Favorite Forms" },
+        { form->favoritesAndHistory().lstHistory, 4, "Recently Opened Forms" },
+        { form->searchTab().lstSearch, 1, "Search Results" },
+        { form->libraryTab().lstSubCategory, 0, "Legal Forms" },
+        { form->libraryTab().lstTitle, 0, "Legal Forms" },
     };
     for (const Case &test : cases) {
         QListWidget *list = test.list;

@@ -9,14 +9,14 @@ namespace {
 TEST_F(MyFormsTest, NewStartsABlankFormInTheTitleBox)
 {
     start(sampleForms());
-    form->btnNew->click();
+    form->myFormsTab().btnNew->click();
     EXPECT_EQ(layout(), "new-form");
-    EXPECT_TRUE(form->txtMyTitle->text().isEmpty());
-    EXPECT_TRUE(form->cboMySubCategory->currentText().isEmpty());
+    EXPECT_TRUE(form->myFormsTab().txtMyTitle->text().isEmpty());
+    EXPECT_TRUE(form->myFormsTab().cboMySubCategory->currentText().isEmpty());
     EXPECT_TRUE(form->txtMyContent->Text().isEmpty());
     EXPECT_EQ(form->txtMyContent->SelFontName(), "Times New Roman");
     EXPECT_EQ(form->txtMyContent->SelFontSize(), 12);
-    EXPECT_EQ(focused(), form->txtMyTitle);
+    EXPECT_EQ(focused(), form->myFormsTab().txtMyTitle);
     EXPECT_TRUE(form->NewMyFormMode);
     EXPECT_FALSE(form->MyFormLoaded);
     EXPECT_EQ(undoResets.last(), "ResetMyFormUndo");
@@ -26,19 +26,19 @@ TEST_F(MyFormsTest, NewFormHistoryStartsAtTheEmptyFormAndAddClearsIt)
 {
     start(sampleForms(), true);
     const UndoHistory &history = form->document().MyFormUndo;
-    form->btnNew->click();
+    form->myFormsTab().btnNew->click();
     EXPECT_EQ(history.Position, 1);
-    form->txtMyTitle->setText("Typed Form");
-    form->cboMySubCategory->setEditText("Typed");
+    form->myFormsTab().txtMyTitle->setText("Typed Form");
+    form->myFormsTab().cboMySubCategory->setEditText("Typed");
     QTest::keyClicks(form->txtMyContent, "abc");
     EXPECT_EQ(history.Position, 4);
-    EXPECT_TRUE(form->btnMyUndo->isEnabled());
+    EXPECT_TRUE(form->editToolBar().btnMyUndo->isEnabled());
 
-    form->btnAddNew->click();
+    form->myFormsTab().btnAddNew->click();
     EXPECT_TRUE(stored().contains("Typed/Typed Form: abc"));
     EXPECT_EQ(history.Position, 0);
     EXPECT_EQ(history.RedoCount, 0);
-    EXPECT_FALSE(form->btnMyUndo->isEnabled());
+    EXPECT_FALSE(form->editToolBar().btnMyUndo->isEnabled());
     EXPECT_FALSE(form->menus().mnuUndo->isEnabled());
 }
 
@@ -63,11 +63,11 @@ TEST_F(MyFormsTest, AddChecksRefuseInOrderAndStoreNothing)
     for (const Case &test : cases) {
         SCOPED_TRACE(test.message.toStdString());
         start(sampleForms());
-        form->btnNew->click();
+        form->myFormsTab().btnNew->click();
         fill(test.title, test.subCategory, test.text);
         form->document().setDocumentSaved(false);
         const qsizetype shown = dialogs.boxes().size();
-        form->btnAddNew->click();
+        form->myFormsTab().btnAddNew->click();
         ASSERT_EQ(dialogs.boxes().size(), shown + 1);
         EXPECT_EQ(dialogs.boxes().last().text, test.message);
         EXPECT_EQ(dialogs.boxes().last().style, 64);
@@ -83,15 +83,16 @@ TEST_F(MyFormsTest, AddChecksRefuseInOrderAndStoreNothing)
 TEST_F(MyFormsTest, AddedFormIsStoredAndThePanelShowsTheFirstTitle)
 {
     start(sampleForms());
-    form->btnNew->click();
+    form->myFormsTab().btnNew->click();
     fill("Zoning Affidavit", "Zoning", "  Sworn statement.");
     form->document().setDocumentSaved(false);
-    form->btnAddNew->click();
+    form->myFormsTab().btnAddNew->click();
 
     EXPECT_TRUE(dialogs.boxes().isEmpty());
     EXPECT_TRUE(stored().contains("Zoning/Zoning Affidavit: Sworn statement."));
-    EXPECT_EQ(form->txtMyTitle->text(), "Affidavit of Loss");
-    EXPECT_EQ(entries(form->lstMySubCategory), QStringList({ "Affidavits", "Letters", "Zoning" }));
+    EXPECT_EQ(form->myFormsTab().txtMyTitle->text(), "Affidavit of Loss");
+    EXPECT_EQ(
+        entries(form->myFormsTab().lstMySubCategory), QStringList({ "Affidavits", "Letters", "Zoning" }));
     EXPECT_EQ(layout(), "browse");
     EXPECT_TRUE(form->document().DocumentSaved());
     EXPECT_FALSE(form->NewMyFormMode);
@@ -108,24 +109,24 @@ TEST_F(MyFormsTest, AddedFormIsStoredAndThePanelShowsTheFirstTitle)
 TEST_F(MyFormsTest, RefusedAddKeepsTheNewFormAndSaysSo)
 {
     start(sampleForms());
-    form->btnNew->click();
+    form->myFormsTab().btnNew->click();
     fill("Zoning Affidavit", "Zoning", "Sworn statement.");
     form->document().setDocumentSaved(false);
     sql("CREATE TRIGGER Refuse BEFORE INSERT ON Forms BEGIN SELECT RAISE(ABORT, 'full'); END");
-    form->btnAddNew->click();
+    form->myFormsTab().btnAddNew->click();
 
     ASSERT_EQ(dialogs.boxes().size(), 1);
     EXPECT_EQ(dialogs.boxes().at(0).style, 16);
     EXPECT_EQ(dialogs.boxes().at(0).title, "My Forms");
     EXPECT_TRUE(dialogs.boxes().at(0).text.endsWith("   "));
-    EXPECT_EQ(form->txtMyTitle->text(), "Zoning Affidavit");
-    EXPECT_EQ(form->cboMySubCategory->currentText(), "Zoning");
+    EXPECT_EQ(form->myFormsTab().txtMyTitle->text(), "Zoning Affidavit");
+    EXPECT_EQ(form->myFormsTab().cboMySubCategory->currentText(), "Zoning");
     EXPECT_EQ(form->txtMyContent->Text(), "Sworn statement.");
     EXPECT_EQ(layout(), "new-form");
     EXPECT_FALSE(form->document().DocumentSaved());
 
     sql("DROP TRIGGER Refuse");
-    form->btnAddNew->click();
+    form->myFormsTab().btnAddNew->click();
     EXPECT_TRUE(stored().contains("Zoning/Zoning Affidavit: Sworn statement."));
     EXPECT_TRUE(form->document().DocumentSaved());
 }
@@ -134,19 +135,20 @@ TEST_F(MyFormsTest, UpdateMovesTheFormToItsNewSubCategory)
 {
     start(sampleForms());
     showForm("Letters", "Demand Letter");
-    form->btnEdit->click();
+    form->myFormsTab().btnEdit->click();
     fill("Final Demand", "Demands", "Pay today.");
     form->document().setDocumentSaved(false);
     dialogs.answerNext(dialogs::Answer::Yes);
-    form->btnUpdate->click();
+    form->myFormsTab().btnUpdate->click();
 
     ASSERT_EQ(dialogs.boxes().size(), 1);
     EXPECT_EQ(dialogs.boxes().at(0).text, "Save Changes to the Current Form?   ");
     EXPECT_EQ(dialogs.boxes().at(0).style, 36);
     EXPECT_TRUE(stored().contains("Demands/Final Demand: Pay today."));
     EXPECT_FALSE(stored().contains("Letters/Demand Letter: Pay within five days."));
-    EXPECT_EQ(entries(form->lstMySubCategory), QStringList({ "Affidavits", "Demands", "Letters" }));
-    EXPECT_EQ(entries(form->cboMySubCategory), entries(form->lstMySubCategory));
+    EXPECT_EQ(
+        entries(form->myFormsTab().lstMySubCategory), QStringList({ "Affidavits", "Demands", "Letters" }));
+    EXPECT_EQ(entries(form->myFormsTab().cboMySubCategory), entries(form->myFormsTab().lstMySubCategory));
     EXPECT_EQ(layout(), "browse");
     EXPECT_TRUE(form->document().DocumentSaved());
     EXPECT_EQ(undoResets.last(), "ClearMyFormUndo");
@@ -163,10 +165,10 @@ TEST_F(MyFormsTest, UpdateAnsweredNoDropsTheEdits)
     fill("Final Demand", "Demands", "Pay today.");
     form->document().setDocumentSaved(false);
     dialogs.answerNext(dialogs::Answer::No);
-    form->btnUpdate->click();
+    form->myFormsTab().btnUpdate->click();
 
     EXPECT_EQ(stored(), before);
-    EXPECT_EQ(form->txtMyTitle->text(), "Affidavit of Loss");
+    EXPECT_EQ(form->myFormsTab().txtMyTitle->text(), "Affidavit of Loss");
     EXPECT_FALSE(form->document().DocumentSaved());
 }
 
@@ -189,22 +191,22 @@ TEST_F(MyFormsTest, UpdateRefusesATitleAnotherFormHoldsAndKeepsTheEdits)
         const qsizetype shown = dialogs.boxes().size();
         fill(c.typed, "Letters", "Pay today.");
         const qsizetype resets = undoResets.size();
-        form->btnUpdate->click();
+        form->myFormsTab().btnUpdate->click();
 
         ASSERT_EQ(dialogs.boxes().size(), shown + 1) << "refused before the question";
         EXPECT_EQ(dialogs.boxes().last().text, myforms::titleUsedMessage(c.owner));
         EXPECT_EQ(dialogs.boxes().last().title, "My Forms");
         EXPECT_EQ(stored(), before);
-        EXPECT_EQ(form->txtMyTitle->text(), c.typed);
+        EXPECT_EQ(form->myFormsTab().txtMyTitle->text(), c.typed);
         EXPECT_EQ(form->txtMyContent->Text(), "Pay today.");
-        EXPECT_EQ(focused(), form->txtMyTitle);
+        EXPECT_EQ(focused(), form->myFormsTab().txtMyTitle);
         EXPECT_EQ(undoResets.size(), resets) << "the undo state is kept";
     }
 
     // Its own title in another letter case is no clash.
-    form->txtMyTitle->setText("DEMAND LETTER");
+    form->myFormsTab().txtMyTitle->setText("DEMAND LETTER");
     dialogs.answerNext(dialogs::Answer::Yes);
-    form->btnUpdate->click();
+    form->myFormsTab().btnUpdate->click();
     EXPECT_TRUE(stored().contains("Letters/DEMAND LETTER: Pay today."));
     EXPECT_EQ(stored().size(), 3);
 }
@@ -223,7 +225,7 @@ TEST_F(MyFormsTest, UpdateOnAFullDiskSaysSoAndKeepsTheEdits)
         longText += QStringLiteral("Line %1 of the demand, to be paid in full.\n").arg(line);
     fill("Demand Letter", "Letters", longText);
     dialogs.answerNext(dialogs::Answer::Yes);
-    form->btnUpdate->click();
+    form->myFormsTab().btnUpdate->click();
 
     ASSERT_EQ(dialogs.boxes().size(), 2);
     const QString said = dialogs.boxes().at(1).text;
@@ -231,7 +233,7 @@ TEST_F(MyFormsTest, UpdateOnAFullDiskSaysSoAndKeepsTheEdits)
     EXPECT_FALSE(said.contains("already exists"));
     EXPECT_EQ(stored(), before);
     EXPECT_TRUE(form->txtMyContent->Text().startsWith("Line 0 of the demand"));
-    EXPECT_EQ(focused(), form->txtMyTitle);
+    EXPECT_EQ(focused(), form->myFormsTab().txtMyTitle);
     form.reset();
 }
 
@@ -239,7 +241,7 @@ TEST_F(MyFormsTest, UpdateChecksNameWhatIsMissing)
 {
     start(sampleForms());
     form->txtMyContent->setText(QString());
-    form->btnUpdate->click();
+    form->myFormsTab().btnUpdate->click();
     ASSERT_EQ(dialogs.boxes().size(), 1);
     EXPECT_EQ(dialogs.boxes().at(0).text, "The Form is empty!   ");
     EXPECT_EQ(focused(), form->txtMyContent);
@@ -250,22 +252,22 @@ TEST_F(MyFormsTest, DeletingTheLastFormLeavesAnEmptyPanel)
     start({ sampleForms().first(), sampleForms().at(1) });
     form->document().setDocumentSaved(false);
     dialogs.answerNext(dialogs::Answer::No);
-    form->btnDelete->click();
+    form->myFormsTab().btnDelete->click();
     EXPECT_EQ(stored().size(), 1);
     EXPECT_FALSE(form->document().DocumentSaved());
 
     dialogs.answerNext(dialogs::Answer::Yes);
-    form->btnDelete->click();
+    form->myFormsTab().btnDelete->click();
     EXPECT_EQ(dialogs.boxes().at(1).text, "Delete Current Form?   ");
     EXPECT_TRUE(stored().isEmpty());
     EXPECT_EQ(layout(), "empty");
-    EXPECT_TRUE(form->txtMyTitle->text().isEmpty());
-    EXPECT_TRUE(form->cboMySubCategory->currentText().isEmpty());
+    EXPECT_TRUE(form->myFormsTab().txtMyTitle->text().isEmpty());
+    EXPECT_TRUE(form->myFormsTab().cboMySubCategory->currentText().isEmpty());
     EXPECT_TRUE(form->txtMyContent->Text().isEmpty());
     EXPECT_TRUE(form->document().DocumentSaved());
     EXPECT_EQ(form->database().rowCount(FormsDatabase::Table::Forms), 1) << "the library form stays";
 
-    form->btnDelete->click();
+    form->myFormsTab().btnDelete->click();
     EXPECT_EQ(dialogs.boxes().last().text, "No Form was Found!   ");
     EXPECT_EQ(dialogs.boxes().last().style, 64);
 }
@@ -273,19 +275,19 @@ TEST_F(MyFormsTest, DeletingTheLastFormLeavesAnEmptyPanel)
 TEST_F(MyFormsTest, CancelDropsTheNewForm)
 {
     start(sampleForms());
-    form->btnNew->click();
+    form->myFormsTab().btnNew->click();
     fill("Draft", "Drafts", "Draft text");
-    form->btnCancelNew->click();
-    EXPECT_EQ(form->txtMyTitle->text(), "Affidavit of Loss");
+    form->myFormsTab().btnCancelNew->click();
+    EXPECT_EQ(form->myFormsTab().txtMyTitle->text(), "Affidavit of Loss");
     EXPECT_EQ(layout(), "browse");
     EXPECT_EQ(stored().size(), 3);
 
     start({ sampleForms().first() });
-    form->btnNew->click();
+    form->myFormsTab().btnNew->click();
     fill("Draft", "Drafts", "Draft text");
-    form->btnCancelNew->click();
+    form->myFormsTab().btnCancelNew->click();
     EXPECT_EQ(layout(), "empty");
-    EXPECT_EQ(form->txtMyTitle->text(), "Draft");
+    EXPECT_EQ(form->myFormsTab().txtMyTitle->text(), "Draft");
     EXPECT_EQ(form->txtMyContent->Text(), "Draft text");
     EXPECT_FALSE(form->NewMyFormMode);
     EXPECT_TRUE(stored().isEmpty());
@@ -302,13 +304,13 @@ TEST_F(MyFormsTest, AddToMyFormsFromTheEditTabCopiesTheDocumentAndAsksForATitle)
     EXPECT_EQ(form->txtMyContent->Text(), "Contract of lease.");
     ASSERT_EQ(dialogs.boxes().size(), 1);
     EXPECT_EQ(dialogs.boxes().at(0).text, "The Form has no TITLE!   ");
-    EXPECT_EQ(focused(), form->txtMyTitle);
+    EXPECT_EQ(focused(), form->myFormsTab().txtMyTitle);
     EXPECT_EQ(layout(), "new-form");
     EXPECT_FALSE(form->document().DocumentSaved());
 
-    form->txtMyTitle->setText("Lease of a House");
-    form->cboMySubCategory->setEditText("Leases");
-    form->btnAddNew->click();
+    form->myFormsTab().txtMyTitle->setText("Lease of a House");
+    form->myFormsTab().cboMySubCategory->setEditText("Leases");
+    form->myFormsTab().btnAddNew->click();
     EXPECT_TRUE(stored().contains("Leases/Lease of a House: Contract of lease."));
     EXPECT_TRUE(form->document().DocumentSaved());
 }

@@ -80,15 +80,15 @@ protected:
 
     void showForm(const QString &subCategory, const QString &title)
     {
-        clickEntry(form->lstMySubCategory, subCategory);
-        clickEntry(form->lstMyTitle, title);
-        ASSERT_EQ(form->txtMyTitle->text(), title);
+        clickEntry(form->myFormsTab().lstMySubCategory, subCategory);
+        clickEntry(form->myFormsTab().lstMyTitle, title);
+        ASSERT_EQ(form->myFormsTab().txtMyTitle->text(), title);
     }
 
     void fill(const QString &title, const QString &subCategory, const QString &text)
     {
-        form->txtMyTitle->setText(title);
-        form->cboMySubCategory->setEditText(subCategory);
+        form->myFormsTab().txtMyTitle->setText(title);
+        form->myFormsTab().cboMySubCategory->setEditText(subCategory);
         form->txtMyContent->setText(text);
     }
 
@@ -113,13 +113,13 @@ protected:
     {
         const auto shown = [](const QWidget *widget) { return !widget->isHidden(); };
         const QString key = QString("%1%2%3%4%5%6%7")
-                                .arg(shown(form->fmeMyTitle))
-                                .arg(shown(form->btnNew))
-                                .arg(shown(form->btnEdit))
-                                .arg(shown(form->btnAddNew))
-                                .arg(shown(form->btnUpdate))
-                                .arg(shown(form->btnCancelNew))
-                                .arg(shown(form->btnDelete));
+                                .arg(shown(form->myFormsTab().fmeMyTitle))
+                                .arg(shown(form->myFormsTab().btnNew))
+                                .arg(shown(form->myFormsTab().btnEdit))
+                                .arg(shown(form->myFormsTab().btnAddNew))
+                                .arg(shown(form->myFormsTab().btnUpdate))
+                                .arg(shown(form->myFormsTab().btnCancelNew))
+                                .arg(shown(form->myFormsTab().btnDelete));
         static const QHash<QString, QString> layouts {
             { "1110101", "browse" },
             { "0100101", "edit" },
