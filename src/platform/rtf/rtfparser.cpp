@@ -229,6 +229,9 @@ void Parser::popGroup()
     default:
         break;
     }
+    // A header ends with its own group, also where a word in that group (\pict) took it over.
+    if (m_pageText.document && m_stack.size() < m_pageText.depth)
+        endPageText(closed);
 }
 
 void Parser::controlSymbol(char symbol)

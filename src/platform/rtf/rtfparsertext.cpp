@@ -306,6 +306,8 @@ void Parser::appendPageText(const QString &text)
 
 void Parser::endPageText(const GroupState &closed)
 {
+    if (!m_pageText.document)
+        return;
     const PageTextEntry entry = std::exchange(m_pageText, PageTextEntry());
     QTextDocument &document = *entry.document;
     QTextCursor cursor = entry.cursor;
