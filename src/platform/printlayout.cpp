@@ -1,5 +1,6 @@
 #include "printlayout.h"
 
+#include "borderpainter.h"
 #include "rtfunits.h"
 #include "tableaders.h"
 
@@ -64,6 +65,9 @@ int printPages(
         context.palette.setColor(QPalette::Text, Qt::black);
         document.documentLayout()->draw(&painter, context);
         paintTabLeaders(painter, document, context.clip, Qt::black);
+        // Word draws a paragraph's side borders out in the page margin.
+        painter.setClipRect(view.adjusted(-drawing.left(), 0, drawing.left(), 0));
+        paintParagraphBorders(painter, document, context.clip, Qt::black);
         painter.restore();
         ++printed;
     }

@@ -1,5 +1,6 @@
 #include "richtextbox.h"
 
+#include "borderpainter.h"
 #include "editorinput.h"
 #include "listproperties.h"
 #include "pagesettings.h"
@@ -756,8 +757,9 @@ void RichTextBox::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     const QPointF offset(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     painter.translate(offset);
-    printing::paintTabLeaders(
-        painter, *document(), QRectF(event->rect()).translated(-offset), palette().color(QPalette::Text));
+    const QRectF exposed = QRectF(event->rect()).translated(-offset);
+    printing::paintTabLeaders(painter, *document(), exposed, palette().color(QPalette::Text));
+    printing::paintParagraphBorders(painter, *document(), exposed, palette().color(QPalette::Text));
 }
 
 QMimeData *RichTextBox::createMimeDataFromSelection() const

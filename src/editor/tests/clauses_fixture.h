@@ -50,7 +50,7 @@ protected:
         return QStringLiteral("[%1 %2]").arg(QLatin1String(table)).arg(number);
     }
 
-    void click(WindowControl control) { control.click(*window); }
+    void click(const WindowControl &control) { control.click(*window); }
     void showTab(int tab) { window->SSTab->setCurrentIndex(tab); }
     void setTexts(const QString &content, const QString &myContent)
     {

@@ -42,7 +42,7 @@ protected:
         WindowTest::TearDown();
     }
 
-    void click(WindowControl control) { control.click(*window); }
+    void click(const WindowControl &control) { control.click(*window); }
     void showTab(int tab) { window->SSTab->setCurrentIndex(tab); }
     bool menuEnabled(QAction *MainMenus::*item) const { return (window->menus().*item)->isEnabled(); }
     static void select(RichTextBox *editor, int start, int length)

@@ -34,7 +34,7 @@ TEST_F(DocumentFilesTest, CancelledDialogsChangeNothing)
 {
     window->txtContent->setText(QStringLiteral("kept"));
     window->document().setDocumentPath(QStringLiteral("/tmp/earlier.rtf"));
-    for (WindowControl command : std::initializer_list<WindowControl> { &MainMenus::mnuOpen,
+    for (const WindowControl &command : std::initializer_list<WindowControl> { &MainMenus::mnuOpen,
              &MyFormsTabControls::btnImport, &MainMenus::mnuSaveAsRTFFile, &MainMenus::mnuPrintSetup })
         click(command);
     EXPECT_TRUE(fake.boxes().isEmpty());

@@ -54,7 +54,7 @@ protected:
         QObject::connect(&window, &frmMain::SaveAsMSDoc, &window, record("SaveAsMSDoc"));
     }
 
-    void click(WindowControl control) { control.click(*window); }
+    void click(const WindowControl &control) { control.click(*window); }
     QAction *menu(QAction *MainMenus::*item) const { return window->menus().*item; }
     void showTab(int tab) { window->SSTab->setCurrentIndex(tab); }
 

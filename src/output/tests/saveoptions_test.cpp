@@ -22,7 +22,7 @@ protected:
 
     // Shows the window through the command, lets work act on it, and returns whether it was shown
     // and gone afterwards.
-    bool showAndAct(WindowControl command, std::function<void(frmSave *)> work)
+    bool showAndAct(const WindowControl &command, std::function<void(frmSave *)> work)
     {
         QPointer<frmSave> shown;
         bool appeared = false;

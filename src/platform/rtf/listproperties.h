@@ -20,11 +20,18 @@ constexpr int kListStartProperty = QTextFormat::UserProperty + 0x54;
 // aligned; absent for left aligned. Written back so long numbers keep the text where it was.
 constexpr int kListNumberAlignmentProperty = QTextFormat::UserProperty + 0x57;
 
+// List: the bullet character a bullet list was read with (Qt draws its own bullet); written back.
+constexpr int kListBulletProperty = QTextFormat::UserProperty + 0x5A;
+
 // Table: where its rows start, in twips from the margin (\trleft), when not at the margin.
 constexpr int kTableLeftProperty = QTextFormat::UserProperty + 0x55;
 
 // Table cell: the widths in twips (top, left, bottom, right) of borders thinner than the pixel the
 // editor draws them with, so that a save writes them as read (Word's grid lines are half a point).
 constexpr int kCellBorderTwipsProperty = QTextFormat::UserProperty + 0x56;
+
+// Table cell: the room left or right of a row whose cells start later or end sooner than the
+// table's other rows; the row has no such cell, so an empty one is not saved.
+constexpr int kFillerCellProperty = QTextFormat::UserProperty + 0x58;
 
 } // namespace rtf

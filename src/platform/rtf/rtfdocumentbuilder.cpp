@@ -112,6 +112,12 @@ void DocumentBuilder::formatParagraph(QTextBlockFormat format, const ListSpec *l
         listFormat.setProperty(kListStartProperty, list->start);
     if (list->numberAlignment != 0)
         listFormat.setProperty(kListNumberAlignmentProperty, list->numberAlignment);
+    if (!list->bullet.isEmpty())
+        listFormat.setProperty(kListBulletProperty, list->bullet);
+    if (list->affixes) {
+        listFormat.setNumberPrefix(list->prefix);
+        listFormat.setNumberSuffix(list->suffix);
+    }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     listFormat.setStart(list->start);
 #endif

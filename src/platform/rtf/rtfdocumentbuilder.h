@@ -21,6 +21,9 @@ struct ListSpec {
     int level = 0;
     int start = 1; // the number of the first item
     int numberAlignment = 0; // 0 left, 1 centred, 2 right
+    QString bullet; // a bullet list's own character, empty for the style's
+    bool affixes = false; // the file names the text around the number:
+    QString prefix, suffix;
 };
 
 // Fills a document through a cursor, one paragraph at a time. A paragraph's block is opened by its

@@ -61,6 +61,12 @@ QString bulletFor(QTextListFormat::Style style)
     }
 }
 
+QString bulletOf(const QTextListFormat &format)
+{
+    const QString bullet = format.stringProperty(kListBulletProperty);
+    return bullet.size() == 1 && bullet != QStringLiteral(";") ? bullet : bulletFor(format.style());
+}
+
 bool isBullet(QTextListFormat::Style style)
 {
     return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
@@ -88,7 +94,7 @@ void writeListLevel(RtfBuffer &out, const QTextListFormat &format, int level, qr
     // \leveltext starts with its own length; a byte below 9 stands for that level's number.
     if (nfc == 23) {
         out.hexByte(1);
-        out.text(bulletFor(format.style()));
+        out.text(bulletOf(format));
     } else {
         const QString prefix = numberPrefix(format);
         const QString suffix = numberSuffix(format);

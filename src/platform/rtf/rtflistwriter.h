@@ -15,6 +15,8 @@ constexpr int kBulletHangTwips = 360;
 int listLevels(const QTextListFormat &format);
 
 QString bulletFor(QTextListFormat::Style style);
+// The list's own bullet where it was read with one, else its style's.
+QString bulletOf(const QTextListFormat &format);
 bool isBullet(QTextListFormat::Style style);
 
 // One \listlevel of the list table: numbering kind, start, marker text and indents.

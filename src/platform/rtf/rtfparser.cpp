@@ -38,6 +38,9 @@ bool isDestinationWord(Word word)
     case Word::Ud:
     case Word::Pn:
     case Word::PnText:
+    case Word::PnTextBefore:
+    case Word::PnTextAfter:
+    case Word::LevelText:
     case Word::ListText:
     case Word::SkippedDestination:
     case Word::NestTableProps:
@@ -187,6 +190,9 @@ void Parser::popGroup()
         endField();
     if (m_noteDepth != 0 && m_stack.size() < m_noteDepth)
         endNote(closed.chars.note ? closed.chars.note : quint8(Footnote));
+    // A header ends with the group that opened it, whatever its inner groups were.
+    if (m_pageText.document && m_stack.size() < m_pageText.depth)
+        endPageText(closed);
     const Destination outer = state().destination;
     // A group that wrote text into the open paragraph gives that paragraph its format, as
     // LibreOffice reads it: {\qc Title}\par is a centred title; the next paragraph is not. The
@@ -214,17 +220,24 @@ void Parser::popGroup()
         if (outer == Destination::Normal)
             applyStyle(m_paragraphStyles, 0, true);
         break;
-    case Destination::PageText:
-        if (outer != Destination::PageText)
-            endPageText(closed);
-        break;
     case Destination::Pn:
         // The numbering a \pn group describes belongs to the paragraph around it.
         if (outer != Destination::Pn) {
             state().para.pnLevel = closed.para.pnLevel;
             state().para.pnStyle = closed.para.pnStyle;
             state().para.pnStart = closed.para.pnStart;
+            state().para.pnBefore = closed.para.pnBefore;
+            state().para.pnAfter = closed.para.pnAfter;
         }
+        break;
+    case Destination::PnAffix:
+        if (outer == Destination::Pn)
+            (m_pnAfter ? state().para.pnAfter : state().para.pnBefore)
+                = m_pnAfter ? closed.para.pnAfter : closed.para.pnBefore;
+        break;
+    case Destination::LevelText:
+        if (outer == Destination::ListTable && m_currentListId >= 0)
+            m_listLevels.insert(m_currentListId, m_pendingLevels);
         break;
     default:
         break;
@@ -339,6 +352,18 @@ void Parser::controlWord(const Token &token)
         s.destination = Destination::Picture;
         m_picture = Picture();
         return;
+    case Word::PnTextBefore:
+    case Word::PnTextAfter:
+        m_pnAfter = word == Word::PnTextAfter;
+        s.destination = s.destination == Destination::Pn ? Destination::PnAffix : Destination::Skip;
+        if (s.destination == Destination::PnAffix)
+            (m_pnAfter ? s.para.pnAfter : s.para.pnBefore).clear();
+        return;
+    case Word::LevelText:
+        s.destination = s.destination == Destination::ListTable && !m_pendingLevels.empty()
+            ? Destination::LevelText
+            : Destination::Skip;
+        return;
     case Word::Pn:
         s.destination = Destination::Pn;
         s.para.pnLevel = 1;
@@ -409,6 +434,9 @@ void Parser::controlWord(const Token &token)
         return;
     case Destination::Pn:
         pnWord(word, param);
+        return;
+    case Destination::PnAffix:
+    case Destination::LevelText:
         return;
     case Destination::PageText:
         if (pageTextWord(word))
@@ -527,10 +555,11 @@ void Parser::controlWord(const Token &token)
         m_defaultFont = param;
         break;
     case Word::ParagraphStyle: {
-        // A paragraph style sets the whole paragraph format; only the list it is in stays.
+        // A paragraph style sets the whole paragraph format; only the list and table it is in stay.
         ParaState &p = s.para;
         const ParaState list = p;
         p = ParaState();
+        p.tableDepth = list.tableDepth;
         p.listOverride = list.listOverride;
         p.listLevel = list.listLevel;
         p.pnLevel = list.pnLevel;
@@ -551,6 +580,10 @@ void Parser::controlWord(const Token &token)
         frameWord(token);
         break;
     default:
+        if (paragraphBorderWord(word,
+                word == Word::BorderSingle || word == Word::BorderDouble ? borderKind(token.data) : param,
+                token.hasParam))
+            break;
         // A header's table is read as tabbed lines; its row words must not reach the body's tables.
         if (s.destination != Destination::PageText
             && m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))

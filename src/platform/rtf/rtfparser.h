@@ -2,6 +2,7 @@
 
 #include "pagesettings.h"
 #include "pagetexts.h"
+#include "paragraphborders.h"
 #include "rtfcodepage.h"
 #include "rtfcontrolwords.h"
 #include "rtfdocumentbuilder.h"
@@ -46,6 +47,8 @@ enum class Destination {
     FieldInstruction,
     Picture,
     Pn,
+    PnAffix, // the text before or after a \pn number
+    LevelText, // a list level's number text
     PageText // a header or footer, kept aside for the save
 };
 
@@ -84,14 +87,25 @@ struct ParaState {
     int pnLevel = 0; // 0: not a \pn paragraph
     QTextListFormat::Style pnStyle = QTextListFormat::ListDisc;
     int pnStart = 1;
+    QString pnBefore; // \pntxtb: a bullet's character, or the text before a number
+    QString pnAfter; // \pntxta
     // Stops in twips from the margin; kind and leader words come before the \tx they belong to.
     QList<TabStop> tabs;
     QTextOption::TabType pendingTabType = QTextOption::LeftTab;
     TabLeader pendingLeader = TabLeader::None;
+    ParagraphBorders borders;
+    // The side the border words that follow describe: a BorderSide, kBoxSides for all four,
+    // kLostBar or kLostWordBorder for borders not kept, -1 when they belong to a cell or a row.
+    int borderSide = -1;
     // A positioned frame's words as the file wrote them: the editor shows the paragraph in the
     // flow, the save puts it back where the file placed it.
     QByteArray frame;
 };
+
+constexpr int kBoxSides = kBorderSides;
+// Border words that follow describe a border the editor does not keep.
+constexpr int kLostBar = kBoxSides + 1;
+constexpr int kLostWordBorder = kBoxSides + 2;
 
 struct GroupState {
     Destination destination = Destination::Normal;
@@ -159,7 +173,14 @@ private:
         std::unique_ptr<QTextDocument> document;
         QTextCursor cursor;
     };
-    enum LeftOut : unsigned { HeadersFooters = 1, Comments = 2, Drawings = 4, Pictures = 8 };
+    enum LeftOut : unsigned {
+        HeadersFooters = 1,
+        Comments = 2,
+        Drawings = 4,
+        Pictures = 8,
+        BarBorders = 16,
+        WordBorders = 32
+    };
     struct Picture {
         int kind = 0; // 1 PNG, 2 JPEG, 0 anything else
         int width = 0, height = 0, goalWidth = 0, goalHeight = 0, scaleX = 100, scaleY = 100;
@@ -182,6 +203,8 @@ private:
     void tableWord(Word word, const Token &token);
     void paragraphWord(Word word, int param, bool hasParam);
     void tabWord(Word word, int param);
+    // For a border kind word, param is its borderKind.
+    bool paragraphBorderWord(Word word, int param, bool hasParam);
     void frameWord(const Token &token);
     void styleSheetWord(Word word, const Token &token);
     void finishStyleEntry();
@@ -196,6 +219,8 @@ private:
     void characterWord(Word word, int param, bool hasParam);
     void pictureWord(Word word, const Token &token);
     void pnWord(Word word, int param);
+    // The list's marker text a destination of it holds, nullptr elsewhere.
+    QString *markerText();
     void beginPageText(QByteArrayView kind);
     bool pageTextWord(Word word);
     void appendPageText(const QString &text);
@@ -254,6 +279,7 @@ private:
         int numberFormat = 0; // \levelnfc
         int start = 1;
         int alignment = 0; // \leveljc: 0 left, 1 centred, 2 right
+        QString text; // \leveltext as read: its length, then text and level placeholders
     };
     QHash<int, std::vector<ListLevel>> m_listLevels;
     int m_currentListId = -1;
@@ -261,6 +287,7 @@ private:
     int m_overrideListId = 0;
     QHash<int, int> m_overrides;
     quint64 m_pnSequence = 0;
+    bool m_pnAfter = false; // the \pn text being read is \pntxta
     // The paragraph finished last, for the spacing between paragraphs of one style.
     QTextBlock m_lastBlock;
     int m_lastStyle = -1;

@@ -65,6 +65,37 @@ QList<TabStop> layoutTabStops(const ParaState &p, int lineStart, bool inList)
     return stops;
 }
 
+// A bullet the editor's font has: not a symbol font's private character, nor a control.
+void setBullet(ListSpec &list, const QString &text)
+{
+    const QString bullet = text.trimmed();
+    if (bullet.size() == 1 && bullet.at(0) >= u'!'
+        && !(bullet.at(0) >= QChar(0xE000) && bullet.at(0) <= QChar(0xF8FF)))
+        list.bullet = bullet;
+}
+
+// \leveltext: its length, then the text with a character below 9 where a level's number stands.
+// A bullet level's text is the bullet; a number's text of its own level alone gives the text
+// before and after the number.
+void setMarker(ListSpec &list, const QString &levelText, bool bullet)
+{
+    if (levelText.isEmpty())
+        return;
+    const QString text = levelText.mid(1, levelText.at(0).unicode());
+    if (bullet) {
+        setBullet(list, text);
+        return;
+    }
+    const auto placeholder = [](QChar c) { return c.unicode() < 9; };
+    const qsizetype at = std::find_if(text.begin(), text.end(), placeholder) - text.begin();
+    if (at == text.size() || std::count_if(text.begin(), text.end(), placeholder) != 1
+        || text.at(at).unicode() != list.level)
+        return;
+    list.affixes = true;
+    list.prefix = text.left(at);
+    list.suffix = text.mid(at + 1);
+}
+
 QString nextImageName()
 {
     static std::atomic<quint64> counter { 0 };
@@ -164,8 +195,11 @@ void Parser::styleSheetWord(Word word, const Token &token)
     case Word::Plain:
         break;
     default:
-        if (entry.style.words.size() < 64)
-            entry.style.words.push_back({ word, token.param, token.hasParam });
+        if (entry.style.words.size() < 64) {
+            const bool kind = word == Word::BorderSingle || word == Word::BorderDouble;
+            entry.style.words.push_back(
+                { word, kind ? borderKind(token.data) : token.param, token.hasParam });
+        }
         entry.style.complete = entry.style.complete || word == Word::Ql || word == Word::Qr
             || word == Word::Qc || word == Word::Qj;
         break;
@@ -192,6 +226,8 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
     if (it->basedOn >= 0 && it->basedOn != index && !it->complete)
         applyStyle(styles, it->basedOn, withCharacters, depth + 1);
     for (const StyleWord &w : it->words) {
+        if (paragraphBorderWord(w.word, w.param, w.hasParam))
+            continue;
         paragraphWord(w.word, w.param, w.hasParam);
         tabWord(w.word, w.param);
         if (withCharacters)
@@ -218,7 +254,13 @@ void Parser::endField()
     if (field.pageTextStart >= 0) {
         QTextCursor &cursor = m_pageText.cursor;
         const QString instruction = field.instruction.simplified();
-        if (cursor.isNull() || instruction.isEmpty() || cursor.position() <= field.pageTextStart)
+        if (cursor.isNull() || instruction.isEmpty())
+            return;
+        // A page count or number written without its result still shows one.
+        const QString name = instruction.section(u' ', 0, 0).toUpper();
+        if (cursor.position() <= field.pageTextStart && (name == u"PAGE" || name == u"NUMPAGES"))
+            cursor.insertText(QStringLiteral("1"), charFormat(state().chars));
+        if (cursor.position() <= field.pageTextStart)
             return;
         cursor.setPosition(field.pageTextStart, QTextCursor::KeepAnchor);
         QTextCharFormat format;
@@ -326,6 +368,10 @@ QStringList Parser::leftOut() const
         parts << QStringLiteral("drawings");
     if (m_leftOut & Pictures)
         parts << QStringLiteral("pictures");
+    if (m_leftOut & WordBorders)
+        parts << QStringLiteral("borders around words");
+    if (m_leftOut & BarBorders)
+        parts << QStringLiteral("bars beside paragraphs");
     return parts;
 }
 
@@ -560,6 +606,7 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
     if (p.pageBreakBefore)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     setTabStops(f, layoutTabStops(p, lineStart, inList));
+    setParagraphBorders(f, p.borders);
     if (!p.frame.isEmpty() && p.tableDepth == 0)
         f.setProperty(kFrameProperty, QString::fromLatin1(p.frame));
     return f;
@@ -577,6 +624,7 @@ std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
             format = levels->at(list.level).numberFormat;
             list.start = levels->at(list.level).start;
             list.numberAlignment = levels->at(list.level).alignment;
+            setMarker(list, levels->at(list.level).text, format == 23);
         }
         if (format == 255) // "no number": Word shows a plain paragraph
             return std::nullopt;
@@ -588,6 +636,13 @@ std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
         list.level = p.pnLevel - 1;
         list.style = p.pnStyle;
         list.start = p.pnStart;
+        if (p.pnStyle == QTextListFormat::ListDisc) {
+            setBullet(list, p.pnBefore);
+        } else if (!p.pnBefore.isEmpty() || !p.pnAfter.isEmpty()) {
+            list.affixes = true;
+            list.prefix = p.pnBefore;
+            list.suffix = p.pnAfter;
+        }
         list.key = (quint64(2) << 60) | (m_pnSequence << 8) | quint64(list.level);
         return list;
     }

@@ -1,3 +1,4 @@
+#include "keptproperties.h"
 #include "rtfparser.h"
 
 #include <QTextBlock>
@@ -59,12 +60,32 @@ void Parser::text(QByteArrayView bytes)
         if (m_fields.back().instruction.size() < 1024)
             m_decoder.decode(codePageOf(s), bytes, m_fields.back().instruction);
         break;
+    case Destination::PnAffix:
+    case Destination::LevelText:
+        if (QString *marker = markerText(); marker && marker->size() < 32) {
+            // A level's length and number places are bytes below 32, which decoding drops.
+            if (bytes.size() == 1 && uchar(bytes.front()) < 0x20)
+                marker->append(QChar(uchar(bytes.front())));
+            else
+                m_decoder.decode(codePageOf(s), bytes, *marker);
+        }
+        break;
     case Destination::Picture:
         m_picture.hex.append(bytes);
         break;
     default:
         break;
     }
+}
+
+QString *Parser::markerText()
+{
+    GroupState &s = state();
+    if (s.destination == Destination::PnAffix)
+        return m_pnAfter ? &s.para.pnAfter : &s.para.pnBefore;
+    if (s.destination == Destination::LevelText && !m_pendingLevels.empty())
+        return &m_pendingLevels.back().text;
+    return nullptr;
 }
 
 void Parser::binary(QByteArrayView bytes)
@@ -82,6 +103,10 @@ void Parser::beforeContent()
 // the cursor moves into or out of a table.
 void Parser::enterTables(int depth)
 {
+    // A row is not left before its \row: a \pard in a cell's paragraph does not end the paragraph,
+    // and text after a \cell goes to the next cell, with or without \intbl.
+    if (depth < m_tables.depth() && m_tables.rowOpen())
+        depth = m_tables.depth();
     // A footnote's text stays where its mark is, in the cell the mark is in.
     if (m_noteDepth != 0 || m_tables.ready(depth))
         return;
@@ -113,6 +138,11 @@ void Parser::appendChar(char16_t c)
     }
     if (s.destination == Destination::FieldInstruction && m_fields.back().instruction.size() < 1024) {
         m_fields.back().instruction.append(QChar(c));
+        return;
+    }
+    if (QString *marker = markerText()) {
+        if (marker->size() < 32)
+            marker->append(QChar(c));
         return;
     }
     if (s.destination == Destination::PageText) {
@@ -249,6 +279,9 @@ void Parser::breakPage()
     flushRun();
     if (m_builder.paragraphHasContent())
         endParagraph();
+    // A break after a table's last row ends the table; the next row starts another.
+    if (m_tables.depth() > 0 && !m_tables.rowOpen())
+        enterTables(0);
     m_builder.breakPageBeforeNext();
 }
 
@@ -294,6 +327,14 @@ bool Parser::pageTextWord(Word word)
     case Word::NestCell:
         appendChar(u'\t');
         return true;
+    case Word::PageNumber: {
+        // The current page's number, kept as the page number field it stands for.
+        flushBytes();
+        QTextCharFormat format = charFormat(state().chars);
+        format.setProperty(kFieldProperty, QStringLiteral("PAGE"));
+        m_pageText.cursor.insertText(QStringLiteral("1"), format);
+        return true;
+    }
     default:
         return false;
     }

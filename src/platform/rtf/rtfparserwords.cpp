@@ -57,6 +57,76 @@ void Parser::tabWord(Word word, int param)
     }
 }
 
+bool Parser::paragraphBorderWord(Word word, int param, bool hasParam)
+{
+    ParaState &p = state().para;
+    const auto change = [&](auto &&set) {
+        if (p.borderSide == kBoxSides) {
+            for (int side : { BorderTop, BorderLeft, BorderBottom, BorderRight })
+                set(p.borders[size_t(side)]);
+        } else {
+            set(p.borders[size_t(p.borderSide)]);
+        }
+        return true;
+    };
+    switch (word) {
+    case Word::ParaBorderTop:
+    case Word::ParaBorderLeft:
+    case Word::ParaBorderBottom:
+    case Word::ParaBorderRight:
+    case Word::ParaBorderBetween:
+    case Word::ParaBorderBox:
+        // The words that follow start the side afresh; none of them is a cell's.
+        m_tables.rowWord(Word::OtherBorder, 0, false, p.tableDepth);
+        p.borderSide = int(word) - int(Word::ParaBorderTop);
+        return change([](BorderLine &line) { line = BorderLine(); });
+    case Word::BarBorder:
+    case Word::WordBorder:
+        m_tables.rowWord(Word::OtherBorder, 0, false, p.tableDepth);
+        p.borderSide = word == Word::BarBorder ? kLostBar : kLostWordBorder;
+        return true;
+    case Word::CellBorderTop:
+    case Word::CellBorderLeft:
+    case Word::CellBorderBottom:
+    case Word::CellBorderRight:
+    case Word::OtherBorder:
+    case Word::CellRight:
+    case Word::RowDefaults:
+        p.borderSide = -1;
+        return false;
+    default:
+        break;
+    }
+    if (p.borderSide < 0)
+        return false;
+    if (p.borderSide > kBoxSides) {
+        // Only a kind makes a border; side words alone (as Google Docs writes them) draw nothing.
+        if (word == Word::BorderSingle || word == Word::BorderDouble)
+            m_leftOut |= p.borderSide == kLostBar ? BarBorders : WordBorders;
+        return word == Word::BorderSingle || word == Word::BorderDouble || word == Word::BorderNone
+            || word == Word::BorderWidth || word == Word::BorderSpace || word == Word::BorderColor;
+    }
+    switch (word) {
+    case Word::BorderSingle:
+    case Word::BorderDouble:
+        return change([&](BorderLine &line) { line.kind = param > 0 ? param : borderKind("brdrs"); });
+    case Word::BorderNone:
+        return change([](BorderLine &line) { line.kind = 0; });
+    case Word::BorderWidth:
+        return change([&](BorderLine &line) { line.width = hasParam ? std::clamp(param, 0, 255) : 0; });
+    case Word::BorderSpace:
+        return change([&](BorderLine &line) { line.space = std::clamp(param, 0, 1440); });
+    case Word::BorderColor: {
+        const QColor color = param >= 0 && size_t(param) < m_colors.size() && m_colors[size_t(param)]
+            ? *m_colors[size_t(param)]
+            : QColor();
+        return change([&](BorderLine &line) { line.color = color; });
+    }
+    default:
+        return false;
+    }
+}
+
 void Parser::frameWord(const Token &token)
 {
     // A frame names a dozen words at most; past this the rest are junk.

@@ -1,5 +1,6 @@
 #include "rtfreader.h"
 
+#include "paragraphborders.h"
 #include "rtfparser.h"
 #include "tabstops.h"
 
@@ -57,6 +58,7 @@ ReadResult read(QByteArrayView data, QTextDocument &document)
     cursor.beginEditBlock();
     Parser parser(data, cursor, false);
     parser.run();
+    reserveBorderRoom(document, 0, document.characterCount());
     cursor.endEditBlock();
     setPageSettings(document, parser.pageSettings());
     setPageTexts(document, parser.pageTexts());
@@ -73,8 +75,10 @@ ReadResult insert(QByteArrayView data, QTextCursor &cursor)
         return {};
     cursor.beginEditBlock();
     cursor.removeSelectedText();
+    const int start = cursor.position();
     Parser parser(data, cursor, true);
     parser.run();
+    reserveBorderRoom(*cursor.document(), start, cursor.position());
     cursor.endEditBlock();
     return resultOf(parser, true);
 }

@@ -6,6 +6,7 @@
 #include "rtfparser.h"
 #include "rtfunits.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
 
@@ -247,6 +248,7 @@ bool TableBuilder::endRow(int depth)
 void TableBuilder::applyRow(Level &level, const RowDef &row)
 {
     const int count = int(row.cells.size());
+    level.layouts.push_back({ row.left, level.inCell ? level.column + 1 : level.column, row.cells });
     level.rowCells.push_back(std::min(std::max(count, level.column), level.table->columns()));
     if (count > int(level.widths.size())) {
         level.widths.clear();
@@ -272,8 +274,11 @@ void TableBuilder::applyRow(Level &level, const RowDef &row)
             }
         }
         if (cell.hasFormat()) {
+            // The cell's format is also its first paragraph mark's: a spacer row's tiny font stays.
             QTextTableCell tableCell = level.table->cellAt(level.row, i);
-            tableCell.setFormat(cellFormat(cell));
+            QTextTableCellFormat format = tableCell.format().toTableCellFormat();
+            format.merge(cellFormat(cell));
+            tableCell.setFormat(format);
         }
         if (row.height != 0)
             keepRowHeight(level.table->cellAt(level.row, i), row.height);
@@ -376,6 +381,151 @@ QTextTableCellFormat TableBuilder::cellFormat(const CellDef &cell)
     return *m_cellFormats.insert(key, format);
 }
 
+// Rows whose cells do not line up with the other rows': the table's columns become the union of all
+// rows' cell edges and each cell spans the columns between its own edges, so every row keeps its
+// widths. False (and the table untouched) when the rows line up already or a row's edges are not
+// known; the widths of the row with the most cells then serve all rows.
+bool TableBuilder::layOutOnGrid(Level &level)
+{
+    QTextTable *table = level.table;
+    const int rows = table->rows();
+    if (int(level.layouts.size()) != rows)
+        return false;
+    std::vector<int> edges;
+    for (const RowLayout &row : level.layouts) {
+        if (row.cells.empty() || row.read > int(row.cells.size()))
+            return false;
+        edges.push_back(row.left);
+        for (const CellDef &cell : row.cells)
+            edges.push_back(cell.right);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const int columns = int(edges.size()) - 1;
+    if (columns < 1 || columns > kMaxColumns)
+        return false;
+    const auto column
+        = [&](int edge) { return int(std::lower_bound(edges.begin(), edges.end(), edge) - edges.begin()); };
+
+    // A cell the row reads: the grid columns [first, end) and the read cells [cell, cellEnd) it joins.
+    struct Span {
+        int first, end, cell, cellEnd;
+        bool filler, vmergeFirst, vmerge;
+    };
+    std::vector<std::vector<Span>> spans;
+    spans.resize(size_t(rows));
+    bool lined = table->columns() == columns;
+    int operations = 0;
+    for (int r = 0; r < rows; ++r) {
+        const RowLayout &row = level.layouts[size_t(r)];
+        std::vector<Span> &out = spans[size_t(r)];
+        int left = column(row.left);
+        if (left > 0)
+            out.push_back({ 0, left, 0, 0, true, false, false });
+        for (int i = 0; i < int(row.cells.size()); ++i) {
+            const CellDef &cell = row.cells[size_t(i)];
+            const int right = column(cell.right);
+            // \clmrg and cells of no width join the cell before them.
+            if (!out.empty() && !out.back().filler && (cell.merge || right <= left)) {
+                out.back().end = std::max(out.back().end, right);
+                out.back().cellEnd = i + 1;
+                left = std::max(left, right);
+                continue;
+            }
+            if (right <= left)
+                return false;
+            out.push_back({ left, right, i, i + 1, false, cell.vmergeFirst, cell.vmerge });
+            left = right;
+        }
+        if (left < columns)
+            out.push_back(
+                { left, columns, int(row.cells.size()), int(row.cells.size()), true, false, false });
+        for (const Span &span : out)
+            lined = lined && !span.filler && span.end - span.first == 1 && span.cellEnd - span.cell == 1
+                && span.first == span.cell;
+        operations += 2 * int(out.size());
+    }
+    // Each merge and split rebuilds the table's cell grid: a 300-row table laid out anew takes half a
+    // second; past this a long table keeps the widths of its widest row.
+    if (lined || operations > 4 * kMaxMerges)
+        return false;
+
+    // The read cells move behind the new columns and are merged back into them, spanning as their
+    // edges say; the read columns, empty by then, go.
+    const int read = table->columns();
+    table->insertColumns(0, columns);
+    for (int r = 0; r < rows; ++r) {
+        for (const Span &span : spans[size_t(r)]) {
+            // A row may define more cells than any row has read.
+            const int cellEnd = std::min(span.cellEnd, read);
+            const bool content = cellEnd > span.cell;
+            const QTextTableCellFormat format = content
+                ? table->cellAt(r, columns + span.cell).format().toTableCellFormat()
+                : QTextTableCellFormat();
+            const int through = content ? columns + cellEnd - 1 : span.end - 1;
+            const QTextTableCell moved = table->cellAt(r, content ? columns + span.cell : span.first);
+            const bool text = moved.firstPosition() != moved.lastPosition();
+            const QTextBlock block = moved.firstCursorPosition().block();
+            const QTextBlockFormat blockFormat = block.blockFormat();
+            if (through > span.first) {
+                table->mergeCells(r, span.first, 1, through - span.first + 1);
+                // Qt puts a space between the empty cell merged into and the text that joins it,
+                // and an empty cell joins with none of its paragraph's formats (a tiny font sets
+                // the height of a spacer row).
+                QTextCursor first = table->cellAt(r, span.first).firstCursorPosition();
+                first.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+                if (text && first.selectedText() == QLatin1String(" "))
+                    first.removeSelectedText();
+                first.clearSelection();
+                first.setBlockFormat(blockFormat);
+            }
+            if (through >= span.end)
+                table->splitCell(r, span.first, 1, span.end - span.first);
+            QTextTableCellFormat kept = format;
+            if (span.filler)
+                kept.setProperty(kFillerCellProperty, true);
+            table->cellAt(r, span.first).setFormat(kept);
+        }
+    }
+    table->removeColumns(columns, read);
+
+    // Vertical merges join cells of the same columns.
+    std::vector<std::pair<int, int>> open(size_t(columns), { -1, 0 }); // starting row, end column
+    const auto close = [&](int first, int lastRow) {
+        auto &[start, end] = open[size_t(first)];
+        if (start >= 0 && lastRow > start)
+            table->mergeCells(start, first, lastRow - start + 1, end - first);
+        start = -1;
+    };
+    for (int r = 0; r < rows; ++r) {
+        std::vector<bool> continued(size_t(columns), false);
+        for (const Span &span : spans[size_t(r)]) {
+            auto &[start, end] = open[size_t(span.first)];
+            if (span.vmerge && start >= 0 && end == span.end) {
+                continued[size_t(span.first)] = true;
+                continue;
+            }
+            close(span.first, r - 1);
+            if (span.vmergeFirst) {
+                open[size_t(span.first)] = { r, span.end };
+                continued[size_t(span.first)] = true;
+            }
+        }
+        for (int c = 0; c < columns; ++c) {
+            if (!continued[size_t(c)])
+                close(c, r - 1);
+        }
+    }
+    for (int c = 0; c < columns; ++c)
+        close(c, rows - 1);
+
+    level.widths.clear();
+    for (int c = 0; c < columns; ++c)
+        level.widths.push_back(edges[size_t(c) + 1] - edges[size_t(c)]);
+    level.left = edges.front();
+    return true;
+}
+
 void TableBuilder::closeInnermost()
 {
     Level level = std::move(m_levels.back());
@@ -387,6 +537,7 @@ void TableBuilder::closeInnermost()
         endVerticalMerge(level, column, level.row);
 
     QTextTableFormat format = table->format();
+    const bool onGrid = layOutOnGrid(level);
     const int columns = table->columns();
     if (!level.widths.empty()) {
         QList<QTextLength> constraints;
@@ -410,11 +561,13 @@ void TableBuilder::closeInnermost()
     table->setFormat(format);
 
     // A row that defines fewer cells than the table has columns ends in one wide cell.
-    for (int row = 0; row < int(level.rowCells.size()); ++row) {
+    for (int row = 0; row < int(level.rowCells.size()) && !onGrid; ++row) {
         const int cells = level.rowCells[size_t(row)];
         if (cells > 0 && cells < columns)
             level.merges.push_back({ row, cells - 1, 1, columns - cells + 1 });
     }
+    if (onGrid)
+        level.merges.clear();
     if (level.merges.size() > size_t(kMaxMerges))
         level.merges.resize(size_t(kMaxMerges));
     for (const Merge &merge : level.merges)

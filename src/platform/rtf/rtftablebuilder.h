@@ -37,6 +37,8 @@ public:
     int depth() const { return int(m_levels.size()); }
     // True when the cursor is in a cell that takes content at this nesting depth (0: outside).
     bool ready(int depth) const;
+    // True while the innermost table's row has not ended.
+    bool rowOpen() const { return !m_levels.empty() && m_levels.back().rowOpen; }
     // Closes deeper tables and opens rows, cells and tables until the content goes at this depth.
     void enter(int depth);
     // The cell's last paragraph has ended; content that follows goes to the next cell.
@@ -74,6 +76,12 @@ private:
     struct Merge {
         int row, column, rows, columns;
     };
+    // A row's own cell edges, kept to lay the table out on the columns of all rows' edges.
+    struct RowLayout {
+        int left = 0;
+        int read = 0; // cells the row's text filled
+        std::vector<CellDef> cells;
+    };
     struct Level {
         QTextTable *table = nullptr;
         int row = 0;
@@ -84,6 +92,7 @@ private:
         std::vector<int> rowCells; // cells each row defines
         std::vector<int> verticalStart; // per column, the row a vertical merge began in, or -1
         std::vector<Merge> merges;
+        std::vector<RowLayout> layouts;
         int gap = -1;
         int left = 0; // \trleft of the row that gave the widths
         Qt::Alignment alignment = Qt::AlignLeft;
@@ -95,6 +104,7 @@ private:
     void closeInnermost();
     void applyRow(Level &level, const RowDef &row);
     void endVerticalMerge(Level &level, int column, int lastRow);
+    bool layOutOnGrid(Level &level);
     QTextTableCellFormat cellFormat(const CellDef &cell);
     std::optional<QColor> shade(const CellDef &cell) const;
 

@@ -70,18 +70,36 @@ void writePadding(RtfBuffer &out, const QTextTableCellFormat &format)
     }
 }
 
-// The height the row was read with, from a cell that starts in it.
+// The height the row was read with, from a cell that starts in it (not the room beside a short row).
 int rowHeight(const QTextTable &table, int row)
 {
     for (int column = 0; column < table.columns(); ++column) {
         const QTextTableCell cell = table.cellAt(row, column);
-        if (cell.row() == row)
+        if (cell.row() == row && cell.format().hasProperty(kRowHeightProperty))
             return cell.format().intProperty(kRowHeightProperty);
     }
     return 0;
 }
 
 } // namespace
+
+std::vector<int> rowCells(const QTextTable &table, int row)
+{
+    std::vector<int> columns;
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        if (cell.column() != column)
+            continue;
+        const bool room = cell.format().boolProperty(kFillerCellProperty) && cell.rowSpan() == 1
+            && cell.firstPosition() == cell.lastPosition();
+        if (!room)
+            columns.push_back(column);
+    }
+    // A row of nothing but room still needs a cell.
+    if (columns.empty())
+        columns.push_back(0);
+    return columns;
+}
 
 QByteArray rowDefinition(
     const QTextTable &table, int row, int textWidth, const std::function<int(const QColor &)> &colorIndex)
@@ -93,8 +111,11 @@ QByteArray rowDefinition(
     out.controlWord("trowd");
     out.controlWord("trgaph", unitsToTwips(format.cellPadding()));
     const int left = format.intProperty(kTableLeftProperty);
-    if (left != 0)
-        out.controlWord("trleft", left);
+    const std::vector<int> cells = rowCells(table, row);
+    // A row that starts right of the table's first column starts there.
+    const int rowLeft = left + (cells.front() > 0 ? rights[size_t(cells.front()) - 1] : 0);
+    if (rowLeft != 0)
+        out.controlWord("trleft", rowLeft);
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignHCenter)
         out.controlWord("trqc");
@@ -105,10 +126,9 @@ QByteArray rowDefinition(
     // A table drawn with Qt's own frame border (the editor's and HTML tables) has it round every cell.
     const qreal tableBorder
         = format.borderStyle() == QTextFrameFormat::BorderStyle_None ? 0 : format.border();
-    for (int column = 0; column < columns; ++column) {
+    for (const int column : cells) {
+        // A cell spanning columns is written as one wide cell, as Word does.
         const QTextTableCell cell = table.cellAt(row, column);
-        if (cell.columnSpan() > 1)
-            out.controlWord(cell.column() == column ? "clmgf" : "clmrg");
         if (cell.rowSpan() > 1)
             out.controlWord(cell.row() == row ? "clvmgf" : "clvmrg");
         const QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
@@ -139,7 +159,7 @@ QByteArray rowDefinition(
             out.controlWord("clshdng", 0);
         }
         writePadding(out, cellFormat);
-        out.controlWord("cellx", left + rights[size_t(column)]);
+        out.controlWord("cellx", left + rights[size_t(std::min(column + cell.columnSpan(), columns)) - 1]);
     }
     return QByteArray::fromStdString(out.data());
 }

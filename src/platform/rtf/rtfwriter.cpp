@@ -4,6 +4,7 @@
 #include "listproperties.h"
 #include "pagesettings.h"
 #include "pagetexts.h"
+#include "paragraphborders.h"
 #include "rtfbuffer.h"
 #include "rtfkeptwriter.h"
 #include "rtflistwriter.h"
@@ -285,9 +286,9 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
         out.controlWord("ri", twips);
     if (firstLine)
         out.controlWord("fi", firstLine);
-    if (const int twips = unitsToTwips(format.topMargin()))
+    if (const int twips = unitsToTwips(spaceAbove(format)))
         out.controlWord("sb", twips);
-    if (const int twips = unitsToTwips(format.bottomMargin()))
+    if (const int twips = unitsToTwips(spaceBelow(format)))
         out.controlWord("sa", twips);
 
     // \sl: positive is "at least", negative "exactly"; with \slmult1 it counts 240ths of a line.
@@ -316,6 +317,7 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
     }
     writeTabStops(out, format, unitsToTwips(left + format.textIndent()),
         list || firstLine >= 0 ? -1 : unitsToTwips(left));
+    writeParagraphBorders(out, format, [this](const QColor &color) { return colorIndex(color); });
     if (list) {
         out.controlWord("ls", listIndex(list));
         out.controlWord("ilvl", listLevels(list->format()) - 1);
@@ -336,7 +338,7 @@ void DocumentWriter::writeListText(const QTextBlock &block, const QTextList *lis
     m_body.openGroup();
     m_body.controlWord("listtext");
     m_body.raw(charRun(block.charFormatIndex(), block.charFormat()).mark, true);
-    m_body.text(isBullet(style) ? bulletFor(style) : list->itemText(block));
+    m_body.text(isBullet(style) ? bulletOf(list->format()) : list->itemText(block));
     m_body.controlWord("tab");
     m_body.closeGroup();
 }
@@ -570,11 +572,11 @@ void DocumentWriter::writeTable(const QTextTable &table, int depth)
             m_body.raw(definition, true);
             m_body.newLine();
         }
-        for (int column = 0; column < table.columns(); ++column) {
+        for (const int column : rowCells(table, row)) {
             const QTextTableCell cell = table.cellAt(row, column);
             QTextBlock previous;
-            // A cell that a merged one covers is written empty; its \clmrg or \clvmrg joins it.
-            if (cell.row() == row && cell.column() == column)
+            // A cell that a merged one above covers is written empty; its \clvmrg joins it.
+            if (cell.row() == row)
                 writeFlow(cell.begin(), depth, previous);
             writeCellEnd(previous, depth);
             m_body.newLine();

@@ -1,3 +1,4 @@
+#include "borderpainter.h"
 #include "printlayout.h"
 #include "rtfreader.h"
 #include "tableaders.h"
@@ -38,6 +39,19 @@ std::unique_ptr<QTextDocument> layoutOn(const QTextDocument &source, QImage &pag
     auto copy = printing::layoutCopy(source, page);
     copy->setDocumentMargin(0);
     copy->setTextWidth(page.width());
+    return copy;
+}
+
+using Overlay = void (*)(QPainter &, const QTextDocument &, const QRectF &, const QColor &);
+
+// The print copy of source drawn on page, with what overlay draws over its text.
+std::unique_ptr<QTextDocument> printOn(const QTextDocument &source, QImage &page, Overlay overlay)
+{
+    auto copy = layoutOn(source, page);
+    QPainter painter(&page);
+    const QRectF all(QPointF(0, 0), page.size());
+    copy->drawContents(&painter, all);
+    overlay(painter, *copy, all, Qt::black);
     return copy;
 }
 
@@ -82,12 +96,7 @@ TEST(PrintLayout, TabLeadersAreDrawnInTheirGapOnly)
     for (const int dpi : { 96, 300 }) {
         SCOPED_TRACE(dpi);
         QImage page = blankPage(dpi);
-        const auto copy = layoutOn(source, page);
-        QPainter painter(&page);
-        const QRectF all(QPointF(0, 0), page.size());
-        copy->drawContents(&painter, all);
-        printing::paintTabLeaders(painter, *copy, all, Qt::black);
-        painter.end();
+        const auto copy = printOn(source, page, printing::paintTabLeaders);
 
         // Ink between the end of "Name" and the start of "12", on each line's lower half.
         const auto inkInGap = [&](const QTextBlock &block) {
@@ -132,4 +141,58 @@ TEST(PrintLayout, CellShadingAndMarginsArePrinted)
     EXPECT_EQ(page.pixelColor(int(dpi * 3.8), int(shadedBox.center().y())), QColor(255, 255, 255));
     // The second cell starts two inches in; its text half an inch further.
     EXPECT_GE(copy->documentLayout()->blockBoundingRect(inset).left(), dpi * 2.5 - 1);
+}
+
+// A bordered paragraph prints its box, a run of paragraphs with the same borders shares one box
+// with the between-border inside it, and the side borders run the box's whole height.
+TEST(PrintLayout, ParagraphBordersDrawOneBoxPerRun)
+{
+    struct Case {
+        const char *first = "";
+        const char *second = "";
+        int lines = 0; // horizontal lines drawn
+    };
+    const QByteArray box = "\\li720\\ri720\\box\\brdrs\\brdrw30\\brsp60";
+    const QByteArray between = "\\brdrbtw\\brdrs";
+    const Case cases[] = {
+        { "", between, 4 }, // different borders: a box each
+        { "", "", 2 }, // the same: one box, nothing between
+        { between, between, 3 }, // one box, the between-border inside it
+    };
+    for (const Case &c : cases) {
+        const QByteArray rtf
+            = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24\\pard Zero\\par\\pard" + box
+            + c.first + " One\\par\\pard" + box + c.second + " Two\\par\\pard Three\\par}";
+        QTextDocument source;
+        ASSERT_TRUE(rtf::read(rtf, source).ok);
+        for (const int dpi : { 96, 300 }) {
+            SCOPED_TRACE(testing::Message() << c.first << " | " << c.second << " at " << dpi);
+            QImage page = blankPage(dpi);
+            const auto copy = printOn(source, page, printing::paintParagraphBorders);
+
+            const auto top = [&](int number) {
+                const QTextLayout *layout = copy->findBlockByNumber(number).layout();
+                return int(layout->position().y() + layout->lineAt(0).y());
+            };
+            const int end = top(3) + 1;
+            // Rows inked across a strip right of the words, down to Three's text.
+            const auto inked = [&](int y) {
+                int ink = 0;
+                for (int x = dpi * 2; x < dpi * 4; ++x)
+                    ink += qGray(page.pixel(x, y)) < 128;
+                return ink > dpi * 2 * 9 / 10;
+            };
+            int lines = 0;
+            for (int y = 0; y < end; ++y)
+                lines += inked(y) && (y == 0 || !inked(y - 1));
+            EXPECT_EQ(lines, c.lines);
+
+            // The left border, half an inch in less the spacing, runs from One's top to Two's.
+            const int x = int(dpi * (720.0 - 60) / 1440);
+            int column = 0;
+            for (int y = 0; y < end; ++y)
+                column += qGray(page.pixel(x - 1, y)) < 128 || qGray(page.pixel(x, y)) < 128;
+            EXPECT_GE(column, top(2) - top(1));
+        }
+    }
 }

@@ -1,4 +1,5 @@
 #include "keptproperties.h"
+#include "listproperties.h"
 #include "pagetexts.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
@@ -6,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <memory>
 
@@ -73,11 +75,37 @@ TEST(RtfPageTexts, HeadersAndFootersAreKeptAsideWithTheirFormats)
     EXPECT_FALSE(formatAt(footer, "of").hasProperty(rtf::kFieldProperty));
 }
 
+// \chpgn and a page count written without its result still show a number, kept as their field.
+TEST(RtfPageTexts, PageNumbersWithoutResultsShowOne)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\footer Page \\chpgn  of {\\field{\\*\\fldinst {NUMPAGES }}}\\par}\\pard Body\\par}",
+        document);
+    const QList<rtf::PageText> texts = rtf::pageTexts(document);
+    ASSERT_EQ(describe(texts).toStdString(), "footer=Page 1 of 1");
+    const auto footer = pieceOf(texts[0]);
+    QStringList fields;
+    for (QTextCursor found = footer->find("1"); !found.isNull(); found = footer->find("1", found))
+        fields << found.charFormat().stringProperty(rtf::kFieldProperty);
+    EXPECT_EQ(fields, (QStringList { "PAGE", "NUMPAGES" }));
+}
+
 TEST(RtfPageTexts, EscapedBracesAndBackslashesAreText)
 {
     QTextDocument document;
     rtf::read("{\\rtf1{\\header Case \\{12\\} C:\\\\forms\\par}Body\\par}", document);
     EXPECT_EQ(describe(rtf::pageTexts(document)).toStdString(), "header=Case {12} C:\\forms");
+}
+
+// A group inside a header that is text of another destination (\upr's Unicode part): the header
+// ends with the group that opened it, not with the inner one.
+TEST(RtfPageTexts, AHeaderEndsWithTheGroupThatOpenedIt)
+{
+    QTextDocument document;
+    rtf::read(
+        "{\\rtf1 Body\\par{\\footerl left {\\upr E{\\*\\ud \\u8364 e}} more\\par}After\\par}", document);
+    EXPECT_EQ(document.toPlainText(), "Body\nAfter");
+    EXPECT_EQ(describe(rtf::pageTexts(document)).toStdString(), "footerl=left \u20AC more");
 }
 
 TEST(RtfPageTexts, WrittenBackAndReadTheSame)
@@ -175,6 +203,52 @@ TEST(RtfNotes, TextAroundANoteStaysInTheBody)
     cursor.deleteChar();
     rtf::read(rtf::write(document), back);
     EXPECT_EQ(back.toPlainText(), "Sold[As really is. typed after]");
+}
+
+// A list's marker text the editor cannot draw itself (its own bullet character, a ")" after the
+// number) stays with the list and goes back out as read.
+TEST(RtfListMarkers, KeptAsRead)
+{
+    struct Case {
+        const char *list = ""; // the list table's level, or a \pn group
+        const char *shown = ""; // Qt's prefix and suffix around "#", or the kept bullet
+        const char *written = ""; // in the saved \leveltext
+    };
+    const Case cases[] = {
+        { "{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00);}}", "#)", "\\'02\\'00);" },
+        { "{\\listlevel\\levelnfc0{\\leveltext\\'03(\\'00);}}", "(#)", "\\'03(\\'00);" },
+        { "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u9679 ;}}", "\u25CF", "\\'01\\u9679?;" },
+        // A symbol font's private bullet has no glyph in other fonts: the usual bullet stands in.
+        { "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3913 ?;}}", "", "\\'01\\u8226\\'95;" },
+        // A number with the numbers of the levels above it keeps Qt's own text.
+        { "{\\listlevel\\levelnfc0{\\leveltext\\'03\\'00.\\'01;}}", "#.", "\\'02\\'00.;" },
+        { "{\\*\\pn\\pnlvlbody\\pndec{\\pntxta)}}", "#)", "\\'02\\'00);" },
+        { "{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}", "\u00B7", "\\'01\\u183\\'b7;" },
+    };
+    for (const Case &c : cases) {
+        const QByteArray list = c.list;
+        const bool pn = list.contains("\\pn");
+        const QByteArray rtf = "{\\rtf1\\ansi\\uc1"
+            + (pn ? QByteArray()
+                  : "{\\*\\listtable{\\list" + list
+                        + "\\listid7}}"
+                          "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}")
+            + "\\pard" + (pn ? list : "\\ls1") + " Item\\par}";
+        QTextDocument document;
+        ASSERT_TRUE(rtf::read(rtf, document).ok);
+        const QTextList *items = document.begin().textList();
+        ASSERT_NE(items, nullptr) << c.list;
+        const QTextListFormat format = items->format();
+        const QString shown = format.hasProperty(rtf::kListBulletProperty)
+            ? format.stringProperty(rtf::kListBulletProperty)
+            : format.style() == QTextListFormat::ListDecimal ? format.numberPrefix() + "#"
+                + (format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : ".")
+                                                             : QString();
+        EXPECT_EQ(shown, QString::fromUtf8(c.shown)) << c.list;
+        const QByteArray written = rtf::write(document);
+        EXPECT_TRUE(written.contains(QByteArray("\\leveltext") + c.written)) << c.list << "\n"
+                                                                             << written.toStdString();
+    }
 }
 
 // The frame words of the paragraph holding needle, as kept for the save.

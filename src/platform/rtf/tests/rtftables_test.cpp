@@ -133,6 +133,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfTableGrid,
             "{\\rtf1" + kRow3 + "\\pard\\intbl A\\cell B\\cell C\\cell\\row"
                 + "\\trowd\\cellx1000\\cellx3000\\pard\\intbl D\\cell E\\cell\\row}",
             "A|B|C / D|E|<" },
+        // Each cell spans the columns between its own edges; a row that starts later or ends sooner
+        // has empty room beside it.
+        GridCase { "RowsWithTheirOwnCellEdges",
+            "{\\rtf1\\trowd\\cellx2000\\cellx6000\\pard\\intbl Alpha\\cell Beta\\cell\\row"
+            "\\trowd\\cellx4000\\cellx6000\\pard\\intbl Gamma\\cell Delta\\cell\\row"
+            "\\trowd\\trleft1000\\cellx3000\\pard\\intbl Eps\\par two\\cell\\row}",
+            QString::fromUtf8("Alpha|<|Beta|<|< / Gamma|<|<|<|Delta / |Eps¶two|<||<") },
+        GridCase { "MergedCellOfNoWidthOnOwnEdges",
+            "{\\rtf1" + kRow3 + "\\pard\\intbl X\\cell Y\\cell Z\\cell\\row"
+                + "\\trowd\\clmgf\\cellx2000\\clmrg\\cellx2000\\cellx3000\\pard\\intbl A\\cell\\cell "
+                  "B\\cell\\row}",
+            "X|Y|Z / A|<|B" },
+        GridCase { "VerticalMergeOnOwnEdges",
+            "{\\rtf1\\trowd\\clvmgf\\cellx1000\\cellx3000\\pard\\intbl A\\cell B\\cell\\row"
+            "\\trowd\\clvmrg\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl\\cell C\\cell D\\cell\\row}",
+            "A|B|< / ^|C|D" },
+        // A \pard in a cell's paragraph does not end it; text after a \cell goes to the next cell.
+        GridCase { "PardInsideACell",
+            "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\pard B\\cell C\\cell\\row\\pard x\\par}",
+            "AB|C", "\nAB\nC\nx" },
+        GridCase { "PardInsideACellThenAParagraph",
+            "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl A\\pard B\\par C\\cell D\\cell\\row\\pard "
+            "x\\par}",
+            QString::fromUtf8("AB¶C|D") },
+        GridCase { "SectionBreakEndsTheTable",
+            "{\\rtf1\\trowd\\cellx1000\\pard\\intbl A\\cell\\row\\pard\\sect\\sbknone"
+            "\\trowd\\cellx1000\\cellx2000\\pard\\intbl B\\cell C\\cell\\row}",
+            "A" },
+        GridCase { "ParagraphStyleKeepsTheParagraphInItsTable",
+            "{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\s0 A\\cell\\pard\\intbl\\itap2\\s0 "
+            "N\\nestcell"
+            "{\\*\\nesttableprops\\trowd\\cellx500\\nestrow}{\\nonesttables\\par}\\pard\\intbl\\s0 "
+            "B\\cell\\row}",
+            QString::fromUtf8("A|¶N¶B") },
         GridCase { "StrayRowEndsAddNoRows",
             "{\\rtf1\\trowd\\cellx1000\\pard\\intbl A\\cell\\row\\row\\row\\pard x\\par}", "A", "\nA\nx" },
         GridCase { "TextBeforeInTableBelongsInTheCell",
@@ -326,6 +360,47 @@ TEST(RtfTables, RowStartIsKeptThroughTheSave)
     }
 }
 
+// A row keeps its own cell edges and start through the save, written as Word writes them: one cell
+// for each merged span, none for the room beside a shorter row.
+TEST(RtfTables, RowsKeepTheirOwnCellEdgesThroughTheSave)
+{
+    QTextDocument first;
+    rtf::read("{\\rtf1\\trowd\\cellx2000\\cellx6000\\pard\\intbl Alpha\\cell Beta\\cell\\row"
+              "\\trowd\\cellx4000\\cellx6000\\pard\\intbl Gamma\\cell Delta\\cell\\row"
+              "\\trowd\\trleft1000\\trrh400\\clbrdrb\\brdrs\\brdrw30\\cellx3000\\pard\\intbl Eps\\cell\\row}",
+        first);
+    const QByteArray written = rtf::write(first);
+    for (const char *row :
+        { "\\trowd\\trgaph0\\cellx2000\\cellx6000", "\\trowd\\trgaph0\\cellx4000\\cellx6000",
+            "\\trowd\\trgaph0\\trleft1000\\trrh400\\clbrdrb\\brdrs\\brdrw30\\cellx3000" }) {
+        EXPECT_TRUE(written.contains(row)) << row << "\n" << written.constData();
+    }
+    EXPECT_FALSE(written.contains("\\clmgf")) << written.constData();
+    EXPECT_EQ(written.count("\\cell "), 5) << written.constData();
+    QTextDocument second;
+    rtf::read(written, second);
+    EXPECT_EQ(firstGrid(second), firstGrid(first));
+    EXPECT_EQ(rtf::write(second), written);
+}
+
+// A spacer row is an empty cell in a tiny font: the cell's own format and the move onto the
+// table's columns keep its paragraph's formats, or the row grows to a full line.
+TEST(RtfTables, CellParagraphFormatsSurviveTheCellFormatAndColumns)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\clpadt108\\clpadft3\\cellx6000\\pard\\intbl\\fs4\\cell\\row"
+              "\\trowd\\cellx1000\\cellx6000\\pard\\intbl\\plain\\qc A\\cell\\pard\\intbl B\\cell\\row}",
+        document);
+    const QTextTable *table = tableIn(document.rootFrame());
+    ASSERT_TRUE(table);
+    ASSERT_EQ(firstGrid(document), "|< / A|B");
+    EXPECT_DOUBLE_EQ(table->cellAt(0, 0).firstCursorPosition().blockCharFormat().fontPointSize(), 2);
+    EXPECT_EQ(table->cellAt(1, 0).firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+        Qt::AlignHCenter);
+    const QByteArray written = rtf::write(document);
+    EXPECT_TRUE(written.contains("\\fs4\\cell")) << written.constData();
+}
+
 // Word's grid lines are half a point (\brdrw10): shown a pixel wide, they are saved as thin as read,
 // or every row grows a quarter point in LibreOffice and Word.
 TEST(RtfTables, HairlineBordersAreSavedAsThinAsRead)
@@ -456,7 +531,9 @@ TEST(RtfTables, SamplesWithTablesReadAsTables)
     EXPECT_EQ(firstGrid(*sample("rtf2xml_table_simple3.rtf")), "Cell one|Cell two / Cell three|Cell four");
     EXPECT_EQ(
         firstGrid(*sample("rtf2xml_table_empty_row.rtf")), "Cell one|Cel two / |< / Cell five|Cell three");
-    EXPECT_EQ(firstGrid(*sample("rtf2xml_table_different_cell_widths.rtf")).count('|'), 6);
+    EXPECT_EQ(firstGrid(*sample("rtf2xml_table_different_cell_widths.rtf")),
+        "Cell one|<|Cell two|<|<|Cell three|< / Cell four|<|<|Cell five|Cell six|<|< / "
+        "Cell seven|Cell eight|<|<|<|<|Cell nine");
 
     // Three levels deep: the innermost table holds the "double nested" cells.
     const auto nested = sample("phprtflite_nested_tables.rtf");
