@@ -177,6 +177,7 @@ Destination Parser::textDestination() const
 void Parser::pushGroup()
 {
     m_stack.push_back(m_stack.back());
+    m_stack.back().contentAtStart = m_contentCount;
 }
 
 void Parser::popGroup()
@@ -189,10 +190,21 @@ void Parser::popGroup()
         endField();
     if (m_noteDepth != 0 && m_stack.size() < m_noteDepth)
         endNote(closed.chars.note ? closed.chars.note : quint8(Footnote));
-    // A header ends with the group that opened it, whatever its inner groups were.
+    // A header ends with the group that opened it, whatever its inner groups were or a word in it
+    // (\pict) made of it.
     if (m_pageText.document && m_stack.size() < m_pageText.depth)
         endPageText(closed);
     const Destination outer = state().destination;
+    // A group that wrote text into the open paragraph gives that paragraph its format, as
+    // LibreOffice reads it: {\qc Title}\par is a centred title; the next paragraph is not. The
+    // innermost such group counts, and of groups side by side the last.
+    if (closed.destination == Destination::Normal && outer == Destination::Normal && closed.chars.note == 0
+        && m_contentCount > std::max(closed.contentAtStart, m_paragraphStart)) {
+        const size_t depth = m_stack.size() + 1;
+        if (!m_paragraphFormat || m_paragraphFormatDepth <= depth)
+            m_paragraphFormat = closed.para;
+        m_paragraphFormatDepth = depth;
+    }
     switch (closed.destination) {
     case Destination::FontTable:
         if (m_stack.size() < m_fontEntry.depth)

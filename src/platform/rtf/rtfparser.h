@@ -118,6 +118,7 @@ struct GroupState {
     ParaState para;
     int unicodeSkip = 1;
     int codePage = 1252;
+    qsizetype contentAtStart = 0; // the content count when the group opened
 };
 
 // One pass over the tokens of an RTF document, filling a document through a cursor.
@@ -303,6 +304,9 @@ private:
 
     unsigned m_leftOut = 0;
     qsizetype m_contentCount = 0;
+    qsizetype m_paragraphStart = 0; // the content count where the open paragraph began
+    std::optional<ParaState> m_paragraphFormat; // of a closed group that wrote the open paragraph
+    size_t m_paragraphFormatDepth = 0;
     std::vector<Field> m_fields;
     int m_indexEnd = -1; // where the last table of contents ended in the document
     // A footnote's text stands in brackets in place of its mark, its paragraphs run together.

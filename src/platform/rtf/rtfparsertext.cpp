@@ -236,12 +236,15 @@ void Parser::finishParagraph(int depth)
     flushRun();
     enterTables(depth);
     const GroupState &s = state();
-    const std::optional<ListSpec> list = listSpec(s.para);
+    ParaState para = m_paragraphFormat.value_or(s.para);
+    para.tableDepth = s.para.tableDepth;
+    m_paragraphFormat.reset();
+    const std::optional<ListSpec> list = listSpec(para);
     if (!list)
         ++m_pnSequence;
-    m_builder.endParagraph(
-        blockFormat(s.para, list.has_value()), charFormat(s.chars), list ? &*list : nullptr);
-    dropContextualSpace(s.para);
+    m_builder.endParagraph(blockFormat(para, list.has_value()), charFormat(s.chars), list ? &*list : nullptr);
+    dropContextualSpace(para);
+    m_paragraphStart = m_contentCount;
 }
 
 // Word's "no space between paragraphs of the same style" (\contextualspace, on by default for
@@ -344,6 +347,8 @@ void Parser::appendPageText(const QString &text)
 
 void Parser::endPageText(const GroupState &closed)
 {
+    if (!m_pageText.document)
+        return;
     const PageTextEntry entry = std::exchange(m_pageText, PageTextEntry());
     QTextDocument &document = *entry.document;
     QTextCursor cursor = entry.cursor;

@@ -146,6 +146,7 @@ void Parser::paragraphWord(Word word, int param, bool hasParam)
     switch (word) {
     case Word::Pard:
         // A paragraph that names no style is in Normal (style 0).
+        m_paragraphFormat.reset();
         p = ParaState();
         applyStyle(m_paragraphStyles, 0, false);
         break;

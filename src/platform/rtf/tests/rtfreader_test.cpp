@@ -315,6 +315,35 @@ TEST(RtfReader, ParagraphPropertiesAtTheParApplyToTheWholeParagraph)
     EXPECT_EQ(blockWith(d, "third").blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
 
+// A group that wrote the paragraph's text and closed before its \par still formats that paragraph
+// (as LibreOffice reads HTML mail and generated RTF), but not the next one.
+TEST(RtfReader, AGroupThatWroteTheParagraphGivesItsFormat)
+{
+    struct Case {
+        const char *rtf = "";
+        const char *needle = "";
+        Qt::Alignment alignment = Qt::AlignLeft;
+    };
+    const Case cases[] = {
+        { "{\\rtf1 {\\qc Title}\\par Next\\par}", "Title", Qt::AlignHCenter },
+        { "{\\rtf1 {\\qc Title}\\par Next\\par}", "Next", Qt::AlignLeft },
+        { "{\\rtf1 {\\qc a}{\\qr b}\\par}", "ab", Qt::AlignRight }, // the last group
+        { "{\\rtf1 {{\\qr h}i}\\par}", "hi", Qt::AlignRight }, // the innermost group
+        { "{\\rtf1 {\\qr x\\par y}z\\par}", "yz", Qt::AlignRight },
+        { "{\\rtf1 {\\pard\\qc T\\par}Body\\par}", "Body", Qt::AlignLeft }, // its paragraph ended inside
+        { "{\\rtf1 {\\qc}plain\\par}", "plain", Qt::AlignLeft }, // no text in the group
+        { "{\\rtf1 {\\qr c}\\pard d\\par}", "cd", Qt::AlignLeft },
+        { "{\\rtf1 a{\\footnote\\pard\\qc n}b\\par}", "a[n]b", Qt::AlignLeft }, // a note's own format
+    };
+    for (const Case &c : cases) {
+        QTextDocument d;
+        rtf::read(c.rtf, d);
+        const QTextBlock block = blockWith(d, c.needle);
+        ASSERT_TRUE(block.isValid()) << c.rtf;
+        EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, c.alignment) << c.rtf;
+    }
+}
+
 // A style's formatting (through its base style) applies where the style is named, and Normal where
 // none is; the default font fills in for text without a font of its own.
 TEST(RtfReader, DefaultFontAndStyleSheet)
