@@ -2,6 +2,7 @@
 
 #include "keptproperties.h"
 #include "listproperties.h"
+#include "logcategories.h"
 #include "rtfdocumentbuilder.h"
 #include "rtfparser.h"
 #include "rtfunits.h"
@@ -447,8 +448,13 @@ bool TableBuilder::layOutOnGrid(Level &level)
     }
     // Each merge and split rebuilds the table's cell grid: a 300-row table laid out anew takes half a
     // second; past this a long table keeps the widths of its widest row.
-    if (lined || operations > 4 * kMaxMerges)
+    if (lined)
         return false;
+    if (operations > 4 * kMaxMerges) {
+        qCWarning(lcRtf) << "a table of" << rows
+                         << "rows whose cells do not line up keeps its widest row's widths";
+        return false;
+    }
 
     // The read cells move behind the new columns and are merged back into them, spanning as their
     // edges say; the read columns, empty by then, go.

@@ -1,3 +1,4 @@
+#include "logcapture.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
 #include "testpaths.h"
@@ -470,6 +471,27 @@ TEST(RtfTables, ABorderWidthBeforeItsStyleCounts)
         << written.constData();
     // A width left from the side before does not carry over; no line stays no line.
     EXPECT_TRUE(written.contains("\\clbrdrb\\brdrs\\brdrw15\\cellx4000")) << written.constData();
+}
+
+// Laying a very long table onto its rows' own edges would take seconds; it keeps its widest row's
+// widths instead, and says so in the log.
+TEST(RtfTables, AVeryLongTableOfUnevenRowsKeepsItsTextAndSaysSo)
+{
+    QByteArray rtf = "{\\rtf1";
+    for (int row = 0; row < 700; ++row) {
+        rtf += row % 2 ? "\\trowd\\cellx1500\\cellx2000\\cellx3000"
+                       : "\\trowd\\cellx1000\\cellx2000\\cellx3000";
+        rtf += "\\pard\\intbl a\\cell b\\cell c\\cell\\row";
+    }
+    rtf += "}";
+    LogCapture log;
+    QTextDocument document;
+    ASSERT_TRUE(rtf::read(rtf, document).ok);
+    QTextTable *table = tableIn(document.rootFrame());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), 700);
+    EXPECT_EQ(table->columns(), 3);
+    EXPECT_TRUE(log.warnings("zendrell.rtf").join('\n').contains("do not line up"));
 }
 
 // Word pads whole rows (\trpadd*); a cell with no padding of its own takes the row's.
