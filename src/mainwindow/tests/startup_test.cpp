@@ -40,6 +40,17 @@ void flushDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The splash deletes itself once its steps have run.
+bool splashHasGone(const QPointer<frmSplash> &splash)
+{
+    return QTest::qWaitFor(
+        [&] {
+            flushDeferredDeletes();
+            return splash.isNull();
+        },
+        5000);
+}
+
 } // namespace
 
 TEST(Splash, CaptionOfEachTimerStep)
@@ -112,12 +123,7 @@ TEST(StartUp, ALoadThatEndsTheProgramLeavesNothingToShow)
     QPointer<frmSplash> splash = new frmSplash([]() -> QWidget * { return nullptr; });
     splash->show();
     splash->Form_Load();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            flushDeferredDeletes();
-            return splash.isNull();
-        },
-        5000));
+    ASSERT_TRUE(splashHasGone(splash));
 }
 
 // A load that waits on the user (a message box about the database) lets the splash's steps run to
@@ -132,12 +138,7 @@ TEST(StartUp, ALoadThatOutlastsTheStepsStillShowsTheMainWindow)
     });
     splash->show();
     splash->Form_Load();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            flushDeferredDeletes();
-            return splash.isNull();
-        },
-        5000));
+    ASSERT_TRUE(splashHasGone(splash));
     EXPECT_TRUE(mainWindow.isVisible());
 }
 
@@ -177,12 +178,7 @@ TEST(StartUp, EscapeAndTheCloseBoxOnTheSplashDoNotEndTheStartUp)
     EXPECT_FALSE(splash->close());
     EXPECT_TRUE(splash->isVisible());
 
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            flushDeferredDeletes();
-            return splash.isNull();
-        },
-        5000));
+    ASSERT_TRUE(splashHasGone(splash));
     EXPECT_TRUE(mainWindow.isVisible()) << "the splash went on to the main window";
     EXPECT_FALSE(quitRequested);
     QObject::disconnect(quit);
