@@ -593,19 +593,21 @@ void Parser::controlWord(const Token &token)
     case Word::FrameWord:
         frameWord(token);
         break;
-    default:
-        if (paragraphBorderWord(word,
-                word == Word::BorderSingle || word == Word::BorderDouble ? borderKind(token.data) : param,
-                token.hasParam))
+    default: {
+        // A border's line style word carries its kind.
+        const int value
+            = word == Word::BorderSingle || word == Word::BorderDouble ? borderKind(token.data) : param;
+        if (paragraphBorderWord(word, value, token.hasParam))
             break;
         // A header's table is read as tabbed lines; its row words must not reach the body's tables.
         if (s.destination != Destination::PageText
-            && m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))
+            && m_tables.rowWord(word, value, token.hasParam, s.para.tableDepth))
             break;
         paragraphWord(word, param, token.hasParam);
         tabWord(word, param);
         characterWord(word, param, token.hasParam);
         break;
+    }
     }
 }
 
