@@ -293,6 +293,9 @@ private:
     std::vector<ListLevel> m_pendingLevels;
     int m_overrideListId = 0;
     QHash<int, int> m_overrides;
+    // Text written loose in the list tables (some writers indent their groups with spaces), which
+    // LibreOffice shows at the start of the body's text; it goes there, so the text keeps its place.
+    QByteArray m_listTableText;
     quint64 m_pnSequence = 0;
     bool m_pnAfter = false; // the \pn text being read is \pntxta
     // The paragraph finished last, for the spacing between paragraphs of one style.
