@@ -136,6 +136,8 @@ public:
     const QList<PageText> &pageTexts() const { return m_pageTexts; }
     const PageTextPlacement &pageTextPlacement() const { return m_pageTextPlacement; }
     const QByteArrayList &documentSwitches() const { return m_documentSwitches; }
+    // The footnote paragraph style's layout words and name, empty for none (notestyle.h).
+    const QByteArray &noteStyle() const { return m_noteStyle; }
 
 private:
     struct Font {
@@ -321,6 +323,10 @@ private:
     QHash<int, Style> m_paragraphStyles;
     QHash<int, Style> m_characterStyles;
     StyleEntry m_styleEntry;
+    // The entry's name and the layout words a footnote style keeps, as they are read.
+    QByteArray m_styleName;
+    QByteArray m_styleLayout;
+    QByteArray m_noteStyle;
 
     PageTextEntry m_pageText;
     QList<PageText> m_pageTexts;

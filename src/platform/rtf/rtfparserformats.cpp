@@ -2,6 +2,7 @@
 
 #include "keptproperties.h"
 #include "listproperties.h"
+#include "notestyle.h"
 #include "rtfunits.h"
 
 #include <QImage>
@@ -181,6 +182,9 @@ void Parser::styleSheetWord(Word word, const Token &token)
     StyleEntry &entry = m_styleEntry;
     if (entry.depth == 0)
         entry.depth = m_stack.size();
+    if (isNoteStyleWord(token.data) && m_styleLayout.size() < 256)
+        m_styleLayout
+            += '\\' + token.data.toByteArray() + (token.hasParam ? QByteArray::number(token.param) : "");
     switch (word) {
     case Word::ParagraphStyle:
     case Word::CharacterStyle:
@@ -208,6 +212,11 @@ void Parser::styleSheetWord(Word word, const Token &token)
 
 void Parser::finishStyleEntry()
 {
+    if (m_styleEntry.depth != 0 && !m_styleEntry.character && isNoteStyleName(m_styleName))
+        m_noteStyle
+            = "\\s" + QByteArray::number(m_styleEntry.index) + m_styleLayout + ' ' + m_styleName.trimmed();
+    m_styleName.clear();
+    m_styleLayout.clear();
     if (m_styleEntry.depth != 0) {
         QHash<int, Style> &styles = m_styleEntry.character ? m_characterStyles : m_paragraphStyles;
         if (styles.size() < 4096)

@@ -60,6 +60,8 @@ void Parser::text(QByteArrayView bytes)
         }
         break;
     case Destination::StyleSheet:
+        if (m_styleName.size() < 256)
+            m_styleName += bytes.first(bytes.contains(';') ? bytes.indexOf(';') : bytes.size());
         if (bytes.contains(';'))
             finishStyleEntry();
         break;
