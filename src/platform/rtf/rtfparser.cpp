@@ -606,6 +606,10 @@ void Parser::controlWord(const Token &token)
         paragraphWord(word, param, token.hasParam);
         tabWord(word, param);
         characterWord(word, param, token.hasParam);
+        // A note that sets the Normal size is shown in the footnote style's, as LibreOffice does.
+        if (word == Word::FontSize && m_noteDepth != 0 && m_noteHalfPoints > 0
+            && s.chars.halfPoints == m_normalHalfPoints)
+            s.chars.halfPoints = m_noteHalfPoints;
         break;
     }
     }

@@ -327,6 +327,10 @@ private:
     QByteArray m_styleName;
     QByteArray m_styleLayout;
     QByteArray m_noteStyle;
+    // The sizes (half-points, 0 none) of the Normal style and the footnote style: LibreOffice
+    // gives a note's text the footnote style's size where the note sets the Normal size.
+    int m_normalHalfPoints = 0;
+    int m_noteHalfPoints = 0;
 
     PageTextEntry m_pageText;
     QList<PageText> m_pageTexts;

@@ -212,9 +212,20 @@ void Parser::styleSheetWord(Word word, const Token &token)
 
 void Parser::finishStyleEntry()
 {
-    if (m_styleEntry.depth != 0 && !m_styleEntry.character && isNoteStyleName(m_styleName))
-        m_noteStyle
-            = "\\s" + QByteArray::number(m_styleEntry.index) + m_styleLayout + ' ' + m_styleName.trimmed();
+    if (m_styleEntry.depth != 0 && !m_styleEntry.character) {
+        int halfPoints = 0;
+        for (const StyleWord &w : m_styleEntry.style.words) {
+            if (w.word == Word::FontSize && w.hasParam)
+                halfPoints = w.param;
+        }
+        if (isNoteStyleName(m_styleName)) {
+            m_noteStyle = "\\s" + QByteArray::number(m_styleEntry.index) + m_styleLayout + ' '
+                + m_styleName.trimmed();
+            m_noteHalfPoints = halfPoints;
+        } else if (m_styleEntry.index == 0) {
+            m_normalHalfPoints = halfPoints;
+        }
+    }
     m_styleName.clear();
     m_styleLayout.clear();
     if (m_styleEntry.depth != 0) {

@@ -206,6 +206,36 @@ TEST(RtfNotes, TheFootnoteStyleIsSavedAsRead)
     EXPECT_FALSE(rtf::write(plain).contains("stylesheet"));
 }
 
+// LibreOffice shows a note that sets the Normal style's size in the footnote style's size; a size
+// of its own, or the Normal size from the style alone, stays.
+TEST(RtfNotes, ANoteSettingTheNormalSizeTakesTheFootnoteStyles)
+{
+    static const struct {
+        const char *sheet = "";
+        const char *note = "";
+        qreal points = 0;
+    } cases[] = {
+        { "{\\s0\\fs24 Normal;}{\\s31\\li340\\fi-340\\fs20 Footnote;}", "\\s0\\fs24", 10 },
+        { "{\\s0\\fs24 Normal;}{\\s31\\li340\\fi-340\\fs20 Footnote;}", "{\\fs24", 10 },
+        { "{\\s0\\fs22 Normal;}{\\s31\\fs20 footnote text;}", "\\fs22", 10 },
+        { "{\\s0\\fs24 Normal;}{\\s31\\fs20 Footnote;}", "\\fs28", 14 },
+        { "{\\s0\\fs22 Normal;}{\\s31\\fs20 Footnote;}", "\\fs24", 12 },
+        { "{\\s0\\fs24 Normal;}{\\s31\\fs20 Footnote;}", "\\s0", 12 },
+        { "{\\s31\\fs20 Footnote;}", "\\fs24", 12 },
+        { "{\\s0\\fs24 Normal;}", "\\fs24", 12 },
+    };
+    for (const auto &c : cases) {
+        const QByteArray group = QByteArray(c.note).startsWith('{') ? "}" : "";
+        QTextDocument document;
+        rtf::read(QByteArray("{\\rtf1{\\stylesheet") + c.sheet
+                + "}\\fs24 Sold{\\super\\chftn}{\\footnote\\pard\\plain" + c.note + " As is." + group
+                + "}\\par}",
+            document);
+        EXPECT_EQ(formatAt(document, "As is").fontPointSize(), c.points) << c.sheet << c.note;
+        EXPECT_EQ(formatAt(document, "Sold").fontPointSize(), 12) << c.sheet << c.note;
+    }
+}
+
 // Text typed after a note takes its format; only what stands between the brackets is the note.
 TEST(RtfNotes, TextAroundANoteStaysInTheBody)
 {
