@@ -157,13 +157,14 @@ private:
     };
     struct Style {
         int basedOn = -1;
-        bool complete = false; // names its alignment: Word writes every property of such a style
+        bool builtInHeading = false; // "heading N" without a base: LibreOffice's own heading under it
         std::vector<StyleWord> words;
     };
     struct StyleEntry {
         int index = 0; // style 0 (Normal) when the entry names none
         bool character = false;
         size_t depth = 0;
+        QByteArray name;
         Style style;
     };
     struct Field {

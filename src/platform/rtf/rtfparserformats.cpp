@@ -18,6 +18,29 @@
 namespace rtf {
 
 namespace {
+bool isHeadingName(const QByteArray &name)
+{
+    static const QRegularExpression heading(
+        QStringLiteral("^heading [1-9]$"), QRegularExpression::CaseInsensitiveOption);
+    return heading.match(QString::fromLatin1(name.trimmed())).hasMatch();
+}
+
+// What a style does not take from its base style.
+bool isOwnSpacingWord(Word word)
+{
+    switch (word) {
+    case Word::Li:
+    case Word::Ri:
+    case Word::Fi:
+    case Word::Sb:
+    case Word::Sa:
+    case Word::Sl:
+    case Word::SlMult:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QTextListFormat::Style styleForNumberFormat(int format, int level)
 {
@@ -200,8 +223,6 @@ void Parser::styleSheetWord(Word word, const Token &token)
             entry.style.words.push_back(
                 { word, kind ? borderKind(token.data) : token.param, token.hasParam });
         }
-        entry.style.complete = entry.style.complete || word == Word::Ql || word == Word::Qr
-            || word == Word::Qc || word == Word::Qj;
         break;
     }
 }
@@ -210,22 +231,39 @@ void Parser::finishStyleEntry()
 {
     if (m_styleEntry.depth != 0) {
         QHash<int, Style> &styles = m_styleEntry.character ? m_characterStyles : m_paragraphStyles;
+        Style &style = m_styleEntry.style;
+        // As LibreOffice reads a style sheet, a style links only to a base defined before it;
+        // a "heading N" without one sits on LibreOffice's own heading style.
+        if (!styles.contains(style.basedOn))
+            style.basedOn = -1;
+        style.builtInHeading
+            = !m_styleEntry.character && style.basedOn < 0 && isHeadingName(m_styleEntry.name);
         if (styles.size() < 4096)
-            styles.emplace(m_styleEntry.index, std::move(m_styleEntry.style));
+            styles.emplace(m_styleEntry.index, std::move(style));
     }
     m_styleEntry = StyleEntry();
 }
 
-// A style's formatting is its base style's with its own words on top; a style that Word wrote out
-// whole (its unnamed properties are the defaults) stands alone.
+// A style's formatting is its base style's with its own words on top, as LibreOffice reads it:
+// indents and paragraph spacing are each style's own, never its base's.
 void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth)
 {
     const auto it = styles.constFind(index);
     if (it == styles.cend() || depth > 8)
         return;
-    if (it->basedOn >= 0 && it->basedOn != index && !it->complete)
+    if (it->basedOn >= 0 && it->basedOn != index) {
         applyStyle(styles, it->basedOn, withCharacters, depth + 1);
+    } else if (it->builtInHeading) {
+        // LibreOffice's own heading style: 12 pt before, 6 pt after, kept with the next paragraph.
+        if (depth == 0) {
+            paragraphWord(Word::Sb, 240, true);
+            paragraphWord(Word::Sa, 120, true);
+        }
+        paragraphWord(Word::KeepWithNext, 1, false);
+    }
     for (const StyleWord &w : it->words) {
+        if (depth > 0 && isOwnSpacingWord(w.word))
+            continue;
         if (paragraphBorderWord(w.word, w.param, w.hasParam))
             continue;
         paragraphWord(w.word, w.param, w.hasParam);
