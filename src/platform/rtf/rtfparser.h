@@ -157,7 +157,9 @@ private:
     };
     struct Style {
         int basedOn = -1;
+        bool namesBase = false; // names a base, defined or not
         bool builtInHeading = false; // "heading N" without a base: LibreOffice's own heading under it
+        int laterBase = -1; // a base named before it was defined
         std::vector<StyleWord> words;
     };
     struct StyleEntry {
@@ -216,6 +218,8 @@ private:
     void styleSheetWord(Word word, const Token &token);
     void finishStyleEntry();
     void applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth = 0);
+    const Style *applyBuiltInHeading(
+        const QHash<int, Style> &styles, const Style &heading, bool withCharacters, int depth);
     int codePageOf(const GroupState &s) const;
     void beginFieldResult();
     void endField();

@@ -212,6 +212,7 @@ void Parser::styleSheetWord(Word word, const Token &token)
         break;
     case Word::BasedOn:
         entry.style.basedOn = token.param;
+        entry.style.namesBase = true;
         break;
     case Word::Unknown:
     case Word::Pard:
@@ -234,8 +235,10 @@ void Parser::finishStyleEntry()
         Style &style = m_styleEntry.style;
         // As LibreOffice reads a style sheet, a style links only to a base defined before it;
         // a "heading N" without one sits on LibreOffice's own heading style.
-        if (!styles.contains(style.basedOn))
+        if (!styles.contains(style.basedOn)) {
+            style.laterBase = style.basedOn;
             style.basedOn = -1;
+        }
         style.builtInHeading
             = !m_styleEntry.character && style.basedOn < 0 && isHeadingName(m_styleEntry.name);
         if (styles.size() < 4096)
@@ -253,16 +256,17 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
         return;
     if (it->basedOn >= 0 && it->basedOn != index) {
         applyStyle(styles, it->basedOn, withCharacters, depth + 1);
-    } else if (it->builtInHeading) {
-        // LibreOffice's own heading style: 12 pt before, 6 pt after, kept with the next paragraph.
-        if (depth == 0) {
-            paragraphWord(Word::Sb, 240, true);
-            paragraphWord(Word::Sa, 120, true);
-        }
-        paragraphWord(Word::KeepWithNext, 1, false);
     }
+    const Style *laterBase = nullptr;
+    if (it->builtInHeading)
+        laterBase = applyBuiltInHeading(styles, *it, withCharacters, depth);
     for (const StyleWord &w : it->words) {
         if (depth > 0 && isOwnSpacingWord(w.word))
+            continue;
+        const auto same = [&](const StyleWord &b) {
+            return b.word == w.word && b.param == w.param && b.hasParam == w.hasParam;
+        };
+        if (laterBase && std::any_of(laterBase->words.cbegin(), laterBase->words.cend(), same))
             continue;
         if (paragraphBorderWord(w.word, w.param, w.hasParam))
             continue;
@@ -271,6 +275,27 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
         if (withCharacters)
             characterWord(w.word, w.param, w.hasParam);
     }
+}
+
+// LibreOffice's own heading style under a "heading N": 12 pt before, 6 pt after, kept with the
+// next paragraph, 14 pt. Where the heading named a base defined later, what it shares with that
+// base is dropped, and a base that names a base of its own brings the first font at 12 pt.
+const Parser::Style *Parser::applyBuiltInHeading(
+    const QHash<int, Style> &styles, const Style &heading, bool withCharacters, int depth)
+{
+    if (depth == 0) {
+        paragraphWord(Word::Sb, 240, true);
+        paragraphWord(Word::Sa, 120, true);
+    }
+    paragraphWord(Word::KeepWithNext, 1, false);
+    const auto base = heading.laterBase >= 0 ? styles.constFind(heading.laterBase) : styles.cend();
+    const bool plainDefaults = base != styles.cend() && base->namesBase;
+    if (withCharacters) {
+        if (plainDefaults)
+            characterWord(Word::Font, 0, true);
+        characterWord(Word::FontSize, plainDefaults ? 24 : 28, true);
+    }
+    return base == styles.cend() ? nullptr : &*base;
 }
 
 int Parser::codePageOf(const GroupState &s) const

@@ -413,10 +413,23 @@ TEST(RtfReader, StyleBasedOnALaterStyle)
             .arg(b.boolProperty(rtf::kKeepWithNextProperty) ? " keepn" : "")
             .toStdString();
     };
-    EXPECT_EQ(describe("Head"), "default left sb60 sa120 keepn");
+    EXPECT_EQ(describe("Head"), "14 left sb60 sa120 keepn");
     EXPECT_EQ(describe("Early"), "default centre sb0 sa0");
     EXPECT_EQ(describe("Late"), "10 italic right sb0 sa0");
     EXPECT_EQ(describe("Based"), "10 italic right sb0 sa0");
+
+    // Where that later base names a base of its own, the heading is in the first font at 12 pt,
+    // less what it shares with the base.
+    QTextDocument plain;
+    rtf::read("{\\rtf1\\deff1{\\fonttbl{\\f0 Courier New;}{\\f1 Arial;}{\\f2 Georgia;}}"
+              "{\\stylesheet{\\s1\\b\\f1\\sbasedon0 heading 1;}{\\s2\\f2\\sbasedon0 heading 2;}"
+              "{\\f1\\sbasedon222 Normal;}}\\pard\\plain\\s1 Shared\\par\\pard\\plain\\s2 Own\\par}",
+        plain);
+    for (const auto &[word, family] : { std::pair { "Shared", "Courier New" }, { "Own", "Georgia" } }) {
+        const QTextCharFormat c = charFormatAt(plain, QString::fromLatin1(word));
+        EXPECT_EQ(c.fontFamilies().toStringList().value(0), QString::fromLatin1(family)) << word;
+        EXPECT_EQ(c.fontPointSize(), 12) << word;
+    }
 }
 
 // Stops are kept from where the first line starts (Qt's measure), kinds and leaders included.
