@@ -218,6 +218,8 @@ private:
     void styleSheetWord(Word word, const Token &token);
     void finishStyleEntry();
     void applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth = 0);
+    bool repeatsDroppedStyleWord(int style, Word word, int param, bool hasParam) const;
+    static bool hasStyleWord(const Style &style, Word word, int param, bool hasParam);
     const Style *applyBuiltInHeading(
         const QHash<int, Style> &styles, const Style &heading, bool withCharacters, int depth);
     int codePageOf(const GroupState &s) const;
@@ -323,6 +325,7 @@ private:
     QHash<int, Style> m_paragraphStyles;
     QHash<int, Style> m_characterStyles;
     StyleEntry m_styleEntry;
+    bool m_headingsOnLaterBases = false;
 
     PageTextEntry m_pageText;
     QList<PageText> m_pageTexts;

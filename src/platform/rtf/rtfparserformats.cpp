@@ -241,6 +241,7 @@ void Parser::finishStyleEntry()
         }
         style.builtInHeading
             = !m_styleEntry.character && style.basedOn < 0 && isHeadingName(m_styleEntry.name);
+        m_headingsOnLaterBases = m_headingsOnLaterBases || (style.builtInHeading && style.laterBase >= 0);
         if (styles.size() < 4096)
             styles.emplace(m_styleEntry.index, std::move(style));
     }
@@ -263,10 +264,7 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
     for (const StyleWord &w : it->words) {
         if (depth > 0 && isOwnSpacingWord(w.word))
             continue;
-        const auto same = [&](const StyleWord &b) {
-            return b.word == w.word && b.param == w.param && b.hasParam == w.hasParam;
-        };
-        if (laterBase && std::any_of(laterBase->words.cbegin(), laterBase->words.cend(), same))
+        if (laterBase && hasStyleWord(*laterBase, w.word, w.param, w.hasParam))
             continue;
         if (paragraphBorderWord(w.word, w.param, w.hasParam))
             continue;
@@ -296,6 +294,25 @@ const Parser::Style *Parser::applyBuiltInHeading(
         characterWord(Word::FontSize, plainDefaults ? 24 : 28, true);
     }
     return base == styles.cend() ? nullptr : &*base;
+}
+
+// LibreOffice also ignores those shared words where a paragraph of the heading repeats them.
+bool Parser::repeatsDroppedStyleWord(int style, Word word, int param, bool hasParam) const
+{
+    if (!m_headingsOnLaterBases)
+        return false;
+    const auto heading = m_paragraphStyles.constFind(style);
+    if (heading == m_paragraphStyles.cend() || !heading->builtInHeading || heading->laterBase < 0)
+        return false;
+    const auto base = m_paragraphStyles.constFind(heading->laterBase);
+    return base != m_paragraphStyles.cend() && hasStyleWord(*heading, word, param, hasParam)
+        && hasStyleWord(*base, word, param, hasParam);
+}
+
+bool Parser::hasStyleWord(const Style &style, Word word, int param, bool hasParam)
+{
+    return std::any_of(style.words.cbegin(), style.words.cend(),
+        [&](const StyleWord &w) { return w.word == word && w.param == param && w.hasParam == hasParam; });
 }
 
 int Parser::codePageOf(const GroupState &s) const

@@ -419,11 +419,11 @@ TEST(RtfReader, StyleBasedOnALaterStyle)
     EXPECT_EQ(describe("Based"), "10 italic right sb0 sa0");
 
     // Where that later base names a base of its own, the heading is in the first font at 12 pt,
-    // less what it shares with the base.
+    // less what it shares with the base, even where its paragraph repeats that.
     QTextDocument plain;
     rtf::read("{\\rtf1\\deff1{\\fonttbl{\\f0 Courier New;}{\\f1 Arial;}{\\f2 Georgia;}}"
               "{\\stylesheet{\\s1\\b\\f1\\sbasedon0 heading 1;}{\\s2\\f2\\sbasedon0 heading 2;}"
-              "{\\f1\\sbasedon222 Normal;}}\\pard\\plain\\s1 Shared\\par\\pard\\plain\\s2 Own\\par}",
+              "{\\f1\\sbasedon222 Normal;}}\\pard\\plain\\s1\\f1 Shared\\par\\pard\\plain\\s2 Own\\par}",
         plain);
     for (const auto &[word, family] : { std::pair { "Shared", "Courier New" }, { "Own", "Georgia" } }) {
         const QTextCharFormat c = charFormatAt(plain, QString::fromLatin1(word));
