@@ -249,6 +249,35 @@ TEST(RtfPageTexts, AHeadersTableIsWrittenBackAsATable)
     EXPECT_EQ(rtf::write(back), written) << "a second save writes the same";
 }
 
+// A header's list is a list of its own: the body's list numbering does not run on into it.
+TEST(RtfPageTexts, AHeadersListIsKeptAsAList)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\header\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1}\\fi-360\\li720 Clause\\par}"
+              "{\\footer\\pard{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}\\fi-360\\li720 Note\\par}"
+              "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1}\\fi-360\\li720 Body\\par}",
+        document);
+    const auto item = [](const QTextBlock &block) {
+        const QTextList *list = block.textList();
+        if (!list)
+            return QString("none");
+        const bool bullet = list->format().style() == QTextListFormat::ListDisc;
+        return (bullet ? QString("bullet ") : list->itemText(block)) + block.text();
+    };
+    const auto lists = [&](const QTextDocument &read) {
+        QStringList found;
+        const QList<rtf::PageText> texts = rtf::pageTexts(read);
+        for (const rtf::PageText &text : texts)
+            found << item(pieceOf(text)->begin());
+        found << item(read.begin());
+        return found.join(" | ");
+    };
+    EXPECT_EQ(lists(document), "1.Clause | bullet Note | 1.Body");
+    QTextDocument back;
+    rtf::read(rtf::write(document), back);
+    EXPECT_EQ(lists(back), lists(document)) << rtf::write(document).constData();
+}
+
 // A header met inside the body's table row (as a damaged or odd file has it) is read into its own
 // table; the body's row goes on where it was.
 TEST(RtfPageTexts, AHeaderInsideTheBodysRowLeavesTheRowWhole)
