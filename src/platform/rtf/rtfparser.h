@@ -48,8 +48,7 @@ enum class Destination {
     Picture,
     Pn,
     PnAffix, // the text before or after a \pn number
-    LevelText, // a list level's number text
-    PageText // a header or footer, kept aside for the save
+    LevelText // a list level's number text
 };
 
 struct CharState {
@@ -159,13 +158,16 @@ private:
     };
     struct Style {
         int basedOn = -1;
-        bool complete = false; // names its alignment: Word writes every property of such a style
+        bool namesBase = false; // names a base, defined or not
+        bool builtInHeading = false; // "heading N" without a base: LibreOffice's own heading under it
+        int laterBase = -1; // a base named before it was defined
         std::vector<StyleWord> words;
     };
     struct StyleEntry {
         int index = 0; // style 0 (Normal) when the entry names none
         bool character = false;
         size_t depth = 0;
+        QByteArray name;
         Style style;
     };
     struct Field {
@@ -174,12 +176,31 @@ private:
         QString instruction;
         int pageTextStart = -1; // where the result starts in a header or footer, -1 in the body
     };
-    // The header or footer being read, into a document of its own.
+    // Where the reading of one flow stands: the body's, or a header's while the body's waits.
+    struct FlowPlace {
+        FlowPlace(QTextCursor &cursor, const std::vector<std::optional<QColor>> &colors)
+            : builder(cursor, false)
+            , tables(cursor, builder, colors)
+        {
+        }
+        QTextCursor cursor;
+        DocumentBuilder builder;
+        TableBuilder tables;
+        qsizetype paragraphStart = 0;
+        std::optional<ParaState> paragraphFormat;
+        size_t paragraphFormatDepth = 0;
+        QTextBlock lastBlock;
+        int lastStyle = -1;
+        bool lastContextual = false;
+        int indexEnd = -1;
+    };
+    // The header or footer being read: the body's own machinery fills a document of its own, so
+    // its tables, lists and paragraph formats are read as the body's are.
     struct PageTextEntry {
         QByteArray kind;
         size_t depth = 0;
         std::unique_ptr<QTextDocument> document;
-        QTextCursor cursor;
+        std::unique_ptr<FlowPlace> body; // the body's place, taken up again when the header ends
     };
     enum LeftOut : unsigned {
         HeadersFooters = 1,
@@ -199,8 +220,6 @@ private:
 
     GroupState &state() { return m_stack.back(); }
     void pushGroup();
-    // Where text goes again after a group that drops its own text: the body or a header.
-    Destination textDestination() const;
     void popGroup();
     void controlWord(const Token &token);
     void controlSymbol(char symbol);
@@ -217,6 +236,10 @@ private:
     void styleSheetWord(Word word, const Token &token);
     void finishStyleEntry();
     void applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth = 0);
+    bool repeatsDroppedStyleWord(int style, Word word, int param, bool hasParam) const;
+    static bool hasStyleWord(const Style &style, Word word, int param, bool hasParam);
+    const Style *applyBuiltInHeading(
+        const QHash<int, Style> &styles, const Style &heading, bool withCharacters, int depth);
     int codePageOf(const GroupState &s) const;
     void beginFieldResult();
     void endField();
@@ -232,8 +255,10 @@ private:
     QString *markerText();
     void beginPageText(QByteArrayView kind);
     bool pageTextWord(Word word);
-    void appendPageText(const QString &text);
     void endPageText(const GroupState &closed);
+    void exchangeFlow(FlowPlace &place);
+    // Ends the open paragraph and tables of the flow being read, with the formats of state.
+    void finishFlow(const GroupState &state);
 
     void beforeContent();
     void appendChar(char16_t c);
@@ -323,14 +348,14 @@ private:
     QHash<int, Style> m_paragraphStyles;
     QHash<int, Style> m_characterStyles;
     StyleEntry m_styleEntry;
-    // The entry's name and the layout words a footnote style keeps, as they are read.
-    QByteArray m_styleName;
+    // The layout words a footnote style keeps, as they are read.
     QByteArray m_styleLayout;
     QByteArray m_noteStyle;
     // The sizes (half-points, 0 none) of the Normal style and the footnote style: LibreOffice
     // gives a note's text the footnote style's size where the note sets the Normal size.
     int m_normalHalfPoints = 0;
     int m_noteHalfPoints = 0;
+    bool m_headingsOnLaterBases = false;
 
     PageTextEntry m_pageText;
     QList<PageText> m_pageTexts;

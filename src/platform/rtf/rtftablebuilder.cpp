@@ -13,6 +13,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <utility>
 
 namespace rtf {
 
@@ -245,6 +246,13 @@ bool TableBuilder::endRow(int depth)
     level.rowOpen = false;
     level.inCell = false;
     return true;
+}
+
+void TableBuilder::swap(TableBuilder &other) noexcept
+{
+    std::swap(m_levels, other.m_levels);
+    std::swap(m_definitions, other.m_definitions);
+    std::swap(m_cellFormats, other.m_cellFormats);
 }
 
 void TableBuilder::applyRow(Level &level, const RowDef &row)
