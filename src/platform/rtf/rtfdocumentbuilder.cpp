@@ -1,6 +1,7 @@
 #include "rtfdocumentbuilder.h"
 
 #include "listproperties.h"
+#include "sections.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -41,6 +42,7 @@ void DocumentBuilder::openParagraph(const QTextCharFormat &charFormat)
     m_paragraphStart = m_cursor.position();
     m_pageBreakThis = m_pageBreakNext;
     m_pageBreakNext = false;
+    m_sectionThis = std::exchange(m_sectionNext, 0);
     m_open = true;
 }
 
@@ -64,6 +66,7 @@ QTextDocumentFragment DocumentBuilder::takeParagraph()
     else
         m_first = true;
     m_pageBreakNext = std::exchange(m_pageBreakThis, false);
+    m_sectionNext = std::exchange(m_sectionThis, 0);
     m_open = false;
     return taken;
 }
@@ -96,6 +99,8 @@ void DocumentBuilder::formatParagraph(QTextBlockFormat format, const ListSpec *l
         return;
     if (m_pageBreakThis)
         format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    if (m_sectionThis > 0)
+        format.setProperty(kSectionProperty, m_sectionThis);
     m_cursor.setBlockFormat(format);
     if (!list)
         return;

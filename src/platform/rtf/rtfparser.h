@@ -8,6 +8,7 @@
 #include "rtfdocumentbuilder.h"
 #include "rtftablebuilder.h"
 #include "rtftokenizer.h"
+#include "sections.h"
 #include "tabstops.h"
 
 #include <QColor>
@@ -136,6 +137,8 @@ public:
     const QList<PageText> &pageTexts() const { return m_pageTexts; }
     const PageTextPlacement &pageTextPlacement() const { return m_pageTextPlacement; }
     const QByteArrayList &documentSwitches() const { return m_documentSwitches; }
+    // The sections after the first, with their words and headers; none when inserting.
+    const QList<Section> &sections() const { return m_sections; }
 
 private:
     struct Font {
@@ -232,6 +235,7 @@ private:
     bool pageTextWord(Word word);
     void appendPageText(const QString &text);
     void endPageText(const GroupState &closed);
+    void sectionWord(Word word, const Token &token);
 
     void beforeContent();
     void appendChar(char16_t c);
@@ -301,6 +305,8 @@ private:
     bool m_lastContextual = false;
     bool m_sectionBreak = false; // a \sect whose page break a following \sbknone may take back
     bool m_firstSection = true;
+    bool m_keepSections = true; // a whole document keeps its later sections; inserted text does not
+    QList<Section> m_sections;
 
     unsigned m_leftOut = 0;
     qsizetype m_contentCount = 0;

@@ -357,6 +357,16 @@ void Parser::endPageText(const GroupState &closed)
         cursor.deletePreviousChar();
     else
         cursor.setBlockFormat(blockFormat(closed.para, false));
+    // A later section's empty header stands: it hides the header of the section before.
+    if (!m_sections.isEmpty()) {
+        QList<PageText> &texts = m_sections.back().texts;
+        if (std::any_of(
+                texts.cbegin(), texts.cend(), [&](const PageText &t) { return t.kind == entry.kind; }))
+            m_leftOut |= HeadersFooters;
+        else
+            texts.append({ entry.kind, QTextDocumentFragment(&document) });
+        return;
+    }
     if (document.toPlainText().trimmed().isEmpty())
         return;
     const bool known = std::any_of(m_pageTexts.cbegin(), m_pageTexts.cend(),
@@ -365,6 +375,21 @@ void Parser::endPageText(const GroupState &closed)
         m_leftOut |= HeadersFooters; // a later section's
     else
         m_pageTexts.append({ entry.kind, QTextDocumentFragment(&document) });
+}
+
+// A word of a later section is kept as read. \sbknone and \sbkcol take back the page break its
+// \sect made.
+void Parser::sectionWord(Word word, const Token &token)
+{
+    if (word == Word::SectionContinuous && std::exchange(m_sectionBreak, false))
+        m_builder.cancelPageBreakBeforeNext();
+    QByteArray &words = m_sections.back().words;
+    if (words.size() > 4096)
+        return;
+    words += '\\';
+    words += token.data.toByteArray();
+    if (token.hasParam)
+        words += QByteArray::number(token.param);
 }
 
 } // namespace rtf

@@ -64,6 +64,7 @@ ReadResult read(QByteArrayView data, QTextDocument &document)
     setPageSettings(document, parser.pageSettings());
     setPageTexts(document, parser.pageTexts());
     setPageTextPlacement(document, parser.pageTextPlacement());
+    setSections(document, parser.sections());
     setDocumentSwitches(document, parser.documentSwitches());
     setDefaultTabTwips(document, parser.defaultTabTwips());
     document.setUndoRedoEnabled(undo);
