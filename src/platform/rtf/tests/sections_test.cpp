@@ -85,6 +85,23 @@ TEST(RtfSections, ASectionIsSavedAsASectionBreakInPlaceOfTheParagraphMark)
     EXPECT_EQ(rtf::write(back), written);
 }
 
+// A page break before a section that runs on is the paragraph's own and stays.
+TEST(RtfSections, APageBreakBeforeASectionThatRunsOnIsKept)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1 one\\par\\page\\sect\\sectd\\sbknone two\\par}", document);
+    ASSERT_TRUE(breaksBefore(document, "two"));
+    const QByteArray written = rtf::write(document);
+    EXPECT_EQ(written.count("\\page"), 1) << written.constData();
+    EXPECT_EQ(written.count("\\sect "), 1) << written.constData();
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(back.toPlainText(), "one\ntwo");
+    EXPECT_TRUE(breaksBefore(back, "two"));
+    EXPECT_EQ(sectionOf(back, "two"), 1);
+    EXPECT_EQ(rtf::write(back), written);
+}
+
 // A table may start a section: the section break stands between the tables, as an empty paragraph.
 TEST(RtfSections, ATableThatStartsASectionIsWrittenAfterItsBreak)
 {
