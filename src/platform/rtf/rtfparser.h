@@ -118,6 +118,7 @@ struct GroupState {
     ParaState para;
     int unicodeSkip = 1;
     int codePage = 1252;
+    bool otherScript = false; // after \dbch or \rtlch: \f and \af name that script's font
     qsizetype contentAtStart = 0; // the content count when the group opened
 };
 

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <utility>
 
 // The parts of the parser that turn collected state into tables, formats, lists and pictures.
 namespace rtf {
@@ -225,6 +226,8 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
         return;
     if (it->basedOn >= 0 && it->basedOn != index && !it->complete)
         applyStyle(styles, it->basedOn, withCharacters, depth + 1);
+    // A style's \dbch tells how its own font words read; the text's run stays as it was.
+    const bool otherScript = std::exchange(state().otherScript, false);
     for (const StyleWord &w : it->words) {
         if (paragraphBorderWord(w.word, w.param, w.hasParam))
             continue;
@@ -233,6 +236,7 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
         if (withCharacters)
             characterWord(w.word, w.param, w.hasParam);
     }
+    state().otherScript = otherScript;
 }
 
 int Parser::codePageOf(const GroupState &s) const

@@ -270,6 +270,41 @@ TEST(RtfReader, FontNamesInTheirCodePageOrUnicode)
     EXPECT_EQ(charFormatAt(d, "bare").fontFamilies().toStringList(), QStringList { "Bare" });
 }
 
+// Latin text is in the font the last \f or \af names in a Latin run; after \dbch or \rtlch they
+// name the East Asian or right-to-left font, which Latin text does not show (as LibreOffice).
+TEST(RtfReader, LatinTextTakesTheFontOfItsLatinRun)
+{
+    struct Case {
+        const char *name = "";
+        QByteArray words;
+        QString font;
+    };
+    const Case cases[] = {
+        { "FontAlone", "\\f1", "Courier New" },
+        { "AssociatedFontAlone", "\\af1", "Courier New" },
+        { "AssociatedFontLast", "\\f1\\af2", "Arial" },
+        { "LowAnsiAfterHighAnsi", "\\loch\\af1\\hich\\af2\\dbch\\af1", "Arial" },
+        { "InnerGroupBackToDefault", "\\loch\\af1\\hich\\af1{\\loch\\af0\\hich\\af0", "Times New Roman" },
+        { "DoubleByteFontNotShown", "\\dbch\\f1", "Times New Roman" },
+        { "RightToLeftFontNotShown", "\\f2{\\rtlch\\af1", "Arial" },
+        { "LeftToRightAgain", "\\rtlch\\af1\\ltrch\\af2", "Arial" },
+        { "PlainEndsTheRun", "\\dbch{\\plain\\f1", "Courier New" },
+        { "RunEndsWithItsGroup", "{\\dbch}\\f1", "Courier New" },
+        // A style's \dbch does not make the text's own \f an East Asian font.
+        { "StyleRunStaysInStyle", "\\s1\\f2", "Arial" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument d;
+        const QByteArray text
+            = "{\\rtf1\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Courier New;}{\\f2 Arial;}}"
+              "{\\stylesheet{\\s1\\loch\\f1\\dbch\\af1 Web;}}"
+            + c.words + " word" + QByteArray(c.words.count('{') - c.words.count('}') + 1, '}');
+        rtf::read(text, d);
+        EXPECT_EQ(charFormatAt(d, "word").fontFamilies().toStringList(), QStringList { c.font });
+    }
+}
+
 TEST(RtfReader, ColourIndexZeroAndOutOfRangeAreAutomatic)
 {
     QTextDocument d;
