@@ -229,6 +229,9 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
     // A style's \dbch tells how its own font words read; the text's run stays as it was.
     const bool otherScript = std::exchange(state().otherScript, false);
     for (const StyleWord &w : it->words) {
+        // LibreOffice gives a paragraph only the space around it that the paragraph itself names.
+        if (w.word == Word::Sb || w.word == Word::Sa)
+            continue;
         if (paragraphBorderWord(w.word, w.param, w.hasParam))
             continue;
         paragraphWord(w.word, w.param, w.hasParam);

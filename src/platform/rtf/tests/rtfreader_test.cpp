@@ -408,13 +408,15 @@ TEST(RtfReader, DefaultFontAndStyleSheet)
             .arg(b.tabPositions().size())
             .toStdString();
     };
-    EXPECT_EQ(describe("first"), "Courier New 10 left li0 sa120 tabs0");
-    EXPECT_EQ(describe("Title"), "Courier New 16 bold left li0 sa120 tabs1");
-    EXPECT_EQ(describe("Sub"), "Courier New 16 bold italic left li720 sa120 tabs1");
-    EXPECT_EQ(describe("marked"), "Courier New 16 bold italic underline left li720 sa120 tabs1");
+    // A style's space around the paragraph is not the paragraph's (LibreOffice shows only what
+    // the paragraph names itself).
+    EXPECT_EQ(describe("first"), "Courier New 10 left li0 sa0 tabs0");
+    EXPECT_EQ(describe("Title"), "Courier New 16 bold left li0 sa0 tabs1");
+    EXPECT_EQ(describe("Sub"), "Courier New 16 bold italic left li720 sa0 tabs1");
+    EXPECT_EQ(describe("marked"), "Courier New 16 bold italic underline left li720 sa0 tabs1");
     // \plain is the document's defaults (\deff, the document's size), not Normal's.
-    EXPECT_EQ(describe("body"), "Times New Roman default left li0 sa120 tabs0");
-    EXPECT_EQ(describe("own"), "Arial 12 bold left li0 sa120 tabs1");
+    EXPECT_EQ(describe("body"), "Times New Roman default left li0 sa0 tabs0");
+    EXPECT_EQ(describe("own"), "Arial 12 bold left li0 sa0 tabs1");
     // A paragraph style sets the whole paragraph: what it does not name is the default.
     EXPECT_EQ(describe("loop"), "Arial default left li0 sa0 tabs0");
     EXPECT_EQ(describe("unknown"), "Times New Roman default left li0 sa0 tabs0");
