@@ -216,6 +216,8 @@ const Table &table()
         { "pagebb", Word::PageBreakBefore },
         { "keep", Word::KeepTogether },
         { "keepn", Word::KeepWithNext },
+        { "sbauto", Word::SpaceBeforeAuto },
+        { "saauto", Word::SpaceAfterAuto },
         { "contextualspace", Word::ContextualSpace },
 
         { "deftab", Word::DefTab },

@@ -130,6 +130,8 @@ enum class Word {
     PageBreakBefore,
     KeepTogether,
     KeepWithNext,
+    SpaceBeforeAuto,
+    SpaceAfterAuto,
     ContextualSpace,
     // tab stops
     DefTab,

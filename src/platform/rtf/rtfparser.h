@@ -79,6 +79,7 @@ struct ParaState {
     int firstIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+    int autoSpacing = 0; // an AutoSpacing mask: \sbauto1, \saauto1
     int lineSpacing = 0;
     bool lineMultiple = false;
     bool pageBreakBefore = false;

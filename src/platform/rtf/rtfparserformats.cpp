@@ -230,7 +230,8 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
     const bool otherScript = std::exchange(state().otherScript, false);
     for (const StyleWord &w : it->words) {
         // LibreOffice gives a paragraph only the space around it that the paragraph itself names.
-        if (w.word == Word::Sb || w.word == Word::Sa)
+        if (w.word == Word::Sb || w.word == Word::Sa || w.word == Word::SpaceBeforeAuto
+            || w.word == Word::SpaceAfterAuto)
             continue;
         if (paragraphBorderWord(w.word, w.param, w.hasParam))
             continue;
@@ -651,6 +652,8 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
         f.setNonBreakableLines(true);
     if (p.keepWithNext)
         f.setProperty(kKeepWithNextProperty, true);
+    if (p.autoSpacing != 0)
+        f.setProperty(kAutoSpacingProperty, p.autoSpacing);
     setTabStops(f, layoutTabStops(p, lineStart, inList));
     setParagraphBorders(f, p.borders);
     if (!p.frame.isEmpty() && p.tableDepth == 0)

@@ -192,6 +192,12 @@ void Parser::paragraphWord(Word word, int param, bool hasParam)
     case Word::KeepWithNext:
         p.keepWithNext = !hasParam || param != 0;
         break;
+    case Word::SpaceBeforeAuto:
+    case Word::SpaceAfterAuto: {
+        const int side = word == Word::SpaceBeforeAuto ? AutoSpaceBefore : AutoSpaceAfter;
+        p.autoSpacing = !hasParam || param != 0 ? p.autoSpacing | side : p.autoSpacing & ~side;
+        break;
+    }
     case Word::ContextualSpace:
         p.contextualSpace = !hasParam || param != 0;
         break;
