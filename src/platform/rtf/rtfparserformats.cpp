@@ -228,10 +228,13 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
         applyStyle(styles, it->basedOn, withCharacters, depth + 1);
     // A style's \dbch tells how its own font words read; the text's run stays as it was.
     const bool otherScript = std::exchange(state().otherScript, false);
+    // LibreOffice gives a paragraph the space before and after that it names itself, or that its
+    // style inherits from a base style other than Normal; not its own style's, nor Normal's.
+    const bool spacing = depth > 0 && index != 0;
     for (const StyleWord &w : it->words) {
-        // LibreOffice gives a paragraph only the space around it that the paragraph itself names.
-        if (w.word == Word::Sb || w.word == Word::Sa || w.word == Word::SpaceBeforeAuto
-            || w.word == Word::SpaceAfterAuto)
+        if (!spacing
+            && (w.word == Word::Sb || w.word == Word::Sa || w.word == Word::SpaceBeforeAuto
+                || w.word == Word::SpaceAfterAuto))
             continue;
         if (paragraphBorderWord(w.word, w.param, w.hasParam))
             continue;

@@ -260,11 +260,14 @@ QString frameOf(const QTextDocument &document, const QString &needle)
 }
 
 // Word's automatic space around a paragraph: shown as the paragraph's \sb and \sa (as LibreOffice
-// shows it), saved as automatic again. A style's is not the paragraph's.
+// shows it), saved as automatic again. A style's is not the paragraph's; what the style inherits
+// from a base style other than Normal is.
 TEST(RtfSpacing, AutomaticSpaceIsShownAsNamedAndSavedAsAutomatic)
 {
     const QByteArray source
-        = "{\\rtf1{\\stylesheet{\\s0 Normal;}{\\s16\\sb100\\sa100\\sbauto1\\saauto1 Web;}}"
+        = "{\\rtf1{\\stylesheet{\\s0\\sa300 Normal;}{\\s16\\sb100\\sa100\\sbauto1\\saauto1 Web;}"
+          "{\\s17\\sb240\\sbasedon0 Base;}{\\s18\\sbasedon17 Derived;}}"
+          "\\pard\\plain\\s18 Inherited\\par"
           "\\pard\\plain\\s16 Styled\\par"
           "\\pard\\plain\\s16\\sb100\\sa100\\sbauto1\\saauto1 Both\\par"
           "\\pard\\sb100\\sa200\\saauto1 After\\par"
@@ -280,10 +283,11 @@ TEST(RtfSpacing, AutomaticSpaceIsShownAsNamedAndSavedAsAutomatic)
     const QByteArray written = rtf::write(document);
     QTextDocument back;
     rtf::read(written, back);
-    for (const Case &c : { Case { "Styled", 0, 0, "\\pard\\f0" },
-             Case { "Both", 100, 100, "\\pard\\sb100\\sa100\\sbauto1\\saauto1\\f0" },
-             Case { "After", 100, 200, "\\pard\\sb100\\sa200\\saauto1\\f0" },
-             Case { "Neither", 100, 0, "\\pard\\sb100\\f0" } }) {
+    for (const Case &c :
+        { Case { "Styled", 0, 0, "\\pard\\f0" }, Case { "Inherited", 240, 0, "\\pard\\sb240\\f0" },
+            Case { "Both", 100, 100, "\\pard\\sb100\\sa100\\sbauto1\\saauto1\\f0" },
+            Case { "After", 100, 200, "\\pard\\sb100\\sa200\\saauto1\\f0" },
+            Case { "Neither", 100, 0, "\\pard\\sb100\\f0" } }) {
         SCOPED_TRACE(c.paragraph);
         const QTextBlockFormat format = document.find(c.paragraph).block().blockFormat();
         EXPECT_DOUBLE_EQ(format.topMargin(), c.twipsBefore / 15.0);
