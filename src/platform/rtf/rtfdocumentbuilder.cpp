@@ -51,6 +51,21 @@ void DocumentBuilder::continueInCurrentBlock()
     m_keepFirstFormat = false;
 }
 
+void DocumentBuilder::swap(DocumentBuilder &other) noexcept
+{
+    std::swap(m_lists, other.m_lists);
+    std::swap(m_first, other.m_first);
+    std::swap(m_open, other.m_open);
+    std::swap(m_openedBlock, other.m_openedBlock);
+    std::swap(m_paragraphStart, other.m_paragraphStart);
+    std::swap(m_pageBreakNext, other.m_pageBreakNext);
+    std::swap(m_pageBreakThis, other.m_pageBreakThis);
+    std::swap(m_keepFirstFormat, other.m_keepFirstFormat);
+    std::swap(m_inserting, other.m_inserting);
+    std::swap(m_targetFormat, other.m_targetFormat);
+    std::swap(m_targetCharFormat, other.m_targetCharFormat);
+}
+
 QTextDocumentFragment DocumentBuilder::takeParagraph()
 {
     if (!m_open)

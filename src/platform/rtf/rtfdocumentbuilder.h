@@ -52,6 +52,9 @@ public:
     // The cursor was moved to an empty block (a table cell, the line after a table): the next
     // paragraph fills it rather than opening one of its own.
     void continueInCurrentBlock();
+    // Exchanges all that was built so far with other's, which fills through the same cursor: a
+    // header is read by the body's machinery into a document of its own.
+    void swap(DocumentBuilder &other) noexcept;
 
 private:
     void openParagraph(const QTextCharFormat &charFormat);

@@ -146,6 +146,11 @@ void Parser::run()
     flushBytes();
     if (m_pageText.document)
         endPageText(state());
+    finishFlow(m_documentEnd ? *m_documentEnd : state());
+}
+
+void Parser::finishFlow(const GroupState &state)
+{
     flushRun();
     if (m_tables.depth() > 0) {
         // A document that ends inside a table (no closing \row) keeps what the table holds.
@@ -153,9 +158,9 @@ void Parser::run()
             finishParagraph(m_tables.depth());
         m_tables.enter(0);
     }
-    const GroupState &top = m_documentEnd ? *m_documentEnd : state();
-    const std::optional<ListSpec> list = listSpec(top.para);
-    m_builder.finish(blockFormat(top.para, list.has_value()), charFormat(top.chars), list ? &*list : nullptr);
+    const std::optional<ListSpec> list = listSpec(state.para);
+    m_builder.finish(
+        blockFormat(state.para, list.has_value()), charFormat(state.chars), list ? &*list : nullptr);
 }
 
 // \uN is followed by its stand-in for readers without Unicode; the count covers bytes, \'hh and
@@ -166,12 +171,6 @@ bool Parser::skipFallback()
         return false;
     --m_fallbackSkip;
     return true;
-}
-
-Destination Parser::textDestination() const
-{
-    return m_pageText.document && m_stack.size() > m_pageText.depth ? Destination::PageText
-                                                                    : Destination::Normal;
 }
 
 void Parser::pushGroup()
@@ -192,14 +191,15 @@ void Parser::popGroup()
         endNote(closed.chars.note ? closed.chars.note : quint8(Footnote));
     // A header ends with the group that opened it, whatever its inner groups were or a word in it
     // (\pict) made of it.
-    if (m_pageText.document && m_stack.size() < m_pageText.depth)
+    const bool pageTextEnded = m_pageText.document && m_stack.size() < m_pageText.depth;
+    if (pageTextEnded)
         endPageText(closed);
     const Destination outer = state().destination;
     // A group that wrote text into the open paragraph gives that paragraph its format, as
     // LibreOffice reads it: {\qc Title}\par is a centred title; the next paragraph is not. The
     // innermost such group counts, and of groups side by side the last.
-    if (closed.destination == Destination::Normal && outer == Destination::Normal && closed.chars.note == 0
-        && m_contentCount > std::max(closed.contentAtStart, m_paragraphStart)) {
+    if (!pageTextEnded && closed.destination == Destination::Normal && outer == Destination::Normal
+        && closed.chars.note == 0 && m_contentCount > std::max(closed.contentAtStart, m_paragraphStart)) {
         const size_t depth = m_stack.size() + 1;
         if (!m_paragraphFormat || m_paragraphFormatDepth <= depth)
             m_paragraphFormat = closed.para;
@@ -252,12 +252,9 @@ void Parser::controlSymbol(char symbol)
         m_starPending = true;
         return;
     }
-    // An escaped brace or backslash is text in a header and in a field's instruction too
-    // (SYMBOL 74 \\f "Wingdings").
+    // An escaped brace or backslash is text in a field's instruction too (SYMBOL 74 \\f "Wingdings").
     const bool escaped = symbol == '\\' || symbol == '{' || symbol == '}';
-    const bool textDestination
-        = s.destination == Destination::FieldInstruction || s.destination == Destination::PageText;
-    if (s.destination != Destination::Normal && !(escaped && textDestination))
+    if (s.destination != Destination::Normal && !(escaped && s.destination == Destination::FieldInstruction))
         return;
     switch (symbol) {
     case '\\':
@@ -310,9 +307,8 @@ void Parser::controlWord(const Token &token)
         return;
     case Word::HeaderFooter:
         // One of each kind is kept, as one section's; the others are lost.
-        if (s.destination == Destination::Normal && !m_pageText.document) {
+        if (s.destination == Destination::Normal && !m_pageText.document && m_noteDepth == 0) {
             beginPageText(token.data);
-            s.destination = Destination::PageText;
         } else {
             s.destination = Destination::Skip;
             m_leftOut |= HeadersFooters;
@@ -325,17 +321,19 @@ void Parser::controlWord(const Token &token)
         return;
     case Word::Field:
         if (m_fields.size() < 32) {
-            if (s.destination == Destination::Normal)
+            if (s.destination == Destination::Normal && m_pageText.document) {
+                flushRun();
+                m_fields.push_back({ m_stack.size(), m_contentCount, {}, m_cursor.position() });
+            } else if (s.destination == Destination::Normal) {
                 m_fields.push_back({ m_stack.size(), m_contentCount, {}, -1 });
-            else if (s.destination == Destination::PageText)
-                m_fields.push_back({ m_stack.size(), m_contentCount, {}, m_pageText.cursor.position() });
+            }
         }
         [[fallthrough]];
     case Word::Ud:
     case Word::FieldResult:
     case Word::ShapePicture:
         if (s.destination == Destination::DropText)
-            s.destination = textDestination();
+            s.destination = Destination::Normal;
         if (word == Word::FieldResult && s.destination == Destination::Normal && !m_fields.empty())
             beginFieldResult();
         return;
@@ -412,6 +410,8 @@ void Parser::controlWord(const Token &token)
         s.destination = Destination::Normal;
     }
 
+    if (s.destination == Destination::Normal && m_pageText.document && pageTextWord(word))
+        return;
     switch (s.destination) {
     case Destination::Normal:
     case Destination::DropText:
@@ -438,10 +438,6 @@ void Parser::controlWord(const Token &token)
     case Destination::PnAffix:
     case Destination::LevelText:
         return;
-    case Destination::PageText:
-        if (pageTextWord(word))
-            return;
-        break;
     case Destination::Skip:
         return;
     }
@@ -598,9 +594,7 @@ void Parser::controlWord(const Token &token)
                 word == Word::BorderSingle || word == Word::BorderDouble ? borderKind(token.data) : param,
                 token.hasParam))
             break;
-        // A header's table is read as tabbed lines; its row words must not reach the body's tables.
-        if (s.destination != Destination::PageText
-            && m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))
+        if (m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))
             break;
         paragraphWord(word, param, token.hasParam);
         tabWord(word, param);

@@ -48,8 +48,7 @@ enum class Destination {
     Picture,
     Pn,
     PnAffix, // the text before or after a \pn number
-    LevelText, // a list level's number text
-    PageText // a header or footer, kept aside for the save
+    LevelText // a list level's number text
 };
 
 struct CharState {
@@ -174,12 +173,31 @@ private:
         QString instruction;
         int pageTextStart = -1; // where the result starts in a header or footer, -1 in the body
     };
-    // The header or footer being read, into a document of its own.
+    // Where the reading of one flow stands: the body's, or a header's while the body's waits.
+    struct FlowPlace {
+        FlowPlace(QTextCursor &cursor, const std::vector<std::optional<QColor>> &colors)
+            : builder(cursor, false)
+            , tables(cursor, builder, colors)
+        {
+        }
+        QTextCursor cursor;
+        DocumentBuilder builder;
+        TableBuilder tables;
+        qsizetype paragraphStart = 0;
+        std::optional<ParaState> paragraphFormat;
+        size_t paragraphFormatDepth = 0;
+        QTextBlock lastBlock;
+        int lastStyle = -1;
+        bool lastContextual = false;
+        int indexEnd = -1;
+    };
+    // The header or footer being read: the body's own machinery fills a document of its own, so
+    // its tables, lists and paragraph formats are read as the body's are.
     struct PageTextEntry {
         QByteArray kind;
         size_t depth = 0;
         std::unique_ptr<QTextDocument> document;
-        QTextCursor cursor;
+        std::unique_ptr<FlowPlace> body; // the body's place, taken up again when the header ends
     };
     enum LeftOut : unsigned {
         HeadersFooters = 1,
@@ -199,8 +217,6 @@ private:
 
     GroupState &state() { return m_stack.back(); }
     void pushGroup();
-    // Where text goes again after a group that drops its own text: the body or a header.
-    Destination textDestination() const;
     void popGroup();
     void controlWord(const Token &token);
     void controlSymbol(char symbol);
@@ -232,8 +248,10 @@ private:
     QString *markerText();
     void beginPageText(QByteArrayView kind);
     bool pageTextWord(Word word);
-    void appendPageText(const QString &text);
     void endPageText(const GroupState &closed);
+    void exchangeFlow(FlowPlace &place);
+    // Ends the open paragraph and tables of the flow being read, with the formats of state.
+    void finishFlow(const GroupState &state);
 
     void beforeContent();
     void appendChar(char16_t c);

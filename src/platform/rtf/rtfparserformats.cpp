@@ -287,21 +287,26 @@ void Parser::endField()
     }
     // A field in a header or footer (a page number) keeps its instruction on its result.
     if (field.pageTextStart >= 0) {
-        QTextCursor &cursor = m_pageText.cursor;
         const QString instruction = field.instruction.simplified();
-        if (cursor.isNull() || instruction.isEmpty())
+        if (!m_pageText.document || instruction.isEmpty())
             return;
+        flushRun();
         // A page count or number written without its result still shows one.
         const QString name = instruction.section(u' ', 0, 0).toUpper();
-        if (cursor.position() <= field.pageTextStart && (name == u"PAGE" || name == u"NUMPAGES"))
-            cursor.insertText(QStringLiteral("1"), charFormat(state().chars));
-        if (cursor.position() <= field.pageTextStart)
+        if (m_cursor.position() <= field.pageTextStart && (name == u"PAGE" || name == u"NUMPAGES")) {
+            beforeContent();
+            ++m_contentCount;
+            m_builder.insertText(QStringLiteral("1"), charFormat(state().chars));
+        }
+        // The result's own paragraph: where the field began may be the end of the one before.
+        QTextCursor cursor = m_cursor;
+        const int start = std::max(field.pageTextStart, cursor.block().position());
+        if (cursor.position() <= start)
             return;
-        cursor.setPosition(field.pageTextStart, QTextCursor::KeepAnchor);
+        cursor.setPosition(start, QTextCursor::KeepAnchor);
         QTextCharFormat format;
         format.setProperty(kFieldProperty, instruction);
         cursor.mergeCharFormat(format);
-        cursor.movePosition(QTextCursor::End);
         return;
     }
     if (m_contentCount != field.contentMark)
@@ -521,8 +526,8 @@ void Parser::finishPicture()
     m_picture = Picture();
     const Destination outer = state().destination;
     // A header is not shown: its pictures are kept as read, for the save.
-    const bool inPageText = outer == Destination::PageText;
-    if ((outer != Destination::Normal && !inPageText) || state().chars.hidden)
+    const bool inPageText = bool(m_pageText.document);
+    if (outer != Destination::Normal || state().chars.hidden)
         return;
     const QByteArray data = picture.binary.isEmpty() ? QByteArray::fromHex(picture.hex) : picture.binary;
     QImage image;
@@ -542,15 +547,12 @@ void Parser::finishPicture()
         format.setProperty(kPictureDataProperty, data);
         format.setProperty(kPictureWordsProperty, QString::fromLatin1(picture.words));
     }
-    if (inPageText) {
-        flushBytes();
-        m_pageText.cursor.insertImage(format);
-        return;
+    if (!inPageText) {
+        const QString name = nextImageName();
+        m_cursor.document()->addResource(
+            QTextDocument::ImageResource, QUrl(name), shown ? image : placeholderImage());
+        format.setName(name);
     }
-    QTextDocument *document = m_cursor.document();
-    const QString name = nextImageName();
-    document->addResource(QTextDocument::ImageResource, QUrl(name), shown ? image : placeholderImage());
-    format.setName(name);
 
     beforeContent();
     flushRun();

@@ -21,16 +21,13 @@ void Parser::text(QByteArrayView bytes)
         return;
     GroupState &s = state();
     switch (s.destination) {
-    case Destination::Normal:
-    case Destination::PageText: {
+    case Destination::Normal: {
         if (s.chars.hidden)
             return;
-        if (s.destination == Destination::Normal) {
-            if (m_noteDepth != 0 && !noteText(bytes))
-                return;
-            beforeContent();
-            m_contentCount += bytes.size();
-        }
+        if (m_noteDepth != 0 && !noteText(bytes))
+            return;
+        beforeContent();
+        m_contentCount += bytes.size();
         const int codePage = codePageOf(s);
         if (!m_pendingBytes.isEmpty() && m_pendingCodePage != codePage)
             flushBytes();
@@ -145,13 +142,6 @@ void Parser::appendChar(char16_t c)
             marker->append(QChar(c));
         return;
     }
-    if (s.destination == Destination::PageText) {
-        if (!s.chars.hidden) {
-            flushBytes();
-            appendPageText(QString(QChar(c)));
-        }
-        return;
-    }
     if (s.destination != Destination::Normal || s.chars.hidden)
         return;
     if (m_noteDepth != 0) {
@@ -193,13 +183,6 @@ void Parser::flushBytes()
 {
     if (m_pendingBytes.isEmpty())
         return;
-    if (state().destination == Destination::PageText) {
-        QString text;
-        m_decoder.decode(m_pendingCodePage, m_pendingBytes, text);
-        m_pendingBytes.clear();
-        appendPageText(text);
-        return;
-    }
     const CharState &chars = state().chars;
     if (!(chars == m_runState))
         emitRun();
@@ -304,35 +287,53 @@ void Parser::endRow(int depth)
 
 void Parser::beginPageText(QByteArrayView kind)
 {
+    flushRun();
     m_pageText.kind = kind.toByteArray();
     m_pageText.depth = m_stack.size();
     m_pageText.document = std::make_unique<QTextDocument>();
-    m_pageText.cursor = QTextCursor(m_pageText.document.get());
+    m_pageText.body = std::make_unique<FlowPlace>(m_cursor, m_colors);
+    m_pageText.body->cursor = QTextCursor(m_pageText.document.get());
+    m_pageText.body->paragraphStart = m_contentCount;
+    exchangeFlow(*m_pageText.body);
+    // A header starts afresh in Normal, as LibreOffice reads it: the body's size and indents
+    // where the header group opens are not the header's.
+    GroupState &s = state();
+    s.chars = CharState();
+    s.para = ParaState();
+    s.codePage = m_documentCodePage;
+    applyStyle(m_paragraphStyles, 0, true);
 }
 
-// The words that end a header's paragraphs and cells; false for the words the body handles alike.
+void Parser::exchangeFlow(FlowPlace &place)
+{
+    std::swap(m_cursor, place.cursor);
+    m_builder.swap(place.builder);
+    m_tables.swap(place.tables);
+    std::swap(m_paragraphStart, place.paragraphStart);
+    std::swap(m_paragraphFormat, place.paragraphFormat);
+    std::swap(m_paragraphFormatDepth, place.paragraphFormatDepth);
+    std::swap(m_lastBlock, place.lastBlock);
+    std::swap(m_lastStyle, place.lastStyle);
+    std::swap(m_lastContextual, place.lastContextual);
+    std::swap(m_indexEnd, place.indexEnd);
+}
+
+// The words a header reads otherwise than the body: it has no pages to break, and its page
+// number is the field it stands for.
 bool Parser::pageTextWord(Word word)
 {
     switch (word) {
-    case Word::Par:
     case Word::Sect:
     case Word::Page:
-    case Word::Row:
-    case Word::NestRow:
-        flushBytes();
-        m_pageText.cursor.setBlockFormat(blockFormat(state().para, false));
-        m_pageText.cursor.insertBlock();
-        return true;
-    case Word::Cell:
-    case Word::NestCell:
-        appendChar(u'\t');
+        endParagraph();
         return true;
     case Word::PageNumber: {
-        // The current page's number, kept as the page number field it stands for.
-        flushBytes();
+        beforeContent();
+        flushRun();
+        ++m_contentCount;
         QTextCharFormat format = charFormat(state().chars);
         format.setProperty(kFieldProperty, QStringLiteral("PAGE"));
-        m_pageText.cursor.insertText(QStringLiteral("1"), format);
+        m_builder.insertText(QStringLiteral("1"), format);
         return true;
     }
     default:
@@ -340,23 +341,14 @@ bool Parser::pageTextWord(Word word)
     }
 }
 
-void Parser::appendPageText(const QString &text)
-{
-    m_pageText.cursor.insertText(text, charFormat(state().chars));
-}
-
 void Parser::endPageText(const GroupState &closed)
 {
     if (!m_pageText.document)
         return;
-    const PageTextEntry entry = std::exchange(m_pageText, PageTextEntry());
+    finishFlow(closed);
+    PageTextEntry entry = std::exchange(m_pageText, PageTextEntry());
+    exchangeFlow(*entry.body);
     QTextDocument &document = *entry.document;
-    QTextCursor cursor = entry.cursor;
-    // A header's last \par ends its last paragraph; it starts no empty one.
-    if (document.blockCount() > 1 && document.lastBlock().length() == 1)
-        cursor.deletePreviousChar();
-    else
-        cursor.setBlockFormat(blockFormat(closed.para, false));
     if (document.toPlainText().trimmed().isEmpty())
         return;
     const bool known = std::any_of(m_pageTexts.cbegin(), m_pageTexts.cend(),

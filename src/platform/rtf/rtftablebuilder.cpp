@@ -12,6 +12,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <utility>
 
 namespace rtf {
 
@@ -244,6 +245,13 @@ bool TableBuilder::endRow(int depth)
     level.rowOpen = false;
     level.inCell = false;
     return true;
+}
+
+void TableBuilder::swap(TableBuilder &other) noexcept
+{
+    std::swap(m_levels, other.m_levels);
+    std::swap(m_definitions, other.m_definitions);
+    std::swap(m_cellFormats, other.m_cellFormats);
 }
 
 void TableBuilder::applyRow(Level &level, const RowDef &row)

@@ -45,6 +45,8 @@ public:
     void endCell(int depth);
     // False when no table is open at that depth.
     bool endRow(int depth);
+    // Exchanges the open tables and row definitions with other's (a header's, read in between).
+    void swap(TableBuilder &other) noexcept;
 
 private:
     struct CellDef {

@@ -516,9 +516,11 @@ void DocumentWriter::writePageTexts()
         m_body.controlWord("par");
         m_body.closeGroup();
         m_body.newLine();
-        // Format numbers are each document's own.
+        // Format numbers and lists are each document's own.
         m_charRuns.clear();
         m_paragraphs.clear();
+        m_listIndex.clear();
+        m_lastList = 0;
     }
 }
 

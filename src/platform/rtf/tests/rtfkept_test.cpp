@@ -2,12 +2,14 @@
 #include "listproperties.h"
 #include "pagetexts.h"
 #include "rtfreader.h"
+#include "rtfunits.h"
 #include "rtfwriter.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
 #include <memory>
 
@@ -56,8 +58,9 @@ TEST(RtfPageTexts, HeadersAndFootersAreKeptAsideWithTheirFormats)
     const rtf::ReadResult result = rtf::read(kLetter, document);
     EXPECT_EQ(document.toPlainText(), "Body text");
     const QList<rtf::PageText> texts = rtf::pageTexts(document);
+    // The first page's header is a table of two cells.
     EXPECT_EQ(describe(texts).toStdString(),
-        "header=Santos Law Office \u306F | footer=Page 1 of 3 | headerf=First\tpage");
+        "header=Santos Law Office \u306F | footer=Page 1 of 3 | headerf=\nFirst page\n");
     // The second header and the header's picture are the only parts lost.
     EXPECT_EQ(result.leftOut, (QStringList { "headers and footers", "pictures" }));
 
@@ -153,6 +156,147 @@ TEST(RtfPageTexts, NewContentForgetsThemAndInsertingReportsThem)
     QTextCursor cursor(&document);
     EXPECT_EQ(rtf::insert("{\\rtf1{\\footer F}x}", cursor).leftOut, QStringList { "headers and footers" });
     EXPECT_TRUE(rtf::pageTexts(document).isEmpty());
+}
+
+QTextTable *firstTable(const QTextDocument &document)
+{
+    for (QTextFrame *child : document.rootFrame()->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(child))
+            return table;
+    }
+    return nullptr;
+}
+
+QString cellText(const QTextTable &table, int row, int column)
+{
+    const QTextTableCell cell = table.cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+// A header's table: its cells' edges from the row's start, a border, shading, paragraph formats and
+// a page number field in a cell. The header starts in Normal (11 pt), not in the size the body's
+// group had (10 pt).
+const QByteArray kTableHeader
+    = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}"
+      "{\\stylesheet{\\fs22 Normal;}}\\fs20"
+      "{\\header\\pard Top\\par\\trowd\\trleft-108\\clbrdrb\\brdrs\\brdrw15\\clcbpat1\\cellx1701\\cellx3969"
+      "\\intbl\\qc{\\b A}\\cell\\intbl\\qr B {\\field{\\*\\fldinst PAGE}{\\fldrslt 7}}\\cell\\row"
+      "\\pard After\\par}\\pard Body\\par}";
+
+void expectHeaderTable(const QTextDocument &document)
+{
+    const QList<rtf::PageText> texts = rtf::pageTexts(document);
+    ASSERT_EQ(texts.size(), 1);
+    const auto piece = pieceOf(texts[0]);
+    const QTextTable *table = firstTable(*piece);
+    ASSERT_NE(table, nullptr) << piece->toPlainText().toStdString();
+    ASSERT_EQ(table->rows(), 1);
+    ASSERT_EQ(table->columns(), 2);
+    EXPECT_EQ(cellText(*table, 0, 0), "A");
+    EXPECT_EQ(cellText(*table, 0, 1), "B 7");
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 2);
+    EXPECT_NEAR(widths[0].rawValue(), rtf::twipsToUnits(1809), 0.5);
+    EXPECT_NEAR(widths[1].rawValue(), rtf::twipsToUnits(2268), 0.5);
+
+    const QTextTableCellFormat first = table->cellAt(0, 0).format().toTableCellFormat();
+    EXPECT_GT(first.bottomBorder(), 0);
+    EXPECT_EQ(first.background().color(), QColor(0, 0, 255));
+    const QTextBlock a = table->cellAt(0, 0).firstCursorPosition().block();
+    EXPECT_EQ(a.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(formatAt(*piece, "A").fontWeight(), QFont::Bold);
+    const QTextBlock b = table->cellAt(0, 1).firstCursorPosition().block();
+    EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(formatAt(*piece, "7").stringProperty(rtf::kFieldProperty), "PAGE");
+    EXPECT_FALSE(formatAt(*piece, "B").hasProperty(rtf::kFieldProperty));
+
+    EXPECT_TRUE(piece->begin().text() == "Top");
+    EXPECT_EQ(piece->lastBlock().text(), "After");
+    EXPECT_EQ(formatAt(*piece, "Top").fontPointSize(), 11);
+    EXPECT_EQ(formatAt(*piece, "After").fontPointSize(), 11);
+}
+
+TEST(RtfPageTexts, AHeadersTableIsKeptAsATable)
+{
+    QTextDocument document;
+    const rtf::ReadResult result = rtf::read(kTableHeader, document);
+    EXPECT_TRUE(result.leftOut.isEmpty()) << result.leftOut.join(", ").toStdString();
+    EXPECT_EQ(document.toPlainText(), "Body");
+    EXPECT_EQ(firstTable(document), nullptr);
+    EXPECT_EQ(formatAt(document, "Body").fontPointSize(), 10);
+    expectHeaderTable(document);
+}
+
+TEST(RtfPageTexts, AHeadersTableIsWrittenBackAsATable)
+{
+    QTextDocument document;
+    rtf::read(kTableHeader, document);
+    const QByteArray written = rtf::write(document);
+    const qsizetype header = written.indexOf("{\\header");
+    const qsizetype body = written.indexOf("Body");
+    ASSERT_GE(header, 0) << written.constData();
+    for (const char *word :
+        { "\\trowd", "\\trleft-108", "\\clbrdrb", "\\cellx1701", "\\cellx3969", "\\row" }) {
+        const qsizetype at = written.indexOf(word);
+        EXPECT_TRUE(at > header && at < body) << word << "\n" << written.constData();
+    }
+    QTextDocument back;
+    rtf::read(written, back);
+    EXPECT_EQ(back.toPlainText(), "Body");
+    expectHeaderTable(back);
+    EXPECT_EQ(rtf::write(back), written) << "a second save writes the same";
+}
+
+// A header's list is a list of its own: the body's list numbering does not run on into it.
+TEST(RtfPageTexts, AHeadersListIsKeptAsAList)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\header\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1}\\fi-360\\li720 Clause\\par}"
+              "{\\footer\\pard{\\*\\pn\\pnlvlblt{\\pntxtb\\'B7}}\\fi-360\\li720 Note\\par}"
+              "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1}\\fi-360\\li720 Body\\par}",
+        document);
+    const auto item = [](const QTextBlock &block) {
+        const QTextList *list = block.textList();
+        if (!list)
+            return QString("none");
+        const bool bullet = list->format().style() == QTextListFormat::ListDisc;
+        return (bullet ? QString("bullet ") : list->itemText(block)) + block.text();
+    };
+    const auto lists = [&](const QTextDocument &read) {
+        QStringList found;
+        const QList<rtf::PageText> texts = rtf::pageTexts(read);
+        for (const rtf::PageText &text : texts)
+            found << item(pieceOf(text)->begin());
+        found << item(read.begin());
+        return found.join(" | ");
+    };
+    EXPECT_EQ(lists(document), "1.Clause | bullet Note | 1.Body");
+    QTextDocument back;
+    rtf::read(rtf::write(document), back);
+    EXPECT_EQ(lists(back), lists(document)) << rtf::write(document).constData();
+}
+
+// A header met inside the body's table row (as a damaged or odd file has it) is read into its own
+// table; the body's row goes on where it was.
+TEST(RtfPageTexts, AHeaderInsideTheBodysRowLeavesTheRowWhole)
+{
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\cellx1000\\cellx2000\\intbl A\\cell"
+              "{\\header\\trowd\\cellx500\\intbl H\\cell\\row}\\intbl B\\cell\\row\\pard After\\par}",
+        document);
+    const QTextTable *table = firstTable(document);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 1);
+    ASSERT_EQ(table->columns(), 2);
+    EXPECT_EQ(cellText(*table, 0, 0), "A");
+    EXPECT_EQ(cellText(*table, 0, 1), "B");
+    EXPECT_EQ(document.lastBlock().text(), "After");
+    const auto piece = pieceOf(rtf::pageTexts(document).value(0));
+    const QTextTable *headerTable = firstTable(*piece);
+    ASSERT_NE(headerTable, nullptr);
+    EXPECT_EQ(cellText(*headerTable, 0, 0), "H");
 }
 
 // Word, LibreOffice and our own writer mark footnotes and endnotes alike but for \ftnalt.

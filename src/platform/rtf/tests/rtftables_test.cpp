@@ -640,4 +640,24 @@ TEST(RtfTables, LibreOfficeShowsOurCellShadingAndMargins)
     EXPECT_TRUE(all.contains("fo:padding-left=\"0.4167in\"")) << all.toStdString();
 }
 
+// A header's table is a table in LibreOffice's header too, with the paragraphs around it.
+TEST(RtfTables, LibreOfficeShowsAHeadersTableInTheHeader)
+{
+    if (QStandardPaths::findExecutable("soffice").isEmpty())
+        GTEST_SKIP() << "soffice is not installed";
+    QTextDocument document;
+    rtf::read("{\\rtf1{\\header\\pard Above\\par\\trowd\\clbrdrb\\brdrs\\cellx3000\\cellx6000"
+              "\\intbl Vendor\\cell\\intbl\\qr Vendee\\cell\\row\\pard Below\\par}\\pard Body\\par}",
+        document);
+    const QString xml = convertedByLibreOffice(document, "fodt");
+    ASSERT_FALSE(xml.isEmpty());
+    const QRegularExpression header(
+        "<style:header>(.*?)</style:header>", QRegularExpression::DotMatchesEverythingOption);
+    const QString inHeader = header.match(xml).captured(1);
+    EXPECT_EQ(inHeader.count("<table:table "), 1) << inHeader.toStdString();
+    EXPECT_EQ(inHeader.count("<table:table-cell "), 2) << inHeader.toStdString();
+    const QString text = QString(inHeader).remove(QRegularExpression("<[^>]*>")).simplified();
+    EXPECT_EQ(text, "Above Vendor Vendee Below");
+}
+
 } // namespace
