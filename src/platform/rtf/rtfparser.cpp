@@ -590,6 +590,8 @@ void Parser::controlWord(const Token &token)
         frameWord(token);
         break;
     default:
+        if (repeatsDroppedStyleWord(s.para.style, word, param, token.hasParam))
+            break;
         if (paragraphBorderWord(word,
                 word == Word::BorderSingle || word == Word::BorderDouble ? borderKind(token.data) : param,
                 token.hasParam))

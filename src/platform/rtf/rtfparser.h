@@ -158,13 +158,16 @@ private:
     };
     struct Style {
         int basedOn = -1;
-        bool complete = false; // names its alignment: Word writes every property of such a style
+        bool namesBase = false; // names a base, defined or not
+        bool builtInHeading = false; // "heading N" without a base: LibreOffice's own heading under it
+        int laterBase = -1; // a base named before it was defined
         std::vector<StyleWord> words;
     };
     struct StyleEntry {
         int index = 0; // style 0 (Normal) when the entry names none
         bool character = false;
         size_t depth = 0;
+        QByteArray name;
         Style style;
     };
     struct Field {
@@ -233,6 +236,10 @@ private:
     void styleSheetWord(Word word, const Token &token);
     void finishStyleEntry();
     void applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth = 0);
+    bool repeatsDroppedStyleWord(int style, Word word, int param, bool hasParam) const;
+    static bool hasStyleWord(const Style &style, Word word, int param, bool hasParam);
+    const Style *applyBuiltInHeading(
+        const QHash<int, Style> &styles, const Style &heading, bool withCharacters, int depth);
     int codePageOf(const GroupState &s) const;
     void beginFieldResult();
     void endField();
@@ -338,6 +345,7 @@ private:
     QHash<int, Style> m_paragraphStyles;
     QHash<int, Style> m_characterStyles;
     StyleEntry m_styleEntry;
+    bool m_headingsOnLaterBases = false;
 
     PageTextEntry m_pageText;
     QList<PageText> m_pageTexts;

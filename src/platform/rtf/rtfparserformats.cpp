@@ -19,6 +19,29 @@
 namespace rtf {
 
 namespace {
+bool isHeadingName(const QByteArray &name)
+{
+    static const QRegularExpression heading(
+        QStringLiteral("^heading [1-9]$"), QRegularExpression::CaseInsensitiveOption);
+    return heading.match(QString::fromLatin1(name.trimmed())).hasMatch();
+}
+
+// What a style does not take from its base style.
+bool isOwnSpacingWord(Word word)
+{
+    switch (word) {
+    case Word::Li:
+    case Word::Ri:
+    case Word::Fi:
+    case Word::Sb:
+    case Word::Sa:
+    case Word::Sl:
+    case Word::SlMult:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QTextListFormat::Style styleForNumberFormat(int format, int level)
 {
@@ -190,6 +213,7 @@ void Parser::styleSheetWord(Word word, const Token &token)
         break;
     case Word::BasedOn:
         entry.style.basedOn = token.param;
+        entry.style.namesBase = true;
         break;
     case Word::Unknown:
     case Word::Pard:
@@ -201,8 +225,6 @@ void Parser::styleSheetWord(Word word, const Token &token)
             entry.style.words.push_back(
                 { word, kind ? borderKind(token.data) : token.param, token.hasParam });
         }
-        entry.style.complete = entry.style.complete || word == Word::Ql || word == Word::Qr
-            || word == Word::Qc || word == Word::Qj;
         break;
     }
 }
@@ -211,30 +233,49 @@ void Parser::finishStyleEntry()
 {
     if (m_styleEntry.depth != 0) {
         QHash<int, Style> &styles = m_styleEntry.character ? m_characterStyles : m_paragraphStyles;
+        Style &style = m_styleEntry.style;
+        // As LibreOffice reads a style sheet, a style links only to a base defined before it;
+        // a "heading N" without one sits on LibreOffice's own heading style.
+        if (!styles.contains(style.basedOn)) {
+            style.laterBase = style.basedOn;
+            style.basedOn = -1;
+        }
+        style.builtInHeading
+            = !m_styleEntry.character && style.basedOn < 0 && isHeadingName(m_styleEntry.name);
+        m_headingsOnLaterBases = m_headingsOnLaterBases || (style.builtInHeading && style.laterBase >= 0);
         if (styles.size() < 4096)
-            styles.emplace(m_styleEntry.index, std::move(m_styleEntry.style));
+            styles.emplace(m_styleEntry.index, std::move(style));
     }
     m_styleEntry = StyleEntry();
 }
 
-// A style's formatting is its base style's with its own words on top; a style that Word wrote out
-// whole (its unnamed properties are the defaults) stands alone.
+// A style's formatting is its base style's with its own words on top, as LibreOffice reads it:
+// indents and paragraph spacing are each style's own, never its base's.
 void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth)
 {
     const auto it = styles.constFind(index);
     if (it == styles.cend() || depth > 8)
         return;
-    if (it->basedOn >= 0 && it->basedOn != index && !it->complete)
+    if (it->basedOn >= 0 && it->basedOn != index) {
         applyStyle(styles, it->basedOn, withCharacters, depth + 1);
+    }
+    const Style *laterBase = nullptr;
+    if (it->builtInHeading)
+        laterBase = applyBuiltInHeading(styles, *it, withCharacters, depth);
     // A style's \dbch tells how its own font words read; the text's run stays as it was.
     const bool otherScript = std::exchange(state().otherScript, false);
-    // LibreOffice gives a paragraph the space before and after that it names itself, or that its
-    // style inherits from a base style other than Normal; not its own style's, nor Normal's.
-    const bool spacing = depth > 0 && index != 0;
     for (const StyleWord &w : it->words) {
-        if (!spacing
-            && (w.word == Word::Sb || w.word == Word::Sa || w.word == Word::SpaceBeforeAuto
-                || w.word == Word::SpaceAfterAuto))
+        if (depth > 0 && isOwnSpacingWord(w.word))
+            continue;
+        // LibreOffice gives a paragraph only the space before and after that it names itself: the
+        // space its style names is none.
+        if (w.word == Word::Sb || w.word == Word::Sa) {
+            paragraphWord(w.word, 0, true);
+            continue;
+        }
+        if (w.word == Word::SpaceBeforeAuto || w.word == Word::SpaceAfterAuto)
+            continue;
+        if (laterBase && hasStyleWord(*laterBase, w.word, w.param, w.hasParam))
             continue;
         if (paragraphBorderWord(w.word, w.param, w.hasParam))
             continue;
@@ -244,6 +285,46 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
             characterWord(w.word, w.param, w.hasParam);
     }
     state().otherScript = otherScript;
+}
+
+// LibreOffice's own heading style under a "heading N": 12 pt before, 6 pt after, kept with the
+// next paragraph, 14 pt. Where the heading named a base defined later, what it shares with that
+// base is dropped, and a base that names a base of its own brings the first font at 12 pt.
+const Parser::Style *Parser::applyBuiltInHeading(
+    const QHash<int, Style> &styles, const Style &heading, bool withCharacters, int depth)
+{
+    if (depth == 0) {
+        paragraphWord(Word::Sb, 240, true);
+        paragraphWord(Word::Sa, 120, true);
+    }
+    paragraphWord(Word::KeepWithNext, 1, false);
+    const auto base = heading.laterBase >= 0 ? styles.constFind(heading.laterBase) : styles.cend();
+    const bool plainDefaults = base != styles.cend() && base->namesBase;
+    if (withCharacters) {
+        if (plainDefaults)
+            characterWord(Word::Font, 0, true);
+        characterWord(Word::FontSize, plainDefaults ? 24 : 28, true);
+    }
+    return base == styles.cend() ? nullptr : &*base;
+}
+
+// LibreOffice also ignores those shared words where a paragraph of the heading repeats them.
+bool Parser::repeatsDroppedStyleWord(int style, Word word, int param, bool hasParam) const
+{
+    if (!m_headingsOnLaterBases)
+        return false;
+    const auto heading = m_paragraphStyles.constFind(style);
+    if (heading == m_paragraphStyles.cend() || !heading->builtInHeading || heading->laterBase < 0)
+        return false;
+    const auto base = m_paragraphStyles.constFind(heading->laterBase);
+    return base != m_paragraphStyles.cend() && hasStyleWord(*heading, word, param, hasParam)
+        && hasStyleWord(*base, word, param, hasParam);
+}
+
+bool Parser::hasStyleWord(const Style &style, Word word, int param, bool hasParam)
+{
+    return std::any_of(style.words.cbegin(), style.words.cend(),
+        [&](const StyleWord &w) { return w.word == word && w.param == param && w.hasParam == hasParam; });
 }
 
 int Parser::codePageOf(const GroupState &s) const

@@ -49,10 +49,14 @@ void Parser::text(QByteArrayView bytes)
                 finishColorEntry();
         }
         break;
-    case Destination::StyleSheet:
-        if (bytes.contains(';'))
+    case Destination::StyleSheet: {
+        const qsizetype end = bytes.indexOf(';');
+        if (m_styleEntry.name.size() < 64)
+            m_styleEntry.name.append(end < 0 ? bytes : bytes.first(end));
+        if (end >= 0)
             finishStyleEntry();
         break;
+    }
     case Destination::FieldInstruction:
         if (m_fields.back().instruction.size() < 1024)
             m_decoder.decode(codePageOf(s), bytes, m_fields.back().instruction);

@@ -404,14 +404,11 @@ QString frameOf(const QTextDocument &document, const QString &needle)
 }
 
 // Word's automatic space around a paragraph: shown as the paragraph's \sb and \sa (as LibreOffice
-// shows it), saved as automatic again. A style's is not the paragraph's; what the style inherits
-// from a base style other than Normal is.
+// shows it), saved as automatic again. A style's is not the paragraph's.
 TEST(RtfSpacing, AutomaticSpaceIsShownAsNamedAndSavedAsAutomatic)
 {
     const QByteArray source
-        = "{\\rtf1{\\stylesheet{\\s0\\sa300 Normal;}{\\s16\\sb100\\sa100\\sbauto1\\saauto1 Web;}"
-          "{\\s17\\sb240\\sbasedon0 Base;}{\\s18\\sbasedon17 Derived;}}"
-          "\\pard\\plain\\s18 Inherited\\par"
+        = "{\\rtf1{\\stylesheet{\\s0\\sa300 Normal;}{\\s16\\sb100\\sa100\\sbauto1\\saauto1 Web;}}"
           "\\pard\\plain\\s16 Styled\\par"
           "\\pard\\plain\\s16\\sb100\\sa100\\sbauto1\\saauto1 Both\\par"
           "\\pard\\sb100\\sa200\\saauto1 After\\par"
@@ -427,11 +424,10 @@ TEST(RtfSpacing, AutomaticSpaceIsShownAsNamedAndSavedAsAutomatic)
     const QByteArray written = rtf::write(document);
     QTextDocument back;
     rtf::read(written, back);
-    for (const Case &c :
-        { Case { "Styled", 0, 0, "\\pard\\f0" }, Case { "Inherited", 240, 0, "\\pard\\sb240\\f0" },
-            Case { "Both", 100, 100, "\\pard\\sb100\\sa100\\sbauto1\\saauto1\\f0" },
-            Case { "After", 100, 200, "\\pard\\sb100\\sa200\\saauto1\\f0" },
-            Case { "Neither", 100, 0, "\\pard\\sb100\\f0" } }) {
+    for (const Case &c : { Case { "Styled", 0, 0, "\\pard\\f0" },
+             Case { "Both", 100, 100, "\\pard\\sb100\\sa100\\sbauto1\\saauto1\\f0" },
+             Case { "After", 100, 200, "\\pard\\sb100\\sa200\\saauto1\\f0" },
+             Case { "Neither", 100, 0, "\\pard\\sb100\\f0" } }) {
         SCOPED_TRACE(c.paragraph);
         const QTextBlockFormat format = document.find(c.paragraph).block().blockFormat();
         EXPECT_DOUBLE_EQ(format.topMargin(), c.twipsBefore / 15.0);
