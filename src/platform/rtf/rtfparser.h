@@ -137,6 +137,8 @@ public:
     const QList<PageText> &pageTexts() const { return m_pageTexts; }
     const PageTextPlacement &pageTextPlacement() const { return m_pageTextPlacement; }
     const QByteArrayList &documentSwitches() const { return m_documentSwitches; }
+    // The footnote paragraph style's layout words and name, empty for none (notestyle.h).
+    const QByteArray &noteStyle() const { return m_noteStyle; }
 
 private:
     struct Font {
@@ -320,6 +322,9 @@ private:
     std::vector<ListLevel> m_pendingLevels;
     int m_overrideListId = 0;
     QHash<int, int> m_overrides;
+    // Text written loose in the list tables (some writers indent their groups with spaces), which
+    // LibreOffice shows at the start of the body's text; it goes there, so the text keeps its place.
+    QByteArray m_listTableText;
     quint64 m_pnSequence = 0;
     bool m_pnAfter = false; // the \pn text being read is \pntxta
     // The paragraph finished last, for the spacing between paragraphs of one style.
@@ -345,6 +350,13 @@ private:
     QHash<int, Style> m_paragraphStyles;
     QHash<int, Style> m_characterStyles;
     StyleEntry m_styleEntry;
+    // The layout words a footnote style keeps, as they are read.
+    QByteArray m_styleLayout;
+    QByteArray m_noteStyle;
+    // The sizes (half-points, 0 none) of the Normal style and the footnote style: LibreOffice
+    // gives a note's text the footnote style's size where the note sets the Normal size.
+    int m_normalHalfPoints = 0;
+    int m_noteHalfPoints = 0;
     bool m_headingsOnLaterBases = false;
 
     PageTextEntry m_pageText;

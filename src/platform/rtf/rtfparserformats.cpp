@@ -2,6 +2,7 @@
 
 #include "keptproperties.h"
 #include "listproperties.h"
+#include "notestyle.h"
 #include "rtfunits.h"
 
 #include <QImage>
@@ -205,6 +206,9 @@ void Parser::styleSheetWord(Word word, const Token &token)
     StyleEntry &entry = m_styleEntry;
     if (entry.depth == 0)
         entry.depth = m_stack.size();
+    if (isNoteStyleWord(token.data) && m_styleLayout.size() < 256)
+        m_styleLayout
+            += '\\' + token.data.toByteArray() + (token.hasParam ? QByteArray::number(token.param) : "");
     switch (word) {
     case Word::ParagraphStyle:
     case Word::CharacterStyle:
@@ -231,6 +235,21 @@ void Parser::styleSheetWord(Word word, const Token &token)
 
 void Parser::finishStyleEntry()
 {
+    if (m_styleEntry.depth != 0 && !m_styleEntry.character) {
+        int halfPoints = 0;
+        for (const StyleWord &w : m_styleEntry.style.words) {
+            if (w.word == Word::FontSize && w.hasParam)
+                halfPoints = w.param;
+        }
+        if (isNoteStyleName(m_styleEntry.name)) {
+            m_noteStyle = "\\s" + QByteArray::number(m_styleEntry.index) + m_styleLayout + ' '
+                + m_styleEntry.name.trimmed();
+            m_noteHalfPoints = halfPoints;
+        } else if (m_styleEntry.index == 0) {
+            m_normalHalfPoints = halfPoints;
+        }
+    }
+    m_styleLayout.clear();
     if (m_styleEntry.depth != 0) {
         QHash<int, Style> &styles = m_styleEntry.character ? m_characterStyles : m_paragraphStyles;
         Style &style = m_styleEntry.style;

@@ -32,9 +32,16 @@ void Parser::text(QByteArrayView bytes)
         if (!m_pendingBytes.isEmpty() && m_pendingCodePage != codePage)
             flushBytes();
         m_pendingCodePage = codePage;
+        if (s.destination == Destination::Normal && m_noteDepth == 0 && !m_listTableText.isEmpty())
+            m_pendingBytes.append(std::exchange(m_listTableText, {}));
         m_pendingBytes.append(bytes);
         break;
     }
+    case Destination::ListTable:
+    case Destination::ListOverrideTable:
+        if (m_listTableText.size() < 4096)
+            m_listTableText.append(bytes);
+        break;
     case Destination::FontTable:
         for (const char c : bytes) {
             if (c == ';')

@@ -592,6 +592,29 @@ TEST(RtfReader, WordListsFromTheListTable)
     EXPECT_EQ(numbers->itemNumber(blockWith(d, "second")), 1);
 }
 
+// Text loose in the list tables (indenting spaces) starts the body's first paragraph in LibreOffice,
+// in that paragraph's font; read so, the paragraph keeps its place; the lists are read as ever.
+TEST(RtfReader, LooseTextInTheListTablesStartsTheBody)
+{
+    QTextDocument d;
+    rtf::read(
+        "{\\rtf1{\\fonttbl{\\f0 Times;}{\\f2 Arial;}}{\\*\\listtable\n  {\\list\\listtemplateid1\n    "
+        "{\\listlevel\\levelnfc23{\\leveltext \\'01\\u9679 ;}{\\levelnumbers;}\\fi-360\\li720}\\listid1}\n}"
+        "{\\*\\listoverridetable\n  {\\listoverride\\listid1\\listoverridecount0\\ls1}\n}"
+        "\\pard{\\f2\\fs22 Paragraph}\\par\\pard\\ls1\\li720\\fi-360{\\listtext \\u9679 \\tab}Bullet\\par}",
+        d);
+    EXPECT_EQ(d.toPlainText(), QString(8, u' ') + "Paragraph\nBullet");
+    EXPECT_EQ(QTextCursor(d.begin()).block().begin().fragment().charFormat().fontPointSize(), 11);
+    EXPECT_TRUE(blockWith(d, "Bullet").textList());
+
+    // Nothing loose, nothing added.
+    QTextDocument plain;
+    rtf::read("{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext \\'01\\u9679 ;}}\\listid1}}"
+              "\\pard Paragraph\\par}",
+        plain);
+    EXPECT_EQ(plain.toPlainText(), "Paragraph");
+}
+
 TEST(RtfReader, WordPadBulletsAndNumbers)
 {
     QTextDocument d;
