@@ -21,6 +21,11 @@ constexpr int kRaiseProperty = QTextFormat::UserProperty + 0x58;
 // Paragraph: \keepn, kept on the page of the paragraph after it (the editor does not follow it).
 constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 0x5B;
 
+// Paragraph: Word's automatic space before or after (\sbauto1, \saauto1), an AutoSpacing mask.
+// LibreOffice and the editor show the paragraph's \sb and \sa; Word shows its own amount.
+constexpr int kAutoSpacingProperty = QTextFormat::UserProperty + 0x6C;
+enum AutoSpacing : int { AutoSpaceBefore = 1, AutoSpaceAfter = 2 };
+
 // Character: \kerning, the size in half-points from which pairs of letters are kerned; 0 never.
 constexpr int kKerningProperty = QTextFormat::UserProperty + 0x59;
 enum TextEffect : int { DoubleStrike = 1, Shadow = 2, Outline = 4, Emboss = 8, Engrave = 16 };

@@ -130,6 +130,8 @@ enum class Word {
     PageBreakBefore,
     KeepTogether,
     KeepWithNext,
+    SpaceBeforeAuto,
+    SpaceAfterAuto,
     ContextualSpace,
     // tab stops
     DefTab,
@@ -153,6 +155,9 @@ enum class Word {
     Strike,
     FontSize,
     Font,
+    AssociatedFont,
+    LatinRun,
+    OtherScriptRun,
     ColorFore,
     Highlight,
     ColorBack,

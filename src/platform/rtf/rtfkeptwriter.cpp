@@ -59,6 +59,15 @@ void closeField(RtfBuffer &out)
     out.closeGroup();
 }
 
+void writeAutoSpacing(RtfBuffer &out, const QTextBlockFormat &format)
+{
+    const int sides = format.intProperty(kAutoSpacingProperty);
+    if (sides & AutoSpaceBefore)
+        out.controlWord("sbauto", 1);
+    if (sides & AutoSpaceAfter)
+        out.controlWord("saauto", 1);
+}
+
 void writeFrame(RtfBuffer &out, const QTextBlockFormat &format)
 {
     const QString frame = format.stringProperty(kFrameProperty);

@@ -18,6 +18,9 @@ void openNote(RtfBuffer &out, int kind);
 void openField(RtfBuffer &out, QStringView instruction);
 void closeField(RtfBuffer &out);
 
+// Word's automatic space before and after a paragraph, where the paragraph had it.
+void writeAutoSpacing(RtfBuffer &out, const QTextBlockFormat &format);
+
 // A positioned frame's words, as the file named them.
 void writeFrame(RtfBuffer &out, const QTextBlockFormat &format);
 

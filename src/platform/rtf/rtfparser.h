@@ -79,6 +79,7 @@ struct ParaState {
     int firstIndent = 0;
     int spaceBefore = 0;
     int spaceAfter = 0;
+    int autoSpacing = 0; // an AutoSpacing mask: \sbauto1, \saauto1
     int lineSpacing = 0;
     bool lineMultiple = false;
     bool pageBreakBefore = false;
@@ -118,6 +119,7 @@ struct GroupState {
     ParaState para;
     int unicodeSkip = 1;
     int codePage = 1252;
+    bool otherScript = false; // after \dbch or \rtlch: \f and \af name that script's font
     qsizetype contentAtStart = 0; // the content count when the group opened
 };
 

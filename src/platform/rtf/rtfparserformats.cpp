@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <utility>
 
 // The parts of the parser that turn collected state into tables, formats, lists and pictures.
 namespace rtf {
@@ -280,8 +281,18 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
     const Style *laterBase = nullptr;
     if (it->builtInHeading)
         laterBase = applyBuiltInHeading(styles, *it, withCharacters, depth);
+    // A style's \dbch tells how its own font words read; the text's run stays as it was.
+    const bool otherScript = std::exchange(state().otherScript, false);
     for (const StyleWord &w : it->words) {
         if (depth > 0 && isOwnSpacingWord(w.word))
+            continue;
+        // LibreOffice gives a paragraph only the space before and after that it names itself: the
+        // space its style names is none.
+        if (w.word == Word::Sb || w.word == Word::Sa) {
+            paragraphWord(w.word, 0, true);
+            continue;
+        }
+        if (w.word == Word::SpaceBeforeAuto || w.word == Word::SpaceAfterAuto)
             continue;
         if (laterBase && hasStyleWord(*laterBase, w.word, w.param, w.hasParam))
             continue;
@@ -292,6 +303,7 @@ void Parser::applyStyle(const QHash<int, Style> &styles, int index, bool withCha
         if (withCharacters)
             characterWord(w.word, w.param, w.hasParam);
     }
+    state().otherScript = otherScript;
 }
 
 // LibreOffice's own heading style under a "heading N": 12 pt before, 6 pt after, kept with the
@@ -745,6 +757,8 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
         f.setNonBreakableLines(true);
     if (p.keepWithNext)
         f.setProperty(kKeepWithNextProperty, true);
+    if (p.autoSpacing != 0)
+        f.setProperty(kAutoSpacingProperty, p.autoSpacing);
     setTabStops(f, layoutTabStops(p, lineStart, inList));
     setParagraphBorders(f, p.borders);
     if (!p.frame.isEmpty() && p.tableDepth == 0)

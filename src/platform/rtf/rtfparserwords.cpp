@@ -192,6 +192,12 @@ void Parser::paragraphWord(Word word, int param, bool hasParam)
     case Word::KeepWithNext:
         p.keepWithNext = !hasParam || param != 0;
         break;
+    case Word::SpaceBeforeAuto:
+    case Word::SpaceAfterAuto: {
+        const int side = word == Word::SpaceBeforeAuto ? AutoSpaceBefore : AutoSpaceAfter;
+        p.autoSpacing = !hasParam || param != 0 ? p.autoSpacing | side : p.autoSpacing & ~side;
+        break;
+    }
     case Word::ContextualSpace:
         p.contextualSpace = !hasParam || param != 0;
         break;
@@ -224,6 +230,7 @@ void Parser::characterWord(Word word, int param, bool hasParam)
         c = CharState();
         c.note = note;
         s.codePage = m_documentCodePage;
+        s.otherScript = false;
         break;
     }
     case Word::Bold:
@@ -287,12 +294,24 @@ void Parser::characterWord(Word word, int param, bool hasParam)
     case Word::FontSize:
         c.halfPoints = hasParam ? std::clamp(param, 0, kMaxHalfPoints) : 24;
         break;
+    // LibreOffice shows Latin text in the font the last \f or \af names in a Latin run (\loch,
+    // \hich, \ltrch or none); after \dbch or \rtlch they name that script's font, though \f
+    // still gives the bytes' code page.
     case Word::Font: {
-        c.font = param;
+        if (!s.otherScript)
+            c.font = param;
         const auto it = m_fonts.constFind(param);
         s.codePage = (it != m_fonts.cend() && it->codePage) ? it->codePage : m_documentCodePage;
         break;
     }
+    case Word::AssociatedFont:
+        if (!s.otherScript)
+            c.font = param;
+        break;
+    case Word::LatinRun:
+    case Word::OtherScriptRun:
+        s.otherScript = word == Word::OtherScriptRun;
+        break;
     case Word::ColorFore:
         c.foreground = param;
         break;

@@ -317,6 +317,7 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
         out.controlWord("sb", twips);
     if (const int twips = unitsToTwips(spaceBelow(format)))
         out.controlWord("sa", twips);
+    writeAutoSpacing(out, format);
 
     // \sl: positive is "at least", negative "exactly"; with \slmult1 it counts 240ths of a line.
     const qreal height = format.lineHeight();

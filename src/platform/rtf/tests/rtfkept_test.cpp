@@ -459,6 +459,41 @@ QString frameOf(const QTextDocument &document, const QString &needle)
     return found.block().blockFormat().stringProperty(rtf::kFrameProperty);
 }
 
+// Word's automatic space around a paragraph: shown as the paragraph's \sb and \sa (as LibreOffice
+// shows it), saved as automatic again. A style's is not the paragraph's.
+TEST(RtfSpacing, AutomaticSpaceIsShownAsNamedAndSavedAsAutomatic)
+{
+    const QByteArray source
+        = "{\\rtf1{\\stylesheet{\\s0\\sa300 Normal;}{\\s16\\sb100\\sa100\\sbauto1\\saauto1 Web;}}"
+          "\\pard\\plain\\s16 Styled\\par"
+          "\\pard\\plain\\s16\\sb100\\sa100\\sbauto1\\saauto1 Both\\par"
+          "\\pard\\sb100\\sa200\\saauto1 After\\par"
+          "\\pard\\sb100\\sbauto1\\sbauto0 Neither\\par}";
+    QTextDocument document;
+    rtf::read(source, document);
+    struct Case {
+        const char *paragraph = "";
+        int twipsBefore = 0;
+        int twipsAfter = 0;
+        QByteArray saved;
+    };
+    const QByteArray written = rtf::write(document);
+    QTextDocument back;
+    rtf::read(written, back);
+    for (const Case &c : { Case { "Styled", 0, 0, "\\pard\\f0" },
+             Case { "Both", 100, 100, "\\pard\\sb100\\sa100\\sbauto1\\saauto1\\f0" },
+             Case { "After", 100, 200, "\\pard\\sb100\\sa200\\saauto1\\f0" },
+             Case { "Neither", 100, 0, "\\pard\\sb100\\f0" } }) {
+        SCOPED_TRACE(c.paragraph);
+        const QTextBlockFormat format = document.find(c.paragraph).block().blockFormat();
+        EXPECT_DOUBLE_EQ(format.topMargin(), c.twipsBefore / 15.0);
+        EXPECT_DOUBLE_EQ(format.bottomMargin(), c.twipsAfter / 15.0);
+        const QByteArray line = written.sliced(written.lastIndexOf('\n', written.indexOf(c.paragraph)) + 1);
+        EXPECT_TRUE(line.startsWith(c.saved)) << written.constData();
+        EXPECT_EQ(back.find(c.paragraph).block().blockFormat(), format);
+    }
+}
+
 TEST(RtfFrames, APositionedParagraphIsShownInTheFlowAndSavedWhereItWas)
 {
     const QByteArray source

@@ -271,6 +271,41 @@ TEST(RtfReader, FontNamesInTheirCodePageOrUnicode)
     EXPECT_EQ(charFormatAt(d, "bare").fontFamilies().toStringList(), QStringList { "Bare" });
 }
 
+// Latin text is in the font the last \f or \af names in a Latin run; after \dbch or \rtlch they
+// name the East Asian or right-to-left font, which Latin text does not show (as LibreOffice).
+TEST(RtfReader, LatinTextTakesTheFontOfItsLatinRun)
+{
+    struct Case {
+        const char *name = "";
+        QByteArray words;
+        QString font;
+    };
+    const Case cases[] = {
+        { "FontAlone", "\\f1", "Courier New" },
+        { "AssociatedFontAlone", "\\af1", "Courier New" },
+        { "AssociatedFontLast", "\\f1\\af2", "Arial" },
+        { "LowAnsiAfterHighAnsi", "\\loch\\af1\\hich\\af2\\dbch\\af1", "Arial" },
+        { "InnerGroupBackToDefault", "\\loch\\af1\\hich\\af1{\\loch\\af0\\hich\\af0", "Times New Roman" },
+        { "DoubleByteFontNotShown", "\\dbch\\f1", "Times New Roman" },
+        { "RightToLeftFontNotShown", "\\f2{\\rtlch\\af1", "Arial" },
+        { "LeftToRightAgain", "\\rtlch\\af1\\ltrch\\af2", "Arial" },
+        { "PlainEndsTheRun", "\\dbch{\\plain\\f1", "Courier New" },
+        { "RunEndsWithItsGroup", "{\\dbch}\\f1", "Courier New" },
+        // A style's \dbch does not make the text's own \f an East Asian font.
+        { "StyleRunStaysInStyle", "\\s1\\f2", "Arial" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument d;
+        const QByteArray text
+            = "{\\rtf1\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Courier New;}{\\f2 Arial;}}"
+              "{\\stylesheet{\\s1\\loch\\f1\\dbch\\af1 Web;}}"
+            + c.words + " word" + QByteArray(c.words.count('{') - c.words.count('}') + 1, '}');
+        rtf::read(text, d);
+        EXPECT_EQ(charFormatAt(d, "word").fontFamilies().toStringList(), QStringList { c.font });
+    }
+}
+
 TEST(RtfReader, ColourIndexZeroAndOutOfRangeAreAutomatic)
 {
     QTextDocument d;
@@ -374,13 +409,15 @@ TEST(RtfReader, DefaultFontAndStyleSheet)
             .arg(b.tabPositions().size())
             .toStdString();
     };
-    EXPECT_EQ(describe("first"), "Courier New 10 left li0 sa120 tabs0");
+    // A style's space around the paragraph is not the paragraph's (LibreOffice shows only what
+    // the paragraph names itself).
+    EXPECT_EQ(describe("first"), "Courier New 10 left li0 sa0 tabs0");
     // A style takes its base's characters, alignment and tabs, but not its indents and spacing.
     EXPECT_EQ(describe("Title"), "Courier New 16 bold left li0 sa0 tabs1");
     EXPECT_EQ(describe("Sub"), "Courier New 16 bold italic left li720 sa0 tabs1");
     EXPECT_EQ(describe("marked"), "Courier New 16 bold italic underline left li720 sa0 tabs1");
     // \plain is the document's defaults (\deff, the document's size), not Normal's.
-    EXPECT_EQ(describe("body"), "Times New Roman default left li0 sa120 tabs0");
+    EXPECT_EQ(describe("body"), "Times New Roman default left li0 sa0 tabs0");
     EXPECT_EQ(describe("own"), "Arial 12 bold left li0 sa0 tabs1");
     // A paragraph style sets the whole paragraph: what it does not name is the default.
     EXPECT_EQ(describe("loop"), "Arial default left li0 sa0 tabs0");
@@ -413,7 +450,8 @@ TEST(RtfReader, StyleBasedOnALaterStyle)
             .arg(b.boolProperty(rtf::kKeepWithNextProperty) ? " keepn" : "")
             .toStdString();
     };
-    EXPECT_EQ(describe("Head"), "14 left sb60 sa120 keepn");
+    // The space a style names itself is none, also over the built-in heading's.
+    EXPECT_EQ(describe("Head"), "14 left sb0 sa120 keepn");
     EXPECT_EQ(describe("Early"), "default centre sb0 sa0");
     EXPECT_EQ(describe("Late"), "10 italic right sb0 sa0");
     EXPECT_EQ(describe("Based"), "10 italic right sb0 sa0");
