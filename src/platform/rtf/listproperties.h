@@ -33,6 +33,11 @@ constexpr int kTableLeftProperty = QTextFormat::UserProperty + 0x55;
 // editor draws them with, so that a save writes them as read (Word's grid lines are half a point).
 constexpr int kCellBorderTwipsProperty = QTextFormat::UserProperty + 0x56;
 
+// Table cell: the line kinds (top, left, bottom, right; a paragraph border's kind, 0 none) of
+// borders Qt draws in a simpler style (thin-thick, triple, wavy ...), so that a save writes them
+// as read.
+constexpr int kCellBorderKindsProperty = QTextFormat::UserProperty + 0x6E;
+
 // Table cell: the room left or right of a row whose cells start later or end sooner than the
 // table's other rows; the row has no such cell, so an empty one is not saved.
 constexpr int kFillerCellProperty = QTextFormat::UserProperty + 0x58;

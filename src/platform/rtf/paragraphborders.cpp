@@ -61,6 +61,51 @@ Qt::PenStyle borderPenStyle(int kind)
     return Qt::SolidLine;
 }
 
+namespace {
+
+// The kind each of Qt's cell border styles saves as.
+constexpr struct {
+    QTextFrameFormat::BorderStyle style;
+    const char *word;
+} kCellStyles[] = { { QTextFrameFormat::BorderStyle_Solid, "brdrs" },
+    { QTextFrameFormat::BorderStyle_Dotted, "brdrdot" }, { QTextFrameFormat::BorderStyle_Dashed, "brdrdash" },
+    { QTextFrameFormat::BorderStyle_Double, "brdrdb" },
+    { QTextFrameFormat::BorderStyle_DotDash, "brdrdashd" },
+    { QTextFrameFormat::BorderStyle_DotDotDash, "brdrdashdd" },
+    { QTextFrameFormat::BorderStyle_Groove, "brdrengrave" },
+    { QTextFrameFormat::BorderStyle_Ridge, "brdremboss" },
+    { QTextFrameFormat::BorderStyle_Inset, "brdrinset" },
+    { QTextFrameFormat::BorderStyle_Outset, "brdroutset" } };
+
+} // namespace
+
+QTextFrameFormat::BorderStyle cellBorderStyle(int kind)
+{
+    if (isDoubleBorder(kind))
+        return QTextFrameFormat::BorderStyle_Double;
+    // Otherwise the style of the same name, or of the same pen (small dashes, stripes).
+    for (const auto &entry : kCellStyles) {
+        if (borderKind(entry.word) == kind)
+            return entry.style;
+    }
+    for (const auto &entry : kCellStyles) {
+        if (borderPenStyle(borderKind(entry.word)) == borderPenStyle(kind))
+            return entry.style;
+    }
+    return QTextFrameFormat::BorderStyle_Solid;
+}
+
+int cellBorderKind(QTextFrameFormat::BorderStyle style)
+{
+    if (style == QTextFrameFormat::BorderStyle_None)
+        return 0;
+    for (const auto &entry : kCellStyles) {
+        if (entry.style == style)
+            return borderKind(entry.word);
+    }
+    return borderKind("brdrs");
+}
+
 ParagraphBorders paragraphBorders(const QTextBlockFormat &format)
 {
     ParagraphBorders borders;

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextFrameFormat>
 
 #include <array>
 #include <functional>
@@ -39,6 +40,10 @@ int borderKind(QByteArrayView word);
 const char *borderKindWord(int kind);
 bool isDoubleBorder(int kind);
 Qt::PenStyle borderPenStyle(int kind);
+// The style a table cell's border of a kind is drawn with, and the kind that style saves as; a kind
+// that does not come back from its style is kept beside it (kCellBorderKindsProperty).
+QTextFrameFormat::BorderStyle cellBorderStyle(int kind);
+int cellBorderKind(QTextFrameFormat::BorderStyle style);
 
 ParagraphBorders paragraphBorders(const QTextBlockFormat &format);
 void setParagraphBorders(QTextBlockFormat &format, const ParagraphBorders &borders);

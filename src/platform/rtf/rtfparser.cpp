@@ -589,17 +589,25 @@ void Parser::controlWord(const Token &token)
     case Word::FrameWord:
         frameWord(token);
         break;
-    default:
-        if (paragraphBorderWord(word,
-                word == Word::BorderSingle || word == Word::BorderDouble ? borderKind(token.data) : param,
-                token.hasParam))
+    default: {
+        if (repeatsDroppedStyleWord(s.para.style, word, param, token.hasParam))
             break;
-        if (m_tables.rowWord(word, param, token.hasParam, s.para.tableDepth))
+        // A border's line style word carries its kind.
+        const int value
+            = word == Word::BorderSingle || word == Word::BorderDouble ? borderKind(token.data) : param;
+        if (paragraphBorderWord(word, value, token.hasParam))
+            break;
+        if (m_tables.rowWord(word, value, token.hasParam, s.para.tableDepth))
             break;
         paragraphWord(word, param, token.hasParam);
         tabWord(word, param);
         characterWord(word, param, token.hasParam);
+        // A note that sets the Normal size is shown in the footnote style's, as LibreOffice does.
+        if (word == Word::FontSize && m_noteDepth != 0 && m_noteHalfPoints > 0
+            && s.chars.halfPoints == m_normalHalfPoints)
+            s.chars.halfPoints = m_noteHalfPoints;
         break;
+    }
     }
 }
 

@@ -135,6 +135,8 @@ public:
     const QList<PageText> &pageTexts() const { return m_pageTexts; }
     const PageTextPlacement &pageTextPlacement() const { return m_pageTextPlacement; }
     const QByteArrayList &documentSwitches() const { return m_documentSwitches; }
+    // The footnote paragraph style's layout words and name, empty for none (notestyle.h).
+    const QByteArray &noteStyle() const { return m_noteStyle; }
 
 private:
     struct Font {
@@ -156,13 +158,16 @@ private:
     };
     struct Style {
         int basedOn = -1;
-        bool complete = false; // names its alignment: Word writes every property of such a style
+        bool namesBase = false; // names a base, defined or not
+        bool builtInHeading = false; // "heading N" without a base: LibreOffice's own heading under it
+        int laterBase = -1; // a base named before it was defined
         std::vector<StyleWord> words;
     };
     struct StyleEntry {
         int index = 0; // style 0 (Normal) when the entry names none
         bool character = false;
         size_t depth = 0;
+        QByteArray name;
         Style style;
     };
     struct Field {
@@ -231,6 +236,10 @@ private:
     void styleSheetWord(Word word, const Token &token);
     void finishStyleEntry();
     void applyStyle(const QHash<int, Style> &styles, int index, bool withCharacters, int depth = 0);
+    bool repeatsDroppedStyleWord(int style, Word word, int param, bool hasParam) const;
+    static bool hasStyleWord(const Style &style, Word word, int param, bool hasParam);
+    const Style *applyBuiltInHeading(
+        const QHash<int, Style> &styles, const Style &heading, bool withCharacters, int depth);
     int codePageOf(const GroupState &s) const;
     void beginFieldResult();
     void endField();
@@ -311,6 +320,9 @@ private:
     std::vector<ListLevel> m_pendingLevels;
     int m_overrideListId = 0;
     QHash<int, int> m_overrides;
+    // Text written loose in the list tables (some writers indent their groups with spaces), which
+    // LibreOffice shows at the start of the body's text; it goes there, so the text keeps its place.
+    QByteArray m_listTableText;
     quint64 m_pnSequence = 0;
     bool m_pnAfter = false; // the \pn text being read is \pntxta
     // The paragraph finished last, for the spacing between paragraphs of one style.
@@ -336,6 +348,14 @@ private:
     QHash<int, Style> m_paragraphStyles;
     QHash<int, Style> m_characterStyles;
     StyleEntry m_styleEntry;
+    // The layout words a footnote style keeps, as they are read.
+    QByteArray m_styleLayout;
+    QByteArray m_noteStyle;
+    // The sizes (half-points, 0 none) of the Normal style and the footnote style: LibreOffice
+    // gives a note's text the footnote style's size where the note sets the Normal size.
+    int m_normalHalfPoints = 0;
+    int m_noteHalfPoints = 0;
+    bool m_headingsOnLaterBases = false;
 
     PageTextEntry m_pageText;
     QList<PageText> m_pageTexts;

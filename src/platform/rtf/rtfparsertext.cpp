@@ -32,9 +32,16 @@ void Parser::text(QByteArrayView bytes)
         if (!m_pendingBytes.isEmpty() && m_pendingCodePage != codePage)
             flushBytes();
         m_pendingCodePage = codePage;
+        if (s.destination == Destination::Normal && m_noteDepth == 0 && !m_listTableText.isEmpty())
+            m_pendingBytes.append(std::exchange(m_listTableText, {}));
         m_pendingBytes.append(bytes);
         break;
     }
+    case Destination::ListTable:
+    case Destination::ListOverrideTable:
+        if (m_listTableText.size() < 4096)
+            m_listTableText.append(bytes);
+        break;
     case Destination::FontTable:
         for (const char c : bytes) {
             if (c == ';')
@@ -49,10 +56,14 @@ void Parser::text(QByteArrayView bytes)
                 finishColorEntry();
         }
         break;
-    case Destination::StyleSheet:
-        if (bytes.contains(';'))
+    case Destination::StyleSheet: {
+        const qsizetype end = bytes.indexOf(';');
+        if (m_styleEntry.name.size() < 64)
+            m_styleEntry.name.append(end < 0 ? bytes : bytes.first(end));
+        if (end >= 0)
             finishStyleEntry();
         break;
+    }
     case Destination::FieldInstruction:
         if (m_fields.back().instruction.size() < 1024)
             m_decoder.decode(codePageOf(s), bytes, m_fields.back().instruction);

@@ -1,6 +1,7 @@
 #include "rtfreader.h"
 
 #include "documentswitches.h"
+#include "notestyle.h"
 #include "paragraphborders.h"
 #include "rtfparser.h"
 #include "tabstops.h"
@@ -65,6 +66,7 @@ ReadResult read(QByteArrayView data, QTextDocument &document)
     setPageTexts(document, parser.pageTexts());
     setPageTextPlacement(document, parser.pageTextPlacement());
     setDocumentSwitches(document, parser.documentSwitches());
+    setNoteStyle(document, parser.noteStyle());
     setDefaultTabTwips(document, parser.defaultTabTwips());
     document.setUndoRedoEnabled(undo);
     document.setModified(false);

@@ -3,6 +3,7 @@
 #include "keptproperties.h"
 #include "listproperties.h"
 #include "logcategories.h"
+#include "paragraphborders.h"
 #include "rtfdocumentbuilder.h"
 #include "rtfparser.h"
 #include "rtfunits.h"
@@ -99,9 +100,9 @@ bool TableBuilder::rowWord(Word word, int param, bool hasParam, int depth)
         if (row.side >= 0) {
             qint16 &width = cell.borders[size_t(row.side)];
             width = width > 0 ? width : row.sideWidth > 0 ? row.sideWidth : qint16(kDefaultBorderTwips);
-            const quint8 bit = quint8(1u << row.side);
-            cell.doubleSides
-                = word == Word::BorderDouble ? (cell.doubleSides | bit) : (cell.doubleSides & ~bit);
+            cell.kinds[size_t(row.side)] = quint8(param > 0 ? param
+                    : word == Word::BorderDouble            ? borderKind("brdrdb")
+                                                            : borderKind("brdrs"));
         }
         return true;
     case Word::BorderNone:
@@ -338,7 +339,7 @@ QTextTableCellFormat TableBuilder::cellFormat(const CellDef &cell)
 {
     const std::optional<QColor> background = shade(cell);
     QByteArray key;
-    key.append(char(cell.doubleSides));
+    key.append(reinterpret_cast<const char *>(cell.kinds.data()), cell.kinds.size());
     for (size_t side = 0; side < 4; ++side) {
         const bool padded = cell.padding[side] >= 0 && cell.paddingUnit[side] != 0;
         for (const qint16 value : { cell.borders[side], padded ? cell.padding[side] : qint16(-1) })
@@ -350,10 +351,7 @@ QTextTableCellFormat TableBuilder::cellFormat(const CellDef &cell)
     if (found != m_cellFormats.cend())
         return *found;
     QTextTableCellFormat format;
-    const auto style = [&](int side) {
-        return (cell.doubleSides & (1u << side)) ? QTextFrameFormat::BorderStyle_Double
-                                                 : QTextFrameFormat::BorderStyle_Solid;
-    };
+    const auto style = [&](int side) { return cellBorderStyle(cell.kinds[size_t(side)]); };
     // Hairlines of a twip or two would vanish on screen; a line is at least one pixel wide.
     const auto width = [&](int side) { return std::max<qreal>(1, twipsToUnits(cell.borders[size_t(side)])); };
     // Width, style and brush of the top, left, bottom and right borders, as the sides count.
@@ -381,6 +379,10 @@ QTextTableCellFormat TableBuilder::cellFormat(const CellDef &cell)
             cell.borders.begin(), cell.borders.end(), [](qint16 twips) { return twips > 0 && twips < 15; }))
         format.setProperty(kCellBorderTwipsProperty,
             QVariantList { cell.borders[0], cell.borders[1], cell.borders[2], cell.borders[3] });
+    if (std::any_of(cell.kinds.begin(), cell.kinds.end(),
+            [](quint8 kind) { return kind && cellBorderKind(cellBorderStyle(kind)) != kind; }))
+        format.setProperty(kCellBorderKindsProperty,
+            QVariantList { cell.kinds[0], cell.kinds[1], cell.kinds[2], cell.kinds[3] });
     for (size_t side = 0; side < 4; ++side) {
         if (cell.padding[side] >= 0 && cell.paddingUnit[side] != 0)
             format.setProperty(paddings[side], twipsToUnits(cell.padding[side]));

@@ -52,7 +52,7 @@ private:
     struct CellDef {
         int right = 0;
         std::array<qint16, 4> borders { 0, 0, 0, 0 }; // top, left, bottom, right: width in twips, 0 none
-        quint8 doubleSides = 0;
+        std::array<quint8, 4> kinds { 0, 0, 0, 0 }; // the line kind of each side (paragraphborders.h)
         bool mergeFirst = false, merge = false, vmergeFirst = false, vmerge = false;
         int background = -1, pattern = -1, shading = -1; // \clcbpat, \clcfpat; \clshdng in 1/100 %
         // top, left, bottom, right: twips, -1 none; a unit of 0 says to ignore the value

@@ -2,6 +2,7 @@
 
 #include "keptproperties.h"
 #include "listproperties.h"
+#include "paragraphborders.h"
 #include "rtfbuffer.h"
 #include "rtfunits.h"
 
@@ -42,12 +43,12 @@ std::vector<int> columnRights(const QTextTableFormat &format, int columns, int t
     return rights;
 }
 
-void writeBorder(RtfBuffer &out, const char *side, int twips, QTextFrameFormat::BorderStyle style)
+void writeBorder(RtfBuffer &out, const char *side, int twips, int kind)
 {
-    if (twips <= 0 || style == QTextFrameFormat::BorderStyle_None)
+    if (twips <= 0 || !borderKindWord(kind))
         return;
     out.controlWord(side);
-    out.controlWord(style == QTextFrameFormat::BorderStyle_Double ? "brdrdb" : "brdrs");
+    out.controlWord(borderKindWord(kind));
     out.controlWord("brdrw", std::clamp(twips, 1, 255));
 }
 
@@ -140,19 +141,23 @@ QByteArray rowDefinition(
             const int read = thin.size() == 4 ? thin[side].toInt() : 0;
             return read > 0 && read < twips && twips == unitsToTwips(1) ? read : twips;
         };
-        const auto style = [&](QTextFormat::Property property) {
-            return cellFormat.hasProperty(property)
+        // A kind Qt draws in a simpler style (thin-thick, triple, wavy ...) goes out as read.
+        const QVariantList kinds = cellFormat.property(kCellBorderKindsProperty).toList();
+        const auto kind = [&](QTextFormat::Property property, int side) {
+            const QTextFrameFormat::BorderStyle style = cellFormat.hasProperty(property)
                 ? QTextFrameFormat::BorderStyle(cellFormat.intProperty(property))
                 : QTextFrameFormat::BorderStyle_Solid;
+            const int read = kinds.size() == 4 ? kinds[side].toInt() : 0;
+            return read > 0 && cellBorderStyle(read) == style ? read : cellBorderKind(style);
         };
         writeBorder(out, "clbrdrt", border(QTextFormat::TableCellTopBorder, 0),
-            style(QTextFormat::TableCellTopBorderStyle));
+            kind(QTextFormat::TableCellTopBorderStyle, 0));
         writeBorder(out, "clbrdrl", border(QTextFormat::TableCellLeftBorder, 1),
-            style(QTextFormat::TableCellLeftBorderStyle));
+            kind(QTextFormat::TableCellLeftBorderStyle, 1));
         writeBorder(out, "clbrdrb", border(QTextFormat::TableCellBottomBorder, 2),
-            style(QTextFormat::TableCellBottomBorderStyle));
+            kind(QTextFormat::TableCellBottomBorderStyle, 2));
         writeBorder(out, "clbrdrr", border(QTextFormat::TableCellRightBorder, 3),
-            style(QTextFormat::TableCellRightBorderStyle));
+            kind(QTextFormat::TableCellRightBorderStyle, 3));
         if (cellFormat.hasProperty(QTextFormat::BackgroundBrush)
             && cellFormat.background().style() != Qt::NoBrush) {
             out.controlWord("clcbpat", colorIndex(cellFormat.background().color()));

@@ -4,6 +4,7 @@
 #include "keptproperties.h"
 #include "listnumbers.h"
 #include "listproperties.h"
+#include "notestyle.h"
 #include "pagesettings.h"
 #include "pagetexts.h"
 #include "paragraphborders.h"
@@ -691,6 +692,7 @@ QByteArray DocumentWriter::header() const
     }
     out.closeGroup();
     out.newLine();
+    writeNoteStyleSheet(out, m_document);
     writeListTables(out);
     writePageSettings(out, pageSettings(m_document));
     return QByteArray::fromStdString(out.data());

@@ -324,6 +324,62 @@ TEST(RtfNotes, NotesAreSavedAsNotesOfTheirKind)
     EXPECT_EQ(rtf::write(back), written);
 }
 
+// LibreOffice lays notes out by the footnote style (its hanging indent sets the text clear of the
+// number): that style's layout goes back out with the document, without the file's font or colour
+// numbers, which name entries of tables the save writes anew.
+TEST(RtfNotes, TheFootnoteStyleIsSavedAsRead)
+{
+    for (const char *name : { "Footnote", "footnote text" }) {
+        QTextDocument document;
+        rtf::read(
+            QByteArray("{\\rtf1{\\stylesheet{\\s0\\fs24 Normal;}{\\s31\\sbasedon0\\snext31\\li340\\fi-340"
+                       "\\f4\\cf2\\fs20 ")
+                + name + ";}}Sold{\\super\\chftn}{\\footnote\\pard\\plain\\s0\\fs24 As is.}\\par}",
+            document);
+        const QByteArray written = rtf::write(document);
+        EXPECT_TRUE(written.contains(QByteArray("{\\stylesheet{\\s31\\li340\\fi-340\\fs20 ") + name + ";}}"))
+            << written.constData();
+        QTextDocument back;
+        rtf::read(written, back);
+        EXPECT_EQ(rtf::write(back), written);
+    }
+    QTextDocument plain;
+    rtf::read(
+        "{\\rtf1{\\stylesheet{\\s0\\fs24 Normal;}{\\s1\\li340 Footnotes;}}Sold{\\footnote As is.}\\par}",
+        plain);
+    EXPECT_FALSE(rtf::write(plain).contains("stylesheet"));
+}
+
+// LibreOffice shows a note that sets the Normal style's size in the footnote style's size; a size
+// of its own, or the Normal size from the style alone, stays.
+TEST(RtfNotes, ANoteSettingTheNormalSizeTakesTheFootnoteStyles)
+{
+    static const struct {
+        const char *sheet = "";
+        const char *note = "";
+        qreal points = 0;
+    } cases[] = {
+        { "{\\s0\\fs24 Normal;}{\\s31\\li340\\fi-340\\fs20 Footnote;}", "\\s0\\fs24", 10 },
+        { "{\\s0\\fs24 Normal;}{\\s31\\li340\\fi-340\\fs20 Footnote;}", "{\\fs24", 10 },
+        { "{\\s0\\fs22 Normal;}{\\s31\\fs20 footnote text;}", "\\fs22", 10 },
+        { "{\\s0\\fs24 Normal;}{\\s31\\fs20 Footnote;}", "\\fs28", 14 },
+        { "{\\s0\\fs22 Normal;}{\\s31\\fs20 Footnote;}", "\\fs24", 12 },
+        { "{\\s0\\fs24 Normal;}{\\s31\\fs20 Footnote;}", "\\s0", 12 },
+        { "{\\s31\\fs20 Footnote;}", "\\fs24", 12 },
+        { "{\\s0\\fs24 Normal;}", "\\fs24", 12 },
+    };
+    for (const auto &c : cases) {
+        const QByteArray group = QByteArray(c.note).startsWith('{') ? "}" : "";
+        QTextDocument document;
+        rtf::read(QByteArray("{\\rtf1{\\stylesheet") + c.sheet
+                + "}\\fs24 Sold{\\super\\chftn}{\\footnote\\pard\\plain" + c.note + " As is." + group
+                + "}\\par}",
+            document);
+        EXPECT_EQ(formatAt(document, "As is").fontPointSize(), c.points) << c.sheet << c.note;
+        EXPECT_EQ(formatAt(document, "Sold").fontPointSize(), 12) << c.sheet << c.note;
+    }
+}
+
 // Text typed after a note takes its format; only what stands between the brackets is the note.
 TEST(RtfNotes, TextAroundANoteStaysInTheBody)
 {

@@ -1,3 +1,4 @@
+#include "keptproperties.h"
 #include "pagesettings.h"
 #include "rtfreader.h"
 #include "rtfunits.h"
@@ -374,17 +375,61 @@ TEST(RtfReader, DefaultFontAndStyleSheet)
             .toStdString();
     };
     EXPECT_EQ(describe("first"), "Courier New 10 left li0 sa120 tabs0");
-    EXPECT_EQ(describe("Title"), "Courier New 16 bold left li0 sa120 tabs1");
-    EXPECT_EQ(describe("Sub"), "Courier New 16 bold italic left li720 sa120 tabs1");
-    EXPECT_EQ(describe("marked"), "Courier New 16 bold italic underline left li720 sa120 tabs1");
+    // A style takes its base's characters, alignment and tabs, but not its indents and spacing.
+    EXPECT_EQ(describe("Title"), "Courier New 16 bold left li0 sa0 tabs1");
+    EXPECT_EQ(describe("Sub"), "Courier New 16 bold italic left li720 sa0 tabs1");
+    EXPECT_EQ(describe("marked"), "Courier New 16 bold italic underline left li720 sa0 tabs1");
     // \plain is the document's defaults (\deff, the document's size), not Normal's.
     EXPECT_EQ(describe("body"), "Times New Roman default left li0 sa120 tabs0");
-    EXPECT_EQ(describe("own"), "Arial 12 bold left li0 sa120 tabs1");
+    EXPECT_EQ(describe("own"), "Arial 12 bold left li0 sa0 tabs1");
     // A paragraph style sets the whole paragraph: what it does not name is the default.
     EXPECT_EQ(describe("loop"), "Arial default left li0 sa0 tabs0");
     EXPECT_EQ(describe("unknown"), "Times New Roman default left li0 sa0 tabs0");
-    // Word writes each style whole (with its alignment): it stands without its base style.
-    EXPECT_EQ(describe("complete"), "Times New Roman default centre li0 sa0 tabs0");
+    // Naming its alignment does not cut a style off its base (its size is Normal's).
+    EXPECT_EQ(describe("complete"), "Courier New 10 centre li0 sa0 tabs0");
+}
+
+// A base named before it is defined is no base; a "heading N" without one gets the built-in
+// heading's spacing and keeps with the next paragraph, as LibreOffice lays such files out.
+TEST(RtfReader, StyleBasedOnALaterStyle)
+{
+    QTextDocument d;
+    rtf::read("{\\rtf1{\\stylesheet{\\s1\\sb60\\sbasedon0 heading 3;}{\\s2\\qc\\sbasedon0 Early;}"
+              "{\\fs20\\qr\\sa200 Normal;}{\\s3\\i\\sbasedon0 Late;}{\\s4\\sbasedon3 heading 2;}}"
+              "\\pard\\plain\\s1 Head\\par\\pard\\plain\\s2 Early\\par\\pard\\plain\\s3 Late\\par"
+              "\\pard\\plain\\s4 Based\\par}",
+        d);
+    const auto describe = [&](const QString &word) {
+        const QTextCharFormat c = charFormatAt(d, word);
+        const QTextBlockFormat b = blockWith(d, word).blockFormat();
+        return QStringLiteral("%1%2 %3 sb%4 sa%5%6")
+            .arg(c.hasProperty(QTextFormat::FontPointSize) ? QString::number(c.fontPointSize()) : "default")
+            .arg(c.fontItalic() ? " italic" : "")
+            .arg(b.alignment() & Qt::AlignRight        ? "right"
+                    : b.alignment() & Qt::AlignHCenter ? "centre"
+                                                       : "left")
+            .arg(rtf::unitsToTwips(b.topMargin()))
+            .arg(rtf::unitsToTwips(b.bottomMargin()))
+            .arg(b.boolProperty(rtf::kKeepWithNextProperty) ? " keepn" : "")
+            .toStdString();
+    };
+    EXPECT_EQ(describe("Head"), "14 left sb60 sa120 keepn");
+    EXPECT_EQ(describe("Early"), "default centre sb0 sa0");
+    EXPECT_EQ(describe("Late"), "10 italic right sb0 sa0");
+    EXPECT_EQ(describe("Based"), "10 italic right sb0 sa0");
+
+    // Where that later base names a base of its own, the heading is in the first font at 12 pt,
+    // less what it shares with the base, even where its paragraph repeats that.
+    QTextDocument plain;
+    rtf::read("{\\rtf1\\deff1{\\fonttbl{\\f0 Courier New;}{\\f1 Arial;}{\\f2 Georgia;}}"
+              "{\\stylesheet{\\s1\\b\\f1\\sbasedon0 heading 1;}{\\s2\\f2\\sbasedon0 heading 2;}"
+              "{\\f1\\sbasedon222 Normal;}}\\pard\\plain\\s1\\f1 Shared\\par\\pard\\plain\\s2 Own\\par}",
+        plain);
+    for (const auto &[word, family] : { std::pair { "Shared", "Courier New" }, { "Own", "Georgia" } }) {
+        const QTextCharFormat c = charFormatAt(plain, QString::fromLatin1(word));
+        EXPECT_EQ(c.fontFamilies().toStringList().value(0), QString::fromLatin1(family)) << word;
+        EXPECT_EQ(c.fontPointSize(), 12) << word;
+    }
 }
 
 // Stops are kept from where the first line starts (Qt's measure), kinds and leaders included.
@@ -507,6 +552,29 @@ TEST(RtfReader, WordListsFromTheListTable)
     EXPECT_EQ(numbers->format().style(), QTextListFormat::ListDecimal);
     EXPECT_EQ(blockWith(d, "second").textList(), numbers);
     EXPECT_EQ(numbers->itemNumber(blockWith(d, "second")), 1);
+}
+
+// Text loose in the list tables (indenting spaces) starts the body's first paragraph in LibreOffice,
+// in that paragraph's font; read so, the paragraph keeps its place; the lists are read as ever.
+TEST(RtfReader, LooseTextInTheListTablesStartsTheBody)
+{
+    QTextDocument d;
+    rtf::read(
+        "{\\rtf1{\\fonttbl{\\f0 Times;}{\\f2 Arial;}}{\\*\\listtable\n  {\\list\\listtemplateid1\n    "
+        "{\\listlevel\\levelnfc23{\\leveltext \\'01\\u9679 ;}{\\levelnumbers;}\\fi-360\\li720}\\listid1}\n}"
+        "{\\*\\listoverridetable\n  {\\listoverride\\listid1\\listoverridecount0\\ls1}\n}"
+        "\\pard{\\f2\\fs22 Paragraph}\\par\\pard\\ls1\\li720\\fi-360{\\listtext \\u9679 \\tab}Bullet\\par}",
+        d);
+    EXPECT_EQ(d.toPlainText(), QString(8, u' ') + "Paragraph\nBullet");
+    EXPECT_EQ(QTextCursor(d.begin()).block().begin().fragment().charFormat().fontPointSize(), 11);
+    EXPECT_TRUE(blockWith(d, "Bullet").textList());
+
+    // Nothing loose, nothing added.
+    QTextDocument plain;
+    rtf::read("{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext \\'01\\u9679 ;}}\\listid1}}"
+              "\\pard Paragraph\\par}",
+        plain);
+    EXPECT_EQ(plain.toPlainText(), "Paragraph");
 }
 
 TEST(RtfReader, WordPadBulletsAndNumbers)

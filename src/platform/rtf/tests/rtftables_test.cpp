@@ -1,4 +1,5 @@
 #include "logcapture.h"
+#include "paragraphborders.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
 #include "testpaths.h"
@@ -438,6 +439,37 @@ TEST(RtfTables, HairlineBordersAreSavedAsThinAsRead)
     wider.setTopBorder(3);
     cell.setFormat(wider);
     EXPECT_TRUE(rtf::write(document).contains("\\clbrdrt\\brdrs\\brdrw45"));
+}
+
+// Every line kind of a cell goes back out as read; Qt draws each in the nearest style it has.
+TEST(RtfTables, CellBorderKindsAreSavedAsRead)
+{
+    for (int kind = 1; rtf::borderKindWord(kind); ++kind) {
+        const QByteArray word = rtf::borderKindWord(kind);
+        QTextDocument document;
+        rtf::read(
+            "{\\rtf1\\trowd\\clbrdrt\\" + word + "\\clbrdrb\\brdrs\\cellx2000\\pard\\intbl a\\cell\\row}",
+            document);
+        QTextTable *table = tableIn(document.rootFrame());
+        ASSERT_TRUE(table) << word.constData();
+        EXPECT_EQ(
+            table->cellAt(0, 0).format().toTableCellFormat().topBorderStyle(), rtf::cellBorderStyle(kind))
+            << word.constData();
+        const QByteArray written = rtf::write(document);
+        EXPECT_TRUE(written.contains("\\clbrdrt\\" + word + "\\brdrw15\\clbrdrb\\brdrs\\brdrw15\\cellx2000"))
+            << written.constData();
+    }
+    EXPECT_EQ(rtf::cellBorderStyle(rtf::borderKind("brdrtnthlg")), QTextFrameFormat::BorderStyle_Double);
+    EXPECT_EQ(rtf::cellBorderStyle(rtf::borderKind("brdrdot")), QTextFrameFormat::BorderStyle_Dotted);
+
+    // A border the user gave another style goes out in that style.
+    QTextDocument document;
+    rtf::read("{\\rtf1\\trowd\\clbrdrt\\brdrthtnsg\\cellx2000\\pard\\intbl a\\cell\\row}", document);
+    QTextTableCell cell = tableIn(document.rootFrame())->cellAt(0, 0);
+    QTextTableCellFormat dotted = cell.format().toTableCellFormat();
+    dotted.setTopBorderStyle(QTextFrameFormat::BorderStyle_Dotted);
+    cell.setFormat(dotted);
+    EXPECT_TRUE(rtf::write(document).contains("\\clbrdrt\\brdrdot\\brdrw15"));
 }
 
 TEST(RtfTables, RowHeightsAreSavedAsRead)
