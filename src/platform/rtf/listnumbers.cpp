@@ -18,9 +18,9 @@ QString romanNumber(int n)
     // Qt shows "?" past what Roman numerals write.
     if (n <= 0 || n >= 5000)
         return QStringLiteral("?");
-    static constexpr std::array<std::pair<int, const char *>, 13> kDigits { { { 1000, "m" },
-        { 900, "cm" }, { 500, "d" }, { 400, "cd" }, { 100, "c" }, { 90, "xc" }, { 50, "l" },
-        { 40, "xl" }, { 10, "x" }, { 9, "ix" }, { 5, "v" }, { 4, "iv" }, { 1, "i" } } };
+    static constexpr std::array<std::pair<int, const char *>, 13> kDigits { { { 1000, "m" }, { 900, "cm" },
+        { 500, "d" }, { 400, "cd" }, { 100, "c" }, { 90, "xc" }, { 50, "l" }, { 40, "xl" }, { 10, "x" },
+        { 9, "ix" }, { 5, "v" }, { 4, "iv" }, { 1, "i" } } };
     QString text;
     for (const auto &[value, digits] : kDigits) {
         for (; n >= value; n -= value)
@@ -96,8 +96,8 @@ QString listItemText(const QTextBlock &block)
         break;
     }
     // Qt ends a number with "." unless the list sets a suffix of its own.
-    const QString suffix = format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix()
-                                                                             : QStringLiteral(".");
+    const QString suffix
+        = format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
     return format.numberPrefix() + text + suffix;
 }
 
