@@ -12,6 +12,7 @@
 #include "rtfunits.h"
 #include "rtfwriter.h"
 #include "safesave.h"
+#include "sections.h"
 #include "tableaders.h"
 #include "tabstops.h"
 #include "textdecoding.h"
@@ -135,13 +136,14 @@ bool hasNoWritePermission(const QFileInfo &file)
     return !file.isWritable() || !(file.permissions() & anyWrite);
 }
 
-// Plain text replaces a read file whole: its page, headers, tab width and switches go with it.
+// Plain text replaces a read file whole: its page, headers, sections, tab width and switches go with it.
 void forgetWhatAFileSet(QTextDocument &doc)
 {
     rtf::setPageSettings(doc, {});
     rtf::setDocumentSwitches(doc, {});
     rtf::setPageTexts(doc, {});
     rtf::setPageTextPlacement(doc, {});
+    rtf::setSections(doc, {});
     rtf::setDefaultTabTwips(doc);
 }
 

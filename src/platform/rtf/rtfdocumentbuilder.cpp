@@ -2,6 +2,7 @@
 
 #include "listnumbers.h"
 #include "listproperties.h"
+#include "sections.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -42,6 +43,7 @@ void DocumentBuilder::openParagraph(const QTextCharFormat &charFormat)
     m_paragraphStart = m_cursor.position();
     m_pageBreakThis = m_pageBreakNext;
     m_pageBreakNext = false;
+    m_sectionThis = std::exchange(m_sectionNext, 0);
     m_open = true;
 }
 
@@ -61,6 +63,8 @@ void DocumentBuilder::swap(DocumentBuilder &other) noexcept
     std::swap(m_paragraphStart, other.m_paragraphStart);
     std::swap(m_pageBreakNext, other.m_pageBreakNext);
     std::swap(m_pageBreakThis, other.m_pageBreakThis);
+    std::swap(m_sectionNext, other.m_sectionNext);
+    std::swap(m_sectionThis, other.m_sectionThis);
     std::swap(m_keepFirstFormat, other.m_keepFirstFormat);
     std::swap(m_inserting, other.m_inserting);
     std::swap(m_targetFormat, other.m_targetFormat);
@@ -80,6 +84,7 @@ QTextDocumentFragment DocumentBuilder::takeParagraph()
     else
         m_first = true;
     m_pageBreakNext = std::exchange(m_pageBreakThis, false);
+    m_sectionNext = std::exchange(m_sectionThis, 0);
     m_open = false;
     return taken;
 }
@@ -112,6 +117,8 @@ void DocumentBuilder::formatParagraph(QTextBlockFormat format, const ListSpec *l
         return;
     if (m_pageBreakThis)
         format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    if (m_sectionThis > 0)
+        format.setProperty(kSectionProperty, m_sectionThis);
     m_cursor.setBlockFormat(format);
     if (!list)
         return;

@@ -49,6 +49,8 @@ public:
     void breakPageBeforeNext() { m_pageBreakNext = true; }
     void cancelPageBreakBeforeNext() { m_pageBreakNext = false; }
     bool pageBreakPending() const { return m_pageBreakNext; }
+    // The next paragraph starts the later section with this number (kSectionProperty).
+    void startSectionBeforeNext(int number) { m_sectionNext = number; }
     // The cursor was moved to an empty block (a table cell, the line after a table): the next
     // paragraph fills it rather than opening one of its own.
     void continueInCurrentBlock();
@@ -69,6 +71,8 @@ private:
     int m_paragraphStart = 0;
     bool m_pageBreakNext = false;
     bool m_pageBreakThis = false;
+    int m_sectionNext = 0;
+    int m_sectionThis = 0;
     bool m_keepFirstFormat = false;
     bool m_inserting = false;
     QTextBlockFormat m_targetFormat;

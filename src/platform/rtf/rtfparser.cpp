@@ -14,6 +14,8 @@ namespace {
 // groups open (a real message reaches 2,714), so the limit is far above that; it keeps the state
 // stack at about a megabyte on hostile input.
 constexpr int kMaxDepth = 10000;
+// Sections past this many are read as page breaks; a real document has a few dozen.
+constexpr qsizetype kMaxSections = 10000;
 
 bool isDestinationWord(Word word)
 {
@@ -57,6 +59,7 @@ Parser::Parser(QByteArrayView data, QTextCursor &cursor, bool inserting)
     , m_cursor(cursor)
     , m_builder(cursor, inserting)
     , m_tables(cursor, m_builder, m_colors)
+    , m_keepSections(!inserting)
 {
     m_stack.emplace_back();
 }
@@ -442,6 +445,12 @@ void Parser::controlWord(const Token &token)
         return;
     }
 
+    // A later section's own words go with it, not to the document's page.
+    if (!m_sections.isEmpty() && s.destination == Destination::Normal && isSectionWord(token.data)) {
+        sectionWord(word, token);
+        return;
+    }
+
     switch (word) {
     case Word::AnsiCpg:
         if (param > 0) {
@@ -514,11 +523,15 @@ void Parser::controlWord(const Token &token)
         break;
     case Word::Sect:
         // A section starts on a new page unless the next one says otherwise (\sbknone), as in
-        // Word and LibreOffice; the editor keeps the break, not the section.
+        // Word and LibreOffice; the editor shows the break, the section is kept for the save.
         flushRun();
         m_firstSection = false;
         m_sectionBreak = !m_builder.pageBreakPending();
         breakPage();
+        if (m_keepSections && m_noteDepth == 0 && m_sections.size() < kMaxSections) {
+            m_sections.append(Section());
+            m_builder.startSectionBeforeNext(int(m_sections.size()));
+        }
         break;
     case Word::SectionContinuous:
         if (m_firstSection)

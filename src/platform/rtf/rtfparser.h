@@ -8,6 +8,7 @@
 #include "rtfdocumentbuilder.h"
 #include "rtftablebuilder.h"
 #include "rtftokenizer.h"
+#include "sections.h"
 #include "tabstops.h"
 
 #include <QColor>
@@ -137,6 +138,8 @@ public:
     const QByteArrayList &documentSwitches() const { return m_documentSwitches; }
     // The footnote paragraph style's layout words and name, empty for none (notestyle.h).
     const QByteArray &noteStyle() const { return m_noteStyle; }
+    // The sections after the first, with their words and headers; none when inserting.
+    const QList<Section> &sections() const { return m_sections; }
 
 private:
     struct Font {
@@ -256,6 +259,7 @@ private:
     void beginPageText(QByteArrayView kind);
     bool pageTextWord(Word word);
     void endPageText(const GroupState &closed);
+    void sectionWord(Word word, const Token &token);
     void exchangeFlow(FlowPlace &place);
     // Ends the open paragraph and tables of the flow being read, with the formats of state.
     void finishFlow(const GroupState &state);
@@ -331,6 +335,8 @@ private:
     bool m_lastContextual = false;
     bool m_sectionBreak = false; // a \sect whose page break a following \sbknone may take back
     bool m_firstSection = true;
+    bool m_keepSections = true; // a whole document keeps its later sections; inserted text does not
+    QList<Section> m_sections;
 
     unsigned m_leftOut = 0;
     qsizetype m_contentCount = 0;

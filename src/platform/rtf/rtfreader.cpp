@@ -65,6 +65,7 @@ ReadResult read(QByteArrayView data, QTextDocument &document)
     setPageSettings(document, parser.pageSettings());
     setPageTexts(document, parser.pageTexts());
     setPageTextPlacement(document, parser.pageTextPlacement());
+    setSections(document, parser.sections());
     setDocumentSwitches(document, parser.documentSwitches());
     setNoteStyle(document, parser.noteStyle());
     setDefaultTabTwips(document, parser.defaultTabTwips());

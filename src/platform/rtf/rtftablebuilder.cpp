@@ -483,6 +483,12 @@ bool TableBuilder::layOutOnGrid(Level &level)
             const bool text = moved.firstPosition() != moved.lastPosition();
             const QTextBlock block = moved.firstCursorPosition().block();
             const QTextBlockFormat blockFormat = block.blockFormat();
+            // Merging and splitting give the first paragraph of the cell after them the format of
+            // the last cell they took in; it keeps its own.
+            const bool after = through + 1 < table->columns();
+            const QTextBlockFormat afterFormat = after
+                ? table->cellAt(r, through + 1).firstCursorPosition().blockFormat()
+                : QTextBlockFormat();
             if (through > span.first) {
                 table->mergeCells(r, span.first, 1, through - span.first + 1);
                 // Qt puts a space between the empty cell merged into and the text that joins it,
@@ -497,6 +503,8 @@ bool TableBuilder::layOutOnGrid(Level &level)
             }
             if (through >= span.end)
                 table->splitCell(r, span.first, 1, span.end - span.first);
+            if (after)
+                table->cellAt(r, through + 1).firstCursorPosition().setBlockFormat(afterFormat);
             QTextTableCellFormat kept = format;
             if (span.filler)
                 kept.setProperty(kFillerCellProperty, true);

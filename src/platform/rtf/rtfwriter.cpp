@@ -11,6 +11,7 @@
 #include "rtfbuffer.h"
 #include "rtfkeptwriter.h"
 #include "rtflistwriter.h"
+#include "rtfsectionwriter.h"
 #include "rtftablewriter.h"
 #include "rtfunits.h"
 #include "tabstops.h"
@@ -58,6 +59,7 @@ public:
         : m_document(document)
         , m_defaultFont(document.defaultFont())
         , m_body(document.characterCount() * 2 + 256)
+        , m_sections(document)
     {
         m_fonts.push_back(defaultFamily());
         m_fontIndex.insert(m_fonts.front(), 0);
@@ -77,6 +79,9 @@ private:
     void writeRun(const CharRun &run, QStringView text);
     void writeNoteRun(const CharRun &run, QStringView text);
     void writePageTexts();
+    void writePageTexts(const QList<PageText> &texts);
+    // Before a paragraph or table that starts a later section: the end of the one before and its start.
+    bool writeSectionBreak(const QTextBlock &first, QTextBlock &previous);
     void writeFlow(QTextFrame::iterator it, int depth, QTextBlock &previous);
     void writeTable(const QTextTable &table, int depth);
     void writeCellEnd(const QTextBlock &previous, int depth);
@@ -104,6 +109,8 @@ private:
     QHash<int, CharRun> m_charRuns;
     QHash<int, Paragraph> m_paragraphs;
     bool m_inNote = false;
+    SectionStarts m_sections;
+    qsizetype m_bodyStart = 0; // where the text starts, after the headers and footers
 };
 
 QString DocumentWriter::defaultFamily() const
@@ -492,20 +499,12 @@ void DocumentWriter::writeNoteRun(const CharRun &run, QStringView text)
 // Headers and footers go before the body, in the body's font and colour tables.
 void DocumentWriter::writePageTexts()
 {
-    const QList<PageText> texts = pageTexts(m_document);
-    // Which headers show is the file's own choice: a right page's header of a file without facing
-    // pages stays unshown, as in the word processor that wrote it.
-    const PageTextPlacement placement = pageTextPlacement(m_document);
-    if (placement.runsOn)
-        m_body.controlWord("sbknone");
-    if (placement.titlePage)
-        m_body.controlWord("titlepg");
-    if (placement.facingPages)
-        m_body.controlWord("facingp");
-    if (placement.headerDistance >= 0)
-        m_body.controlWord("headery", placement.headerDistance);
-    if (placement.footerDistance >= 0)
-        m_body.controlWord("footery", placement.footerDistance);
+    writeFirstSection(m_body, pageTextPlacement(m_document));
+    writePageTexts(pageTexts(m_document));
+}
+
+void DocumentWriter::writePageTexts(const QList<PageText> &texts)
+{
     for (const PageText &text : texts) {
         QTextDocument piece;
         piece.setDefaultFont(m_document.defaultFont());
@@ -540,7 +539,7 @@ void DocumentWriter::writeFlow(QTextFrame::iterator it, int depth, QTextBlock &p
     for (; !it.atEnd(); ++it) {
         if (QTextFrame *frame = it.currentFrame()) {
             const auto *table = qobject_cast<const QTextTable *>(frame);
-            if (table && previous.isValid()) {
+            if (table && !writeSectionBreak(firstBlockOf(*table), previous) && previous.isValid()) {
                 m_body.controlWord("par");
                 m_body.newLine();
                 previous = QTextBlock();
@@ -552,12 +551,15 @@ void DocumentWriter::writeFlow(QTextFrame::iterator it, int depth, QTextBlock &p
             continue;
         }
         const QTextBlock block = it.currentBlock();
-        if (previous.isValid()) {
+        if (depth == 0 && writeSectionBreak(block, previous)) {
+            // written
+        } else if (previous.isValid()) {
             m_body.controlWord("par");
             m_body.newLine();
             // After the \par, so that Word, LibreOffice and our reader all start the next paragraph
             // on a new page without an empty paragraph of its own.
-            if (paragraph(previous).breakAfter || paragraph(block).breakBefore) {
+            if ((paragraph(previous).breakAfter || paragraph(block).breakBefore)
+                && !sameSectionStart(previous, block)) {
                 m_body.controlWord("page");
                 m_body.newLine();
             }
@@ -565,6 +567,28 @@ void DocumentWriter::writeFlow(QTextFrame::iterator it, int depth, QTextBlock &p
         writeBlock(block, depth);
         previous = block;
     }
+}
+
+bool DocumentWriter::writeSectionBreak(const QTextBlock &first, QTextBlock &previous)
+{
+    // A section at the very start has nothing before it to end.
+    if (m_body.size() == m_bodyStart)
+        return false;
+    const Section *section = m_sections.take(first);
+    if (!section)
+        return false;
+    bool open = previous.isValid();
+    // A page break before a section that runs on is the paragraph's own.
+    if (open && (paragraph(previous).breakAfter || (runsOn(*section) && paragraph(first).breakBefore))) {
+        m_body.controlWord("par");
+        m_body.newLine();
+        m_body.controlWord("page");
+        open = false;
+    }
+    writeSectionStart(m_body, *section, open);
+    writePageTexts(section->texts);
+    previous = QTextBlock();
+    return true;
 }
 
 int DocumentWriter::textWidth() const
@@ -628,6 +652,7 @@ void DocumentWriter::writeTable(const QTextTable &table, int depth)
 QByteArray DocumentWriter::write(bool finalMark)
 {
     writePageTexts();
+    m_bodyStart = m_body.size();
     QTextBlock previous;
     writeFlow(m_document.rootFrame()->begin(), 0, previous);
     if (finalMark) {
@@ -642,21 +667,6 @@ QByteArray DocumentWriter::write(bool finalMark)
     result.append(m_body.data().data(), m_body.size());
     result.append('}');
     return result;
-}
-
-void writePageSettings(RtfBuffer &out, const PageSettings &page)
-{
-    if (page.isEmpty())
-        return;
-    if (page.paperWidth > 0)
-        out.controlWord("paperw", page.paperWidth);
-    if (page.paperHeight > 0)
-        out.controlWord("paperh", page.paperHeight);
-    out.controlWord("margl", page.marginLeft);
-    out.controlWord("margr", page.marginRight);
-    out.controlWord("margt", page.marginTop);
-    out.controlWord("margb", page.marginBottom);
-    out.newLine();
 }
 
 QByteArray DocumentWriter::header() const

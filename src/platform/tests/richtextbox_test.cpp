@@ -1,4 +1,5 @@
 #include "richtextbox.h"
+#include "sections.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -266,6 +267,33 @@ TEST(RichTextBoxContent, TabsStopEveryHalfInchByDefault)
     EXPECT_EQ(tabTwips(), 720);
     box.setTextRTF(QByteArrayLiteral("{\\rtf1 no deftab}"));
     EXPECT_EQ(tabTwips(), 720);
+}
+
+// A section the editor shows as nothing (it runs on) is saved once, whatever is typed around it;
+// plain text put in the box takes it away with the rest of the file.
+TEST(RichTextBoxContent, ASectionBreakSurvivesTypingAroundIt)
+{
+    RichTextBox box;
+    box.show();
+    box.setTextRTF(QByteArrayLiteral("{\\rtf1 one\\sect\\sectd\\sbknone{\\header H}two\\par three\\par}"));
+    box.setFocus();
+    QApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus == &box || box.isAncestorOf(focus));
+    box.setSelStart(4); // the start of "two"
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_End);
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClicks(focus, QStringLiteral("new"));
+    EXPECT_EQ(box.Text(), QStringLiteral("one\n\ntwo\nnew\nthree"));
+    const QByteArray rtf = box.TextRTF();
+    EXPECT_EQ(rtf.count("\\sect "), 1) << rtf.constData();
+    EXPECT_EQ(rtf.count("{\\header"), 1) << rtf.constData();
+    EXPECT_LT(rtf.indexOf("one"), rtf.indexOf("\\sect ")) << rtf.constData();
+    EXPECT_LT(rtf.indexOf("\\sect "), rtf.indexOf("two")) << rtf.constData();
+
+    box.setText(QStringLiteral("plain"));
+    EXPECT_TRUE(rtf::sections(*box.document()).isEmpty());
 }
 
 TEST(RichTextBoxContent, SelRtfInsertsAtTheSelection)

@@ -198,10 +198,10 @@ TEST(RtfReader, ReportsThePartsItLeavesOut)
     EXPECT_EQ(
         leftOut("{\\rtf1 {\\*\\generator x;}{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}{\\footnote n}{\\v h}}"),
         "");
-    // Headers and footers are kept, one of each kind; a later section's are not.
+    // Headers and footers are kept, one of each kind in each section.
     EXPECT_EQ(leftOut("{\\rtf1{\\headerl H}{\\footerf F}body}"), "");
     EXPECT_EQ(leftOut("{\\rtf1 a{\\*\\annotation note}{\\shp{\\*\\shpinst box}}"
-                      "{\\pict\\wmetafile8 0102}{\\header H}\\sect{\\header H2}}"),
+                      "{\\pict\\wmetafile8 0102}{\\header H}\\sect{\\header H2}{\\header H3}}"),
         "headers and footers|comments|drawings|pictures");
     // A picture whose PNG stands beside its metafile loses nothing; a broken one does.
     EXPECT_EQ(leftOut("{\\rtf1 {\\*\\shppict{\\pict\\pngblip 00}}{\\nonshppict{\\pict\\wmetafile8 01}}}"),

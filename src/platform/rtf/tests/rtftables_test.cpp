@@ -416,6 +416,19 @@ TEST(RtfTables, CellParagraphFormatsSurviveTheCellFormatAndColumns)
         Qt::AlignHCenter);
     const QByteArray written = rtf::write(document);
     EXPECT_TRUE(written.contains("\\fs4\\cell")) << written.constData();
+
+    // Merging a row's cells onto the columns leaves the next cell's indent alone (Qt gives it the
+    // format of the empty cell before it).
+    QTextDocument merged;
+    rtf::read("{\\rtf1\\trowd\\cellx216\\cellx3744\\cellx7272\\pard\\intbl\\cell\\pard\\intbl\\li80 B\\cell"
+              "\\pard\\intbl\\li80 C\\cell\\row\\trowd\\cellx216\\clmgf\\cellx7272\\clmrg\\cellx7272"
+              "\\pard\\intbl\\cell\\pard\\intbl\\li80 D\\cell\\cell\\row}",
+        merged);
+    const QTextTable *grid = tableIn(merged.rootFrame());
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(firstGrid(merged), "|B|C / |D|<");
+    for (const QTextTableCell &cell : { grid->cellAt(0, 1), grid->cellAt(0, 2), grid->cellAt(1, 1) })
+        EXPECT_GT(cell.firstCursorPosition().blockFormat().leftMargin(), 0) << cellText(cell).toStdString();
 }
 
 // Word's grid lines are half a point (\brdrw10): shown a pixel wide, they are saved as thin as read,

@@ -136,8 +136,8 @@ TEST(RtfWriter, PageBreakFollowsTheParBeforeTheBlock)
 
 TEST(RtfWriter, SettingsThatMoveTextInOtherWordProcessorsAreKept)
 {
-    // LibreOffice starts the page after a \page lower in a first section that runs on (later
-    // sections are not kept), and narrows runs of spaces where widths are not balanced.
+    // LibreOffice starts the page after a \page lower in a first section that runs on (a later
+    // section keeps its own words), and narrows runs of spaces where widths are not balanced.
     struct Case {
         const char *rtf = "";
         const char *word = "";
@@ -147,7 +147,7 @@ TEST(RtfWriter, SettingsThatMoveTextInOtherWordProcessorsAreKept)
         { "{\\rtf1\\sectd\\sbknone one\\par\\page two\\par}", "\\sbknone", true },
         { "{\\rtf1\\sectd\\sbkcol one\\par two\\par}", "\\sbknone", true },
         { "{\\rtf1\\sectd one\\par\\page two\\par}", "\\sbknone", false },
-        { "{\\rtf1 one\\sect\\sectd\\sbknone two\\par}", "\\sbknone", false },
+        { "{\\rtf1 one\\sect\\sectd\\sbknone two\\par}", "\\sbknone", true },
         { "{\\rtf1\\dntblnsbdb\\dntblnsbdb one  two\\par}", "\\dntblnsbdb", true },
         { "{\\rtf1 one  two\\par}", "\\dntblnsbdb", false },
     };
