@@ -1,6 +1,7 @@
 #include "printlayout.h"
 
 #include "borderpainter.h"
+#include "listnumberpainter.h"
 #include "rtfunits.h"
 #include "tableaders.h"
 
@@ -65,6 +66,7 @@ int printPages(
         context.palette.setColor(QPalette::Text, Qt::black);
         document.documentLayout()->draw(&painter, context);
         paintTabLeaders(painter, document, context.clip, Qt::black);
+        paintListNumbers(painter, document, context.clip, Qt::black);
         // Word draws a paragraph's side borders out in the page margin.
         painter.setClipRect(view.adjusted(-drawing.left(), 0, drawing.left(), 0));
         paintParagraphBorders(painter, document, context.clip, Qt::black);

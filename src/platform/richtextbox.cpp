@@ -3,6 +3,8 @@
 #include "borderpainter.h"
 #include "documentswitches.h"
 #include "editorinput.h"
+#include "listnumberpainter.h"
+#include "listnumbers.h"
 #include "listproperties.h"
 #include "pagesettings.h"
 #include "pagetexts.h"
@@ -558,11 +560,11 @@ bool RichTextBox::setSelBullet(std::optional<bool> on)
         cursor.beginEditBlock();
         QTextList *bullets = nullptr;
         if (*on && blocks.first().previous().textList()
-            && blocks.first().previous().textList()->format().style() == QTextListFormat::ListDisc)
+            && rtf::listStyle(blocks.first().previous().textList()->format()) == QTextListFormat::ListDisc)
             bullets = blocks.first().previous().textList();
         for (const QTextBlock &block : blocks) {
             QTextList *list = block.textList();
-            if (*on && list && list->format().style() == QTextListFormat::ListDisc) {
+            if (*on && list && rtf::listStyle(list->format()) == QTextListFormat::ListDisc) {
                 bullets = list;
                 continue;
             }
@@ -763,6 +765,7 @@ void RichTextBox::paintEvent(QPaintEvent *event)
     painter.translate(offset);
     const QRectF exposed = QRectF(event->rect()).translated(-offset);
     printing::paintTabLeaders(painter, *document(), exposed, palette().color(QPalette::Text));
+    printing::paintListNumbers(painter, *document(), exposed, palette().color(QPalette::Text));
     printing::paintParagraphBorders(painter, *document(), exposed, palette().color(QPalette::Text));
 }
 

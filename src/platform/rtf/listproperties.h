@@ -23,6 +23,9 @@ constexpr int kListNumberAlignmentProperty = QTextFormat::UserProperty + 0x57;
 // List: the bullet character a bullet list was read with (Qt draws its own bullet); written back.
 constexpr int kListBulletProperty = QTextFormat::UserProperty + 0x5A;
 
+// List: its numbering style where the program draws its numbers itself (see listnumbers.h).
+constexpr int kListStyleProperty = QTextFormat::UserProperty + 0x5F;
+
 // Table: where its rows start, in twips from the margin (\trleft), when not at the margin.
 constexpr int kTableLeftProperty = QTextFormat::UserProperty + 0x55;
 

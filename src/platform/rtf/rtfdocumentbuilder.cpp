@@ -1,5 +1,6 @@
 #include "rtfdocumentbuilder.h"
 
+#include "listnumbers.h"
 #include "listproperties.h"
 #include "sections.h"
 
@@ -122,7 +123,7 @@ void DocumentBuilder::formatParagraph(QTextBlockFormat format, const ListSpec *l
     if (!list)
         return;
     QTextList *textList = m_lists.value(list->key);
-    if (textList && textList->format().style() == list->style && textList->count() < kMaxListItems
+    if (textList && listStyle(textList->format()) == list->style && textList->count() < kMaxListItems
         && textList->format().intProperty(kListStartProperty) == (list->start == 1 ? 0 : list->start)) {
         textList->add(m_cursor.block());
         return;
@@ -140,9 +141,7 @@ void DocumentBuilder::formatParagraph(QTextBlockFormat format, const ListSpec *l
         listFormat.setNumberPrefix(list->prefix);
         listFormat.setNumberSuffix(list->suffix);
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    listFormat.setStart(list->start);
-#endif
+    setListStart(listFormat, list->start);
     m_lists.insert(list->key, m_cursor.createList(listFormat));
 }
 

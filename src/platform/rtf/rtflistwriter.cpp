@@ -1,5 +1,6 @@
 #include "rtflistwriter.h"
 
+#include "listnumbers.h"
 #include "listproperties.h"
 #include "rtfbuffer.h"
 #include "rtfunits.h"
@@ -64,7 +65,7 @@ QString bulletFor(QTextListFormat::Style style)
 QString bulletOf(const QTextListFormat &format)
 {
     const QString bullet = format.stringProperty(kListBulletProperty);
-    return bullet.size() == 1 && bullet != QStringLiteral(";") ? bullet : bulletFor(format.style());
+    return bullet.size() == 1 && bullet != QStringLiteral(";") ? bullet : bulletFor(listStyle(format));
 }
 
 bool isBullet(QTextListFormat::Style style)
@@ -80,7 +81,7 @@ void writeListLevel(RtfBuffer &out, const QTextListFormat &format, int level, qr
     const int start
         = own && format.hasProperty(kListStartProperty) ? format.intProperty(kListStartProperty) : 1;
     const int alignment = own ? std::clamp(format.intProperty(kListNumberAlignmentProperty), 0, 2) : 0;
-    const int nfc = levelNumberFormat(format.style());
+    const int nfc = levelNumberFormat(listStyle(format));
     out.openGroup();
     out.controlWord("listlevel");
     out.controlWord("levelnfc", nfc);

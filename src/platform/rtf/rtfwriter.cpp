@@ -2,6 +2,7 @@
 
 #include "documentswitches.h"
 #include "keptproperties.h"
+#include "listnumbers.h"
 #include "listproperties.h"
 #include "notestyle.h"
 #include "pagesettings.h"
@@ -362,11 +363,11 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
 // The list's marker as plain text for readers that do not know \listtable (WordPad's way).
 void DocumentWriter::writeListText(const QTextBlock &block, const QTextList *list)
 {
-    const QTextListFormat::Style style = list->format().style();
+    const QTextListFormat::Style style = listStyle(list->format());
     m_body.openGroup();
     m_body.controlWord("listtext");
     m_body.raw(charRun(block.charFormatIndex(), block.charFormat()).mark, true);
-    m_body.text(isBullet(style) ? bulletOf(list->format()) : list->itemText(block));
+    m_body.text(isBullet(style) ? bulletOf(list->format()) : listItemText(block));
     m_body.controlWord("tab");
     m_body.closeGroup();
 }
