@@ -3,6 +3,9 @@
 #include <QTextFormat>
 
 // Character properties that keep what the editor shows in a simpler form, so a save writes it back.
+// Every kept property (here, in listproperties.h, paragraphborders.h, sections.h, tabstops.h) has
+// an id of its own: a table cell's format is a character format, and text typed into an empty
+// cell takes it.
 namespace rtf {
 
 // Character: the text belongs to a note shown in brackets where its mark stood; 1 footnote,

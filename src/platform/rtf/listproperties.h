@@ -18,7 +18,7 @@ constexpr int kListStartProperty = QTextFormat::UserProperty + 0x54;
 
 // List: where its numbers stand in the space before the text (\leveljc): 1 centred, 2 right
 // aligned; absent for left aligned. Written back so long numbers keep the text where it was.
-constexpr int kListNumberAlignmentProperty = QTextFormat::UserProperty + 0x57;
+constexpr int kListNumberAlignmentProperty = QTextFormat::UserProperty + 0x66;
 
 // List: the bullet character a bullet list was read with (Qt draws its own bullet); written back.
 constexpr int kListBulletProperty = QTextFormat::UserProperty + 0x5A;
@@ -27,11 +27,11 @@ constexpr int kListBulletProperty = QTextFormat::UserProperty + 0x5A;
 constexpr int kListStyleProperty = QTextFormat::UserProperty + 0x5F;
 
 // Table: where its rows start, in twips from the margin (\trleft), when not at the margin.
-constexpr int kTableLeftProperty = QTextFormat::UserProperty + 0x55;
+constexpr int kTableLeftProperty = QTextFormat::UserProperty + 0x64;
 
 // Table cell: the widths in twips (top, left, bottom, right) of borders thinner than the pixel the
 // editor draws them with, so that a save writes them as read (Word's grid lines are half a point).
-constexpr int kCellBorderTwipsProperty = QTextFormat::UserProperty + 0x56;
+constexpr int kCellBorderTwipsProperty = QTextFormat::UserProperty + 0x65;
 
 // Table cell: the line kinds (top, left, bottom, right; a paragraph border's kind, 0 none) of
 // borders Qt draws in a simpler style (thin-thick, triple, wavy ...), so that a save writes them
@@ -40,6 +40,6 @@ constexpr int kCellBorderKindsProperty = QTextFormat::UserProperty + 0x6E;
 
 // Table cell: the room left or right of a row whose cells start later or end sooner than the
 // table's other rows; the row has no such cell, so an empty one is not saved.
-constexpr int kFillerCellProperty = QTextFormat::UserProperty + 0x58;
+constexpr int kFillerCellProperty = QTextFormat::UserProperty + 0x67;
 
 } // namespace rtf

@@ -16,10 +16,10 @@ namespace rtf {
 
 class RtfBuffer;
 
-constexpr int kParagraphBordersProperty = QTextFormat::UserProperty + 0x58;
+constexpr int kParagraphBordersProperty = QTextFormat::UserProperty + 0x68;
 // Block: the room (layout units, above and below) added to the paragraph's spacing for its
 // borders, as Word and LibreOffice lay them out; the writer takes it off the spacing again.
-constexpr int kBorderRoomProperty = QTextFormat::UserProperty + 0x59;
+constexpr int kBorderRoomProperty = QTextFormat::UserProperty + 0x69;
 
 struct BorderLine {
     int kind = 0; // index into the border kinds (\brdrs, \brdrdb, \brdrdot ...); 0: no border
