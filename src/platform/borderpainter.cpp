@@ -2,6 +2,7 @@
 
 #include "paragraphborders.h"
 #include "rtfunits.h"
+#include "visibleblocks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -72,15 +73,13 @@ void paintParagraphBorders(
     const QPaintDevice *device = layout->paintDevice();
     const qreal scale = device ? device->logicalDpiY() / kDefaultDpi : 1;
     const auto units = [&](int twips) { return rtf::twipsToUnits(twips) * scale; };
-    const int firstVisible = std::max(0, layout->hitTest(clip.topLeft(), Qt::FuzzyHit));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (QTextBlock block = document.findBlock(firstVisible); block.isValid(); block = block.next()) {
-        if (layout->blockBoundingRect(block).top() > clip.bottom() + units(1440))
-            break;
+    // A box reaches above its paragraph by its space and width: look an inch past the clip.
+    forEachBlockInClip(document, clip, units(1440), [&](const QTextBlock &block, const QRectF &) {
         const QTextBlockFormat format = block.blockFormat();
         if (!format.hasProperty(rtf::kParagraphBordersProperty) || block.layout()->lineCount() == 0)
-            continue;
+            return;
         const TextBox text = textBox(block);
         const rtf::ParagraphBorders borders = rtf::paragraphBorders(format);
         const rtf::BorderLine &top = borders[rtf::BorderTop];
@@ -101,7 +100,7 @@ void paintParagraphBorders(
         const qreal x0 = text.left - units(left.space) - units(left.width) / 2;
         const qreal x1 = text.right + units(right.space) + units(right.width) / 2;
         if (!QRectF(QPointF(x0, y0), QPointF(x1, y1)).intersects(clip))
-            continue;
+            return;
         if (!joinedAbove && top.present())
             drawLine(painter, top, { x0, y0 }, { x1, y0 }, { 0, -1 }, scale, color);
         if (joinedAbove && between.present())
@@ -112,7 +111,7 @@ void paintParagraphBorders(
             drawLine(painter, left, { x0, y0 }, { x0, y1 }, { -1, 0 }, scale, color);
         if (right.present())
             drawLine(painter, right, { x1, y0 }, { x1, y1 }, { 1, 0 }, scale, color);
-    }
+    });
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
 #include "listnumberpainter.h"
 
 #include "listnumbers.h"
+#include "visibleblocks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
@@ -56,18 +57,14 @@ void paintNumber(QPainter &painter, const QTextBlock &block, QPaintDevice *devic
 void paintListNumbers(
     QPainter &painter, const QTextDocument &document, const QRectF &clip, const QColor &color)
 {
-    QAbstractTextDocumentLayout *layout = document.documentLayout();
-    const int first = std::max(0, layout->hitTest(clip.topLeft(), Qt::FuzzyHit));
+    QPaintDevice *device = document.documentLayout()->paintDevice();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (QTextBlock block = document.findBlock(first); block.isValid(); block = block.next()) {
-        const QRectF bounds = layout->blockBoundingRect(block);
-        if (bounds.top() > clip.bottom())
-            break;
+    forEachBlockInClip(document, clip, 0, [&](const QTextBlock &block, const QRectF &bounds) {
         const QTextList *list = block.textList();
         if (list && rtf::drawsOwnNumbers(list->format()) && bounds.intersects(clip))
-            paintNumber(painter, block, layout->paintDevice(), color);
-    }
+            paintNumber(painter, block, device, color);
+    });
     painter.restore();
 }
 

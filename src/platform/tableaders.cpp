@@ -1,6 +1,7 @@
 #include "tableaders.h"
 
 #include "tabstops.h"
+#include "visibleblocks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -67,15 +68,11 @@ void paintTabLeaders(
     const QPaintDevice *device = layout->paintDevice();
     // Qt takes tab stops to the resolution of the device the document is laid out for.
     const qreal scale = device ? device->logicalDpiY() / kDefaultDpi : 1;
-    const int first = std::max(0, layout->hitTest(clip.topLeft(), Qt::FuzzyHit));
     painter.save();
-    for (QTextBlock block = document.findBlock(first); block.isValid(); block = block.next()) {
-        const QRectF bounds = layout->blockBoundingRect(block);
-        if (bounds.top() > clip.bottom())
-            break;
+    forEachBlockInClip(document, clip, 0, [&](const QTextBlock &block, const QRectF &bounds) {
         const QTextBlockFormat format = block.blockFormat();
         if (!rtf::hasTabLeaders(format) || !bounds.intersects(clip))
-            continue;
+            return;
         const QList<rtf::TabStop> stops = rtf::tabStops(format);
         const QString text = block.text();
         const QTextLayout *lines = block.layout();
@@ -96,7 +93,7 @@ void paintTabLeaders(
             paintLeader(painter, stop->leader, at.charFormat(), origin.x() + from, origin.x() + to,
                 origin.y() + line.y() + line.ascent(), color);
         }
-    }
+    });
     painter.restore();
 }
 
