@@ -440,7 +440,6 @@ void Parser::controlWord(const Token &token)
         return;
     case Destination::PnAffix:
     case Destination::LevelText:
-        return;
     case Destination::Skip:
         return;
     }
