@@ -35,6 +35,18 @@ inline int clampTwips(int value)
     return std::clamp(value, -kMaxTwips, kMaxTwips);
 }
 
+// Adds a control word as read (\word and param where it has one) to words kept for the save,
+// until they are longer than limit: past that, what a group names is junk.
+inline void keepWord(QByteArray &words, const Token &token, int param, qsizetype limit)
+{
+    if (words.size() > limit)
+        return;
+    words += '\\';
+    words += token.data;
+    if (token.hasParam)
+        words += QByteArray::number(param);
+}
+
 // Where the text of a group goes.
 enum class Destination {
     Normal,

@@ -206,9 +206,8 @@ void Parser::styleSheetWord(Word word, const Token &token)
     StyleEntry &entry = m_styleEntry;
     if (entry.depth == 0)
         entry.depth = m_stack.size();
-    if (isNoteStyleWord(token.data) && m_styleLayout.size() < 256)
-        m_styleLayout
-            += '\\' + token.data.toByteArray() + (token.hasParam ? QByteArray::number(token.param) : "");
+    if (isNoteStyleWord(token.data))
+        keepWord(m_styleLayout, token, token.param, 255);
     switch (word) {
     case Word::ParagraphStyle:
     case Word::CharacterStyle:
@@ -522,12 +521,8 @@ void Parser::pictureWord(Word word, const Token &token)
         = { "pngblip", "jpegblip", "wmetafile", "emfblip", "pmmetafile", "macpict", "dibitmap", "wbitmap",
               "wbmbitspixel", "wbmplanes", "wbmwidthbytes", "picw", "pich", "picwgoal", "pichgoal",
               "picscalex", "picscaley", "piccropl", "piccropr", "piccropt", "piccropb", "picbmp", "picbpp" };
-    if (kept.contains(token.data) && m_picture.words.size() < 256) {
-        m_picture.words += '\\';
-        m_picture.words += token.data;
-        if (token.hasParam)
-            m_picture.words += QByteArray::number(clampTwips(token.param));
-    }
+    if (kept.contains(token.data))
+        keepWord(m_picture.words, token, clampTwips(token.param), 255);
     const int param = token.param;
     switch (word) {
     case Word::PngBlip:

@@ -361,23 +361,16 @@ void Parser::endPageText(const GroupState &closed)
     exchangeFlow(*entry.body);
     QTextDocument &document = *entry.document;
     // A later section's empty header stands: it hides the header of the section before.
-    if (!m_sections.isEmpty()) {
-        QList<PageText> &texts = m_sections.back().texts;
-        if (std::any_of(
-                texts.cbegin(), texts.cend(), [&](const PageText &t) { return t.kind == entry.kind; }))
-            m_leftOut |= HeadersFooters;
-        else
-            texts.append({ entry.kind, QTextDocumentFragment(&document) });
+    const bool laterSection = !m_sections.isEmpty();
+    if (!laterSection && document.toPlainText().trimmed().isEmpty())
         return;
-    }
-    if (document.toPlainText().trimmed().isEmpty())
-        return;
-    const bool known = std::any_of(m_pageTexts.cbegin(), m_pageTexts.cend(),
-        [&](const PageText &text) { return text.kind == entry.kind; });
+    QList<PageText> &texts = laterSection ? m_sections.back().texts : m_pageTexts;
+    const bool known = std::any_of(
+        texts.cbegin(), texts.cend(), [&](const PageText &text) { return text.kind == entry.kind; });
     if (known)
         m_leftOut |= HeadersFooters; // a second of its kind in the section
     else
-        m_pageTexts.append({ entry.kind, QTextDocumentFragment(&document) });
+        texts.append({ entry.kind, QTextDocumentFragment(&document) });
 }
 
 // A word of a later section is kept as read. \sbknone and \sbkcol take back the page break its
@@ -386,13 +379,7 @@ void Parser::sectionWord(Word word, const Token &token)
 {
     if (word == Word::SectionContinuous && std::exchange(m_sectionBreak, false))
         m_builder.cancelPageBreakBeforeNext();
-    QByteArray &words = m_sections.back().words;
-    if (words.size() > 4096)
-        return;
-    words += '\\';
-    words += token.data.toByteArray();
-    if (token.hasParam)
-        words += QByteArray::number(token.param);
+    keepWord(m_sections.back().words, token, token.param, 4096);
 }
 
 } // namespace rtf

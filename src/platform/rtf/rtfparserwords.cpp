@@ -130,14 +130,8 @@ bool Parser::paragraphBorderWord(Word word, int param, bool hasParam)
 
 void Parser::frameWord(const Token &token)
 {
-    // A frame names a dozen words at most; past this the rest are junk.
-    QByteArray &frame = state().para.frame;
-    if (frame.size() > 256)
-        return;
-    frame += '\\';
-    frame += token.data;
-    if (token.hasParam)
-        frame += QByteArray::number(clampTwips(token.param));
+    // A frame names a dozen words at most.
+    keepWord(state().para.frame, token, clampTwips(token.param), 256);
 }
 
 void Parser::paragraphWord(Word word, int param, bool hasParam)
