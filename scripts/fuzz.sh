@@ -3,10 +3,11 @@
 # Usage: scripts/fuzz.sh [seconds]   (default 600)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh --with-test-tools
+scripts/setup.sh --with-test-tools --install-only
+source scripts/common.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZENDRELL_BUILD_FUZZ=ON -DZENDRELL_BUILD_TESTS=OFF -DZENDRELL_BUILD_BENCH=OFF
-cmake --build build-fuzz --target rtf_fuzz
+  -DZENDRELL_BUILD_FUZZ=ON -DZENDRELL_BUILD_TESTS=OFF -DZENDRELL_BUILD_BENCH=OFF "${compiler_launcher[@]}"
+cmake --build build-fuzz -j "$JOBS" --target rtf_fuzz
 mkdir -p build-fuzz/corpus
 cp -n fuzz/seeds/* build-fuzz/corpus/ 2>/dev/null || true
 export QT_QPA_PLATFORM=offscreen

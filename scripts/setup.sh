@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the project needs (only those missing) and builds it.
-# Usage: scripts/setup.sh [--with-test-tools]
+# Installs the Debian 12 packages the project needs (only those missing) and builds it in build/.
+# Usage: scripts/setup.sh [--with-test-tools] [--install-only] [cmake -D options...]
+#   without --with-test-tools: the program, its tools and Forms.dat (tests off)
+#   with it: also the test tools, and the build has the tests on
+#   --install-only: the packages only, no build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake ninja-build pkg-config
+# What the program needs to build and run (LibreOffice for .doc files, Xvfb where there is no
+# display), and ccache, which every build goes through.
+packages=(build-essential cmake ninja-build pkg-config ccache
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           libsqlite3-dev fonts-liberation2 adwaita-icon-theme
           libhunspell-dev hunspell-en-us myspell-tl liblink-grammar-dev xvfb xauth
           libreoffice-writer)
+tests=OFF
 if [[ "${1:-}" == "--with-test-tools" ]]; then
+  tests=ON
+  shift
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-             imagemagick clang-tidy clang-format sqlite3)
+             imagemagick clang-tidy clang-format sqlite3 poppler-utils)
+fi
+install_only=false
+if [[ "${1:-}" == "--install-only" ]]; then
+  install_only=true
+  shift
 fi
 
 missing=()
@@ -25,5 +38,10 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+$install_only && exit 0
+
+source scripts/common.sh
+# The benchmarks and the fuzz seeds' replay are built only when asked (options after these win).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRELL_BUILD_TESTS="$tests" \
+  -DZENDRELL_BUILD_BENCH=OFF -DZENDRELL_BUILD_FUZZ_REPLAY=OFF "${compiler_launcher[@]}" "$@"
+cmake --build build -j "$JOBS"
