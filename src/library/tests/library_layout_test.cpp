@@ -1,11 +1,15 @@
 #include "formmarkup.h"
 #include "librarysource.h"
 #include "rtfreader.h"
+#include "tabstops.h"
 
 #include "testpaths.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -264,3 +268,70 @@ TEST(LibraryLayout, EveryStoredFormReadsBackLinedUp)
 }
 
 } // namespace
+
+namespace {
+
+// The x of every ")" that closes a venue line ("REPUBLIC OF THE PHILIPPINES )", "CITY OF ___ ) S.S.").
+QList<qreal> venueColumns(const QTextDocument &document)
+{
+    static const QRegularExpression venue(R"([\t ]\)( S\.S\.)?$)");
+    QList<qreal> columns;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const QRegularExpressionMatch found = venue.match(text);
+        if (!found.hasMatch())
+            continue;
+        const int at = int(found.capturedStart()) + 1;
+        columns.append(block.layout()->lineForTextPosition(at).cursorToX(at));
+    }
+    return columns;
+}
+
+QString venueFault(const QList<qreal> &columns)
+{
+    if (columns.isEmpty())
+        return {};
+    for (const qreal x : columns) {
+        if (qAbs(x - columns.front()) > kTolerance)
+            return QStringLiteral("the venue's \")\" stand at %1 and %2 px").arg(columns.front()).arg(x);
+    }
+    return {};
+}
+
+} // namespace
+
+// The venue block stands on a tab stop, so its ")" form one column whatever the font's widths: a
+// form's on its own stop, a clause's (plain text, put where the user inserts it) on the editor's
+// default half-inch stops.
+TEST(LibraryLayout, VenueBlocksStandInOneColumn)
+{
+    const LibrarySource library = readLibrarySource(QDir(testpaths::sourceDir()).filePath("data"));
+    ASSERT_EQ(library.errors, QStringList());
+    static const QRegularExpression spaced(R"(\S \)( S\.S\.)?$)", QRegularExpression::MultilineOption);
+    int venues = 0;
+    for (const FormSource &form : library.forms) {
+        EXPECT_FALSE(form.markup.contains(spaced)) << form.file.toStdString() << ": a venue aligned with spaces";
+        QTextDocument document;
+        if (!rtf::read(form.rtf, document).ok)
+            continue;
+        document.setTextWidth(formmarkup::kTextWidthInches * kUnitsPerInch);
+        const QList<qreal> columns = venueColumns(document);
+        venues += columns.isEmpty() ? 0 : 1;
+        EXPECT_EQ(venueFault(columns), QString()) << form.file.toStdString();
+    }
+    for (const ClauseSource &clause : library.clauses) {
+        const QString name = clause.table + "/" + clause.key;
+        EXPECT_FALSE(clause.content.contains(spaced)) << name.toStdString() << ": a venue aligned with spaces";
+        QTextDocument document;
+        rtf::setDefaultTabTwips(document);
+        QTextCharFormat format;
+        format.setFontFamilies({ QStringLiteral("Times New Roman") });
+        format.setFontPointSize(12);
+        QTextCursor(&document).insertText(clause.content, format);
+        document.setTextWidth(formmarkup::kTextWidthInches * kUnitsPerInch);
+        const QList<qreal> columns = venueColumns(document);
+        venues += columns.isEmpty() ? 0 : 1;
+        EXPECT_EQ(venueFault(columns), QString()) << name.toStdString();
+    }
+    EXPECT_GE(venues, 40);
+}
