@@ -368,7 +368,14 @@ TEST_F(LibraryContentTest, OpeningFormulaAndBoilerplateFollowTheFormsLanguage)
         for (const char *boilerplate :
             { "KNOW ALL", "IN WITNESS WHEREOF", "SIGNED IN THE PRESENCE OF", "depose and state", "Affiant" })
             EXPECT_FALSE(text.contains(QLatin1String(boilerplate))) << boilerplate;
-        if (text.contains("(ACKNOWLEDGMENT)")) {
+        // The standard clauses are in English: a Filipino form carries its own notarial certificate,
+        // in Filipino, with the notary's commission, in place of a placeholder for one.
+        for (const char *placeholder : { "(JURAT)", "(ACKNOWLEDGMENT)", "(VERIFICATION)" })
+            EXPECT_FALSE(text.contains(QLatin1String(placeholder))) << placeholder;
+        if (text.contains("NOTARYO PUBLIKO")) {
+            EXPECT_TRUE(text.contains("Commission No.") && text.contains("Roll of Attorneys No."));
+        }
+        if (text.contains("SA HARAP KO, isang Notaryo Publiko")) {
             EXPECT_TRUE(text.contains(tagalog));
         }
     }
