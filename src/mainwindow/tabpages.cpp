@@ -153,6 +153,8 @@ void TabPages::buildExplorer(frmMain &form)
     placeOnTab(tab.fmeSubCategory, 120, 2340, 2955, 1755);
     tab.lstSubCategory = list<SortedListBox>(tab.fmeSubCategory, "lstSubCategory");
     twips::place(tab.lstSubCategory, 180, 300, 2565, 1260);
+    // A long name loses its middle, so the language marker at its end, "(Filipino)", stays in view.
+    tab.lstSubCategory->setTextElideMode(Qt::ElideMiddle);
     tab.fmeTitle = controls::frame(page, "fmeTitle", QStringLiteral("Click Title to Display:"));
     placeOnTab(tab.fmeTitle, 3180, 2340, 7395, 1755);
     tab.lstTitle = list<SortedListBox>(tab.fmeTitle, "lstTitle");

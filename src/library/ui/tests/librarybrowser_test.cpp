@@ -1,5 +1,9 @@
 #include "browserfixture.h"
 
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QStyle>
+
 namespace {
 
 const QList<FormRecord> kLibrary {
@@ -39,6 +43,22 @@ TEST_F(BrowserTest, EveryCategoryButtonPressesItselfAloneAndListsItsForms)
         EXPECT_EQ(entries(form->libraryTab().lstTitle), QStringList { text + " title" });
     }
     EXPECT_TRUE(dialogs.boxes().isEmpty());
+}
+
+TEST_F(BrowserTest, ALongSubCategoryKeepsItsLanguageMarkerInView)
+{
+    start({ { "Affidavits", "Mga Sinumpaang Salaysay (Filipino)", "Sinumpaang Salaysay ng Pagkawala",
+        rtfOf("Salaysay"), 0 } });
+    form->libraryTab().btnAffidavits->click();
+    QListWidget *list = form->libraryTab().lstSubCategory;
+    ASSERT_EQ(list->count(), 1);
+    // The text the list's delegate draws: the item's width less the margins of its text.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int width = list->visualItemRect(list->item(0)).width() - 2 * margin;
+    const QString full = list->item(0)->text();
+    const QString shown = QFontMetrics(list->font()).elidedText(full, list->textElideMode(), width);
+    ASSERT_NE(shown, full) << "the name fits: the case shows nothing";
+    EXPECT_TRUE(shown.endsWith("(Filipino)")) << shown.toStdString();
 }
 
 TEST_F(BrowserTest, RepeatsListedOnceCaseVariantsBothAndApostrophesAlike)
