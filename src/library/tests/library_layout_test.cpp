@@ -360,8 +360,9 @@ TEST(LibraryLayout, CourtPapersAreSetForTheCourtsPage)
     int papers = 0;
     for (const FormSource &form : library.forms) {
         SCOPED_TRACE(form.file.toStdString());
-        // The NLRC is not a court: its papers keep the ordinary page.
-        const bool filedInCourt = form.text.contains(court) && !form.text.contains("NLRC");
+        // The NLRC and the Department of Justice are not courts: their papers keep the ordinary page.
+        const bool filedInCourt = form.text.contains(court) && !form.text.contains("NLRC")
+            && !form.text.contains("DEPARTMENT OF JUSTICE");
         if (filedInCourt) {
             EXPECT_TRUE(form.court) << "a court paper without \"Paper: court\"";
         }
