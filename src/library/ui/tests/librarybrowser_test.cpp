@@ -47,7 +47,8 @@ TEST_F(BrowserTest, EveryCategoryButtonPressesItselfAloneAndListsItsForms)
 
 TEST_F(BrowserTest, ALongSubCategoryKeepsItsLanguageMarkerInView)
 {
-    start({ { "Affidavits", "Mga Sinumpaang Salaysay (Filipino)", "Sinumpaang Salaysay ng Pagkawala",
+    start({ { "Affidavits", "Mga Sinumpaang Salaysay at Pinagsamang Salaysay (Filipino)",
+        "Sinumpaang Salaysay ng Pagkawala",
         rtfOf("Salaysay"), 0 } });
     form->libraryTab().btnAffidavits->click();
     QListWidget *list = form->libraryTab().lstSubCategory;
@@ -57,7 +58,8 @@ TEST_F(BrowserTest, ALongSubCategoryKeepsItsLanguageMarkerInView)
     const int width = list->visualItemRect(list->item(0)).width() - 2 * margin;
     const QString full = list->item(0)->text();
     const QString shown = QFontMetrics(list->font()).elidedText(full, list->textElideMode(), width);
-    ASSERT_NE(shown, full) << "the name fits: the case shows nothing";
+    ASSERT_NE(shown, full) << "the name fits: the case shows nothing (" << width << " px for "
+                           << QFontMetrics(list->font()).horizontalAdvance(full) << " px)";
     EXPECT_TRUE(shown.endsWith("(Filipino)")) << shown.toStdString();
 }
 
