@@ -53,13 +53,14 @@ TEST_F(BrowserTest, ALongSubCategoryKeepsItsLanguageMarkerInView)
     form->libraryTab().btnAffidavits->click();
     QListWidget *list = form->libraryTab().lstSubCategory;
     ASSERT_EQ(list->count(), 1);
-    // The text the list's delegate draws: the item's width less the margins of its text.
+    // The text the list's delegate draws: the entry's width less the margins of its text.
+    const QRect entry = list->visualItemRect(list->item(0));
+    EXPECT_LE(entry.width(), list->viewport()->width()) << "the entry runs past the list's edge";
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const int width = list->visualItemRect(list->item(0)).width() - 2 * margin;
     const QString full = list->item(0)->text();
-    const QString shown = QFontMetrics(list->font()).elidedText(full, list->textElideMode(), width);
-    ASSERT_NE(shown, full) << "the name fits: the case shows nothing (" << width << " px for "
-                           << QFontMetrics(list->font()).horizontalAdvance(full) << " px)";
+    const QString shown
+        = QFontMetrics(list->font()).elidedText(full, list->textElideMode(), entry.width() - 2 * margin);
+    ASSERT_NE(shown, full) << "the name fits: the case shows nothing";
     EXPECT_TRUE(shown.endsWith("(Filipino)")) << shown.toStdString();
 }
 
