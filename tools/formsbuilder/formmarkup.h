@@ -6,8 +6,8 @@
 class QTextDocument;
 
 // Renders the body markup of a library form (data/README.md) into a document set in Times New
-// Roman, 12 points (14 for a court paper): one paragraph a line, a prefix for its alignment and indent, [b] [i] [u] for
-// bold, italic and underline, tabs on half-inch stops or on the line's own {tabs: ...} stops, and
+// Roman, 12 points (14 for a court paper): one paragraph a line, a prefix for its alignment and indent, [b]
+// [i] [u] for bold, italic and underline, tabs on half-inch stops or on the line's own {tabs: ...} stops, and
 // "%%" signature blocks.
 namespace formmarkup {
 

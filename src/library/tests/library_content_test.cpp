@@ -238,7 +238,8 @@ TEST_F(LibraryContentTest, ConveyancesOfRealPropertyLeaveTheSpouseAPlaceToConsen
     const QRegularExpression grant(R"(\b(SELLS|CONVEYS|DONATES|CEDES|IPINAGBIBILI|IBINIBIGAY)\b|)"
                                    R"(\b(by way of|constitutes a) [A-Z ]*MORTGAGE\b|\bANTICHRESIS\b|)"
                                    R"(\bTo (sell|mortgage)\b|\bagrees to sell\b|Mortgage is hereby amended)");
-    const QRegularExpression consent(R"(marital consent|pahintulot ng asawa)", QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression consent(
+        R"(marital consent|pahintulot ng asawa)", QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression status(R"(\(civil status\), married to _{6,}|\bspouses\b|katayuang sibil)");
     int conveyances = 0;
     for (const auto &[title, text] : formTexts(m_db)) {
@@ -311,7 +312,8 @@ TEST_F(LibraryContentTest, InitiatoryPleadingsAreVerifiedAndCertifyAgainstForumS
         // filed in the foreclosure's record: it starts no action.
         const bool exParteMotion = title.contains("Writ of Possession");
         EXPECT_EQ(text.contains("(VERIFICATION)"), !registrar);
-        EXPECT_EQ(text.contains("(CERTIFICATION OF NON-FORUM SHOPPING)"), !registrar && !sheriff && !exParteMotion);
+        EXPECT_EQ(
+            text.contains("(CERTIFICATION OF NON-FORUM SHOPPING)"), !registrar && !sheriff && !exParteMotion);
         EXPECT_EQ(text.contains("(JURAT)"), registrar);
     }
     EXPECT_GE(checked, 15);

@@ -179,7 +179,8 @@ QStringList layoutFaults(const QTextDocument &document)
     return faults;
 }
 
-QStringList layoutFaultsOf(const QString &markup, const formmarkup::Layout &layout = formmarkup::kDefaultLayout)
+QStringList layoutFaultsOf(
+    const QString &markup, const formmarkup::Layout &layout = formmarkup::kDefaultLayout)
 {
     QTextDocument document;
     formmarkup::render(markup, document, 1, layout);
@@ -319,7 +320,8 @@ TEST(LibraryLayout, VenueBlocksStandInOneColumn)
     static const QRegularExpression spaced(R"(\S \)( S\.S\.)?$)", QRegularExpression::MultilineOption);
     int venues = 0;
     for (const FormSource &form : library.forms) {
-        EXPECT_FALSE(form.markup.contains(spaced)) << form.file.toStdString() << ": a venue aligned with spaces";
+        EXPECT_FALSE(form.markup.contains(spaced))
+            << form.file.toStdString() << ": a venue aligned with spaces";
         QTextDocument document;
         if (!rtf::read(form.rtf, document).ok)
             continue;
@@ -331,7 +333,8 @@ TEST(LibraryLayout, VenueBlocksStandInOneColumn)
     }
     for (const ClauseSource &clause : library.clauses) {
         const QString name = clause.table + "/" + clause.key;
-        EXPECT_FALSE(clause.content.contains(spaced)) << name.toStdString() << ": a venue aligned with spaces";
+        EXPECT_FALSE(clause.content.contains(spaced))
+            << name.toStdString() << ": a venue aligned with spaces";
         QTextDocument document;
         rtf::setDefaultTabTwips(document);
         QTextCharFormat format;
@@ -354,8 +357,9 @@ TEST(LibraryLayout, CourtPapersAreSetForTheCourtsPage)
 {
     const LibrarySource library = readLibrarySource(QDir(testpaths::sourceDir()).filePath("data"));
     ASSERT_EQ(library.errors, QStringList());
-    static const QRegularExpression court(R"(Honorable Court|\(NOTICE OF HEARING\)|\(EXPLANATION\)|)"
-                                          R"(Counsel for the (Plaintiff|Defendant|Petitioner|Accused|Respondent)s?\b)",
+    static const QRegularExpression court(
+        R"(Honorable Court|\(NOTICE OF HEARING\)|\(EXPLANATION\)|)"
+        R"(Counsel for the (Plaintiff|Defendant|Petitioner|Accused|Respondent)s?\b)",
         QRegularExpression::CaseInsensitiveOption);
     int papers = 0;
     for (const FormSource &form : library.forms) {

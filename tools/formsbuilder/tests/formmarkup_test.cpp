@@ -182,7 +182,8 @@ TEST(FormMarkup, SignatureBlockCentresEachLabelUnderItsLine)
 TEST(FormMarkup, CourtLayoutSetsFourteenPointsWithinSixInches)
 {
     QTextDocument document;
-    EXPECT_EQ(formmarkup::render("%% Plaintiff | Defendant", document, 1, formmarkup::kCourtLayout), QStringList());
+    EXPECT_EQ(
+        formmarkup::render("%% Plaintiff | Defendant", document, 1, formmarkup::kCourtLayout), QStringList());
     document.setDocumentMargin(0);
     document.setTextWidth(formmarkup::kCourtLayout.textWidthInches * 96);
     document.size();
@@ -192,8 +193,7 @@ TEST(FormMarkup, CourtLayoutSetsFourteenPointsWithinSixInches)
     const QTextLine line = lines.layout()->lineAt(0);
     EXPECT_LE(line.naturalTextWidth(), formmarkup::kCourtLayout.textWidthInches * 96);
 
-    const QStringList errors
-        = formmarkup::render("< {tabs: 6.25} a", document, 1, formmarkup::kCourtLayout);
+    const QStringList errors = formmarkup::render("< {tabs: 6.25} a", document, 1, formmarkup::kCourtLayout);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains("lies beyond the text width (6 inches)")) << errors[0].toStdString();
 }

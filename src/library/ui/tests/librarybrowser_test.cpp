@@ -48,8 +48,7 @@ TEST_F(BrowserTest, EveryCategoryButtonPressesItselfAloneAndListsItsForms)
 TEST_F(BrowserTest, ALongSubCategoryKeepsItsLanguageMarkerInView)
 {
     start({ { "Affidavits", "Mga Sinumpaang Salaysay at Pinagsamang Salaysay (Filipino)",
-        "Sinumpaang Salaysay ng Pagkawala",
-        rtfOf("Salaysay"), 0 } });
+        "Sinumpaang Salaysay ng Pagkawala", rtfOf("Salaysay"), 0 } });
     form->libraryTab().btnAffidavits->click();
     QListWidget *list = form->libraryTab().lstSubCategory;
     ASSERT_EQ(list->count(), 1);
