@@ -30,7 +30,8 @@ UndoCommands::UndoCommands(frmMain &form, ShownDocument &document)
     // Connected before the handlers that clear DocumentSaved on a key press or an edit (see the
     // editor subsystem), so that the first one after a save still sees the flag set.
     connect(form.txtContent, &RichTextBox::KeyPress, this, [this](int &) { changedByUser(m_contentTyped); });
-    connect(form.txtMyContent, &RichTextBox::KeyPress, this, [this](int &) { changedByUser(m_myContentTyped); });
+    connect(
+        form.txtMyContent, &RichTextBox::KeyPress, this, [this](int &) { changedByUser(m_myContentTyped); });
     connect(form.txtContent, &RichTextBox::Edited, this, [this] { changedByUser(m_contentTyped); });
     connect(form.txtMyContent, &RichTextBox::Edited, this, [this] { changedByUser(m_myContentTyped); });
 }

@@ -114,8 +114,9 @@ TEST_F(ClausesTest, ACaptionKeepsItsOwnLayoutAndTheTitleKeepsItsOwn)
     ASSERT_TRUE(rtc.exec());
     showTab(2);
     RichTextBox *editor = window->txtContent;
-    editor->setTextRTF("{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}\\pard\\qc\\tx2880\\b\\fs28 MOTION TO DISMISS\\par"
-                       "\\pard\\qj\\b0\\fs24 Defendant moves.\\par}");
+    editor->setTextRTF(
+        "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}\\pard\\qc\\tx2880\\b\\fs28 MOTION TO DISMISS\\par"
+        "\\pard\\qj\\b0\\fs24 Defendant moves.\\par}");
     const QTextBlockFormat titleFormat = editor->document()->firstBlock().blockFormat();
 
     click(&MainMenus::mnuCaptionRTCCivil);

@@ -199,7 +199,8 @@ TEST_F(EditorTest, EveryChangeOfContentOrFormatMakesTheCloseDownAsk)
                 click(&MainMenus::mnuRedo);
             },
             true },
-        { "another form shown", [&] { window->txtContent->setTextRTF("{\\rtf1 Deed of Sale\\par}"); }, false },
+        { "another form shown", [&] { window->txtContent->setTextRTF("{\\rtf1 Deed of Sale\\par}"); },
+            false },
         { "the caret moved", [&] { pressKey(Qt::Key_End); }, false },
     };
     for (const Case &c : cases) {

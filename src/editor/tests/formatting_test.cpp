@@ -291,7 +291,6 @@ TEST_F(EditorTest, FontDialogPresetsFromAUniformSelection)
     EXPECT_EQ(editor->SelColor(), QColor(Qt::red));
     EXPECT_EQ(window->document().EditUndo.Position, position + 1);
     EXPECT_EQ(window->editToolBar().cboFontSize->currentText(), QStringLiteral("20"));
-
 }
 
 // As in the word processors: what the selection mixes opens blank, and what is left blank keeps
