@@ -305,10 +305,10 @@ public:
     {
         if (!m_hasDocument || !m_speller)
             return false;
-        // Grammar is checked along with spelling only when asked for; link-grammar missing leaves
-        // the spelling check.
-        std::unique_ptr<GrammarChecker> grammar = m_checkWithSpelling ? GrammarChecker::load() : nullptr;
-        SpellingDialog dialog(m_document, *m_speller, grammar.get(), dialogs::parentWindow());
+        // Grammar is checked along with spelling only when asked for.
+        GrammarChecker grammar;
+        SpellingDialog dialog(
+            m_document, *m_speller, m_checkWithSpelling ? &grammar : nullptr, dialogs::parentWindow());
         dialog.run();
         return true;
     }
