@@ -61,33 +61,38 @@ QString GrammarChecker::ignoreKey(const SpellChecker::Issue &issue)
     return issue.reason + u'\x1f' + issue.word.toLower();
 }
 
+// The paragraph around position: between paragraph breaks or table cells' edges.
+QString GrammarChecker::paragraphAt(const QString &text, int position)
+{
+    int start = position;
+    while (start > 0 && !isParagraphEnd(text[start - 1]))
+        --start;
+    int end = position;
+    while (end < text.size() && !isParagraphEnd(text[end]))
+        ++end;
+    return text.mid(start, end - start);
+}
+
 std::optional<SpellChecker::Issue> GrammarChecker::nextIssue(
     const QString &text, int from, const QSet<QString> &ignored) const
 {
-    int paragraphStart = -1;
-    int paragraphEnd = -1;
-    bool standard = false;
     for (const proofingtext::Span &span : proofingtext::sentences(text)) {
         if (span.end() <= from)
             continue;
-        if (span.start >= paragraphEnd) {
-            paragraphStart = span.start;
-            while (paragraphStart > 0 && !isParagraphEnd(text[paragraphStart - 1]))
-                --paragraphStart;
-            paragraphEnd = span.start;
-            while (paragraphEnd < text.size() && !isParagraphEnd(text[paragraphEnd]))
-                ++paragraphEnd;
-            standard = isStandardParagraph(text.mid(paragraphStart, paragraphEnd - paragraphStart));
-        }
         const QString sentence = text.mid(span.start, span.length);
-        if (standard || !judgeable(sentence))
+        if (!judgeable(sentence))
             continue;
         for (const grammarrules::Finding &finding : grammarrules::check(sentence)) {
             SpellChecker::Issue issue { SpellChecker::Kind::Grammar, span.start + finding.start,
                 finding.length, sentence.mid(finding.start, finding.length), finding.reason,
                 finding.corrections };
-            if (issue.start >= from && !ignored.contains(ignoreKey(issue)))
-                return issue;
+            if (issue.start < from || ignored.contains(ignoreKey(issue)))
+                continue;
+            // Asked only where a rule found something: comparing every paragraph with every
+            // clause would cost more than the rules themselves.
+            if (isStandardParagraph(paragraphAt(text, span.start)))
+                break;
+            return issue;
         }
     }
     return std::nullopt;

@@ -31,6 +31,7 @@ public:
 private:
     bool judgeable(const QString &sentence) const;
     bool isStandardParagraph(const QString &paragraph) const;
+    static QString paragraphAt(const QString &text, int position);
 
     QList<QRegularExpression> m_standardParagraphs;
 };

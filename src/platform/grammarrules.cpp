@@ -27,8 +27,8 @@ QList<Token> tokens(const QString &sentence)
     int previousEnd = 0;
     for (const proofingtext::Span &word : proofingtext::words(sentence)) {
         const QString text = sentence.mid(word.start, word.length);
-        result.append(
-            { word.start, word.length, text, text.toLower(), sentence.mid(previousEnd, word.start - previousEnd) });
+        result.append({ word.start, word.length, text, text.toLower(),
+            sentence.mid(previousEnd, word.start - previousEnd) });
         previousEnd = word.end();
     }
     return result;
@@ -52,16 +52,16 @@ const QStringList &singularNouns()
 {
     static const QStringList nouns { "affiant", "deponent", "vendor", "vendee", "seller", "buyer", "lessor",
         "lessee", "sublessee", "mortgagor", "mortgagee", "pledgor", "pledgee", "donor", "donee", "principal",
-        "agent", "attorney", "party", "heir", "borrower", "lender", "creditor", "debtor", "obligor", "obligee",
-        "guarantor", "surety", "employer", "employee", "worker", "corporation", "partnership", "partner",
-        "owner", "tenant", "landlord", "petitioner", "respondent", "plaintiff", "defendant", "complainant",
-        "applicant", "assignor", "assignee", "payee", "drawer", "drawee", "holder", "indorser", "testator",
-        "executor", "administrator", "guardian", "minor", "spouse", "husband", "wife", "witness", "notary",
-        "contract", "agreement", "deed", "document", "property", "contractor", "client", "stockholder",
-        "officer", "trustee", "beneficiary", "depositor", "bailee", "bailor", "appellant", "appellee",
-        "claimant", "representative", "mother", "father", "child", "son", "daughter", "certificate", "check",
-        "loan", "obligation", "tax", "rental", "vehicle", "parcel", "lot", "house", "building", "motion",
-        "petition", "complaint", "affidavit", "receipt", "title" };
+        "agent", "attorney", "party", "heir", "borrower", "lender", "creditor", "debtor", "obligor",
+        "obligee", "guarantor", "surety", "employer", "employee", "worker", "corporation", "partnership",
+        "partner", "owner", "tenant", "landlord", "petitioner", "respondent", "plaintiff", "defendant",
+        "complainant", "applicant", "assignor", "assignee", "payee", "drawer", "drawee", "holder", "indorser",
+        "testator", "executor", "administrator", "guardian", "minor", "spouse", "husband", "wife", "witness",
+        "notary", "contract", "agreement", "deed", "document", "property", "contractor", "client",
+        "stockholder", "officer", "trustee", "beneficiary", "depositor", "bailee", "bailor", "appellant",
+        "appellee", "claimant", "representative", "mother", "father", "child", "son", "daughter",
+        "certificate", "check", "loan", "obligation", "tax", "rental", "vehicle", "parcel", "lot", "house",
+        "building", "motion", "petition", "complaint", "affidavit", "receipt", "title" };
     return nouns;
 }
 
@@ -104,7 +104,7 @@ const QStringList &baseVerbs()
         "owe", "reside", "represent", "waive", "admit", "deny", "bind", "understand", "accept", "assume",
         "authorize", "appoint", "sell", "convey", "assign", "receive", "pray", "allege", "swear", "depose",
         "affirm", "confirm", "intend", "possess", "seek", "submit", "comply", "obligate", "know", "go",
-        "hereby", "consent", "own" };
+        "consent", "own" };
     return verbs;
 }
 
@@ -130,15 +130,13 @@ const VerbForms &verbForms()
 {
     static const VerbForms forms = [] {
         VerbForms result;
-        const std::pair<const char *, const char *> auxiliaries[]
-            = { { "are", "is" }, { "were", "was" }, { "have", "has" }, { "do", "does" }, { "don't", "doesn't" } };
+        const std::pair<const char *, const char *> auxiliaries[] = { { "are", "is" }, { "were", "was" },
+            { "have", "has" }, { "do", "does" }, { "don't", "doesn't" } };
         for (const auto &[plural, singular] : auxiliaries) {
             result.plural.insert(QString::fromLatin1(plural), QString::fromLatin1(singular));
             result.singular.insert(QString::fromLatin1(singular), QString::fromLatin1(plural));
         }
         for (const QString &verb : baseVerbs()) {
-            if (verb == u"hereby")
-                continue;
             result.plural.insert(verb, thirdPerson(verb));
             result.singular.insert(thirdPerson(verb), verb);
         }
@@ -152,8 +150,8 @@ bool isInterposed(const QString &lower)
 {
     static const QSet<QString> words { "hereto", "herein", "hereof", "thereto", "thereof", "aforesaid",
         "aforementioned", "above-named", "above-mentioned", "hereinabove", "concerned", "also", "hereby",
-        "further", "jointly", "severally", "likewise", "still", "already", "herself", "himself",
-        "themselves", "personally", "therefore", "duly", "not", "never", "respectively" };
+        "further", "jointly", "severally", "likewise", "still", "already", "herself", "himself", "themselves",
+        "personally", "therefore", "duly", "not", "never", "respectively" };
     return words.contains(lower);
 }
 
@@ -169,8 +167,8 @@ bool isModifier(const QString &lower)
 
 bool isSingularDeterminer(const QString &lower)
 {
-    static const QSet<QString> words { "the", "this", "that", "said", "such", "each", "every", "another",
-        "a", "an", "my", "his", "her", "our", "their", "its", "your" };
+    static const QSet<QString> words { "the", "this", "that", "said", "such", "each", "every", "another", "a",
+        "an", "my", "his", "her", "our", "their", "its", "your" };
     return words.contains(lower);
 }
 
@@ -199,8 +197,8 @@ bool startsClause(const QList<Token> &words, int i)
     if (gap.contains(u',') || gap.contains(u';') || gap.contains(u':'))
         return true;
     static const QSet<QString> openers { "that", "whereas", "when", "whenever", "if", "because", "since",
-        "while", "although", "though", "unless", "where", "whereby", "provided", "once", "until", "but",
-        "so", "hence", "thus", "however", "moreover", "furthermore", "therefore" };
+        "while", "although", "though", "unless", "where", "whereby", "provided", "once", "until", "but", "so",
+        "hence", "thus", "however", "moreover", "furthermore", "therefore" };
     return adjacent(words[i]) && openers.contains(words[i - 1].lower);
 }
 
@@ -277,7 +275,8 @@ std::optional<Finding> checkAgreementAfterNoun(const QList<Token> &words, int de
 std::optional<Finding> checkEachOf(const QList<Token> &words, int first)
 {
     static const QSet<QString> singularPronouns { "each", "one", "either", "neither" };
-    if (!singularPronouns.contains(words[first].lower) || !startsClause(words, first) || first + 3 >= words.size())
+    if (!singularPronouns.contains(words[first].lower) || !startsClause(words, first)
+        || first + 3 >= words.size())
         return std::nullopt;
     if (words[first + 1].lower != u"of" || !adjacent(words[first + 1]) || !adjacent(words[first + 2])
         || !isPluralDeterminer(words[first + 2].lower))
@@ -370,9 +369,11 @@ std::optional<Finding> checkArticle(const QList<Token> &words, int i)
         return std::nullopt;
     const bool vowel = soundsLikeVowel(next.lower);
     if (isA && vowel)
-        return at(article, QStringLiteral("Use \"an\" before a vowel sound:"), { likeCase(article.text, "an") });
+        return at(
+            article, QStringLiteral("Use \"an\" before a vowel sound:"), { likeCase(article.text, "an") });
     if (isAn && !vowel && next.lower[0] != u'u')
-        return at(article, QStringLiteral("Use \"a\" before a consonant sound:"), { likeCase(article.text, "a") });
+        return at(
+            article, QStringLiteral("Use \"a\" before a consonant sound:"), { likeCase(article.text, "a") });
     return std::nullopt;
 }
 
@@ -410,7 +411,8 @@ std::optional<Finding> checkCommaSplice(const QList<Token> &words, int i)
         return Finding { commaAt, word.end() - commaAt, reason, { QStringLiteral("; however,") } };
     }
     static const QSet<QString> subjects { "he", "she", "it", "we", "they" };
-    if (!(subjects.contains(word.lower) || word.text == u"I") || i + 1 >= words.size() || !adjacent(words[i + 1]))
+    if (!(subjects.contains(word.lower) || word.text == u"I") || i + 1 >= words.size()
+        || !adjacent(words[i + 1]))
         return std::nullopt;
     static const QSet<QString> finite { "is", "are", "was", "were", "has", "have", "had", "shall", "will",
         "can", "may", "must", "did", "does", "cannot" };
@@ -436,7 +438,8 @@ std::optional<Finding> checkCommaSplice(const QList<Token> &words, int i)
         return std::nullopt;
     const QString pronoun = word.text == u"I" ? word.text : word.lower;
     return Finding { commaAt, word.end() - commaAt, reason,
-        { QStringLiteral("; ") + pronoun, QStringLiteral(". ") + word.text[0].toUpper() + word.text.mid(1) } };
+        { QStringLiteral("; ") + pronoun,
+            QStringLiteral(". ") + word.text[0].toUpper() + word.text.mid(1) } };
 }
 
 } // namespace

@@ -157,10 +157,10 @@ Language languageOf(const QString &sentence)
     static const QSet<QString> english { "the", "of", "and", "to", "in", "is", "that", "for", "by", "with",
         "shall", "this", "be", "as", "on", "or", "my", "are", "was", "have", "has", "will", "said", "which",
         "from", "his", "her", "their", "our", "an", "a", "it", "he", "she", "we", "they" };
-    static const QSet<QString> tagalog { "ang", "ng", "mga", "sa", "ay", "na", "ako", "ko", "siya",
-        "niya", "kami", "namin", "kanila", "ito", "iyon", "nang", "para", "kay", "ni", "nina", "sina", "si",
-        "hindi", "din", "rin", "po", "isang", "aking", "akin", "kanyang", "kaniyang", "nasabing", "upang",
-        "ating", "aming", "kung", "dahil", "pa", "lamang", "lang", "mula", "hanggang", "nito", "niyon", "ninyo",
+    static const QSet<QString> tagalog { "ang", "ng", "mga", "sa", "ay", "na", "ako", "ko", "siya", "niya",
+        "kami", "namin", "kanila", "ito", "iyon", "nang", "para", "kay", "ni", "nina", "sina", "si", "hindi",
+        "din", "rin", "po", "isang", "aking", "akin", "kanyang", "kaniyang", "nasabing", "upang", "ating",
+        "aming", "kung", "dahil", "pa", "lamang", "lang", "mula", "hanggang", "nito", "niyon", "ninyo",
         "kanilang", "ngunit", "subalit", "bilang", "tungkol", "ayon", "ukol" };
     int englishWords = 0;
     int tagalogWords = 0;

@@ -23,7 +23,8 @@ const char *const kCorrect[] = {
     "IN WITNESS WHEREOF, I have hereunto set my hand this 5th day of May 2024 at Manila.",
     "The lessee shall pay a monthly rental of Php 20,000.00 within the first five days of each month.",
     "If the lessee fails to pay the rent, he shall vacate the premises within thirty days.",
-    "The undersigned affiant, after having been duly sworn, deposes and says that the foregoing statements are true.",
+    "The undersigned affiant, after having been duly sworn, deposes and says that the foregoing statements "
+    "are true.",
     "A usufruct over the property is hereby constituted in favor of the donee, a one-year lease excepted.",
     "The mortgagor and the mortgagee have agreed on an hourly rate for the appraiser.",
     "The court held that that provision of the contract was void.",
@@ -109,7 +110,8 @@ TEST_F(WholeCheck, KeepsQuietOnCorrectLegalSentences)
         if (result.issue)
             falseAlarms << QString::fromUtf8(sentence) + QStringLiteral(" -> ") + result.marked;
     }
-    std::cout << "false alarms on " << std::size(kCorrect) << " correct sentences: " << falseAlarms.size() << '\n'
+    std::cout << "false alarms on " << std::size(kCorrect) << " correct sentences: " << falseAlarms.size()
+              << '\n'
               << falseAlarms.join(u'\n').toStdString() << '\n';
     EXPECT_LE(falseAlarms.size(), 1) << falseAlarms.join(u'\n').toStdString();
 }
@@ -168,11 +170,13 @@ TEST(GrammarChecker, PassesOverWhatItCannotJudgeFairly)
     EXPECT_FALSE(grammar.nextIssue(cells, 0));
     EXPECT_FALSE(grammar.nextIssue(QStringLiteral("Signed by the affiant\thave read"), 0));
     EXPECT_FALSE(grammar.nextIssue(QStringLiteral("THE AFFIANT HAVE APPEARED."), 0));
-    EXPECT_FALSE(grammar.nextIssue(QStringLiteral("Ang nasabing affiant ay a nagsabi na siya ay may a anak."), 0));
+    EXPECT_FALSE(
+        grammar.nextIssue(QStringLiteral("Ang nasabing affiant ay a nagsabi na siya ay may a anak."), 0));
     EXPECT_FALSE(grammar.nextIssue(QStringLiteral("______________________________"), 0));
 
-    const QString clause = QStringLiteral("BEFORE ME, a notary public, personally appeared ____________ and he have "
-                                          "exhibited to me competent evidence of identity.");
+    const QString clause
+        = QStringLiteral("BEFORE ME, a notary public, personally appeared ____________ and he have "
+                         "exhibited to me competent evidence of identity.");
     grammar.setStandardTexts({ QStringLiteral("REPUBLIC OF THE PHILIPPINES )\n") + clause });
     QString document = QStringLiteral("The vendor sold the lot.\u2029") + clause;
     document.replace(QStringLiteral("____________"), QStringLiteral("JUAN DELA CRUZ"));
@@ -185,8 +189,9 @@ TEST(GrammarChecker, PassesOverWhatItCannotJudgeFairly)
 
 TEST(ProofingText, SplitsSentencesAtStopsCellsAndTabsButNotAfterTitles)
 {
-    const QString text = QStringLiteral("1. That I am of age. (b) He paid Atty. Reyes under TCT No. 123. "
-                                        "Juan A. Cruz signed.\u2029WITNESSETH:\u2029a. the end\tWitness\ufdd0Witness");
+    const QString text
+        = QStringLiteral("1. That I am of age. (b) He paid Atty. Reyes under TCT No. 123. "
+                         "Juan A. Cruz signed.\u2029WITNESSETH:\u2029a. the end\tWitness\ufdd0Witness");
     QStringList pieces;
     for (const auto &span : proofingtext::sentences(text))
         pieces << text.mid(span.start, span.length);
@@ -198,7 +203,8 @@ TEST(ProofingText, SplitsSentencesAtStopsCellsAndTabsButNotAfterTitles)
 TEST(ProofingText, TellsFilipinoSentencesFromEnglishOnes)
 {
     using proofingtext::Language;
-    EXPECT_EQ(proofingtext::languageOf(QStringLiteral("Na ako ay nasa hustong gulang at naninirahan sa Maynila.")),
+    EXPECT_EQ(
+        proofingtext::languageOf(QStringLiteral("Na ako ay nasa hustong gulang at naninirahan sa Maynila.")),
         Language::Tagalog);
     EXPECT_EQ(proofingtext::languageOf(QStringLiteral("That I am of legal age and a resident of Manila.")),
         Language::English);

@@ -70,7 +70,8 @@ TEST(LibraryProofing, GrammarFlagsFewOfTheLibrarysEnglishParagraphs)
     QStringList flagged;
     for (const Text &text : libraryTexts()) {
         for (const QString &paragraph : text.raw.split(QChar::ParagraphSeparator)) {
-            if (proofingtext::words(paragraph).size() < 4 || proofingtext::languageOf(paragraph) != proofingtext::Language::English)
+            if (proofingtext::words(paragraph).size() < 4
+                || proofingtext::languageOf(paragraph) != proofingtext::Language::English)
                 continue;
             ++english;
             if (const auto issue = grammar.nextIssue(paragraph, 0))

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +93,29 @@ TEST_F(Proofing, DialogStepsThroughSpellingThenGrammarAndAppliesTheChange)
     dialog.change();
     EXPECT_FALSE(dialog.hasIssue());
     EXPECT_EQ(document.toPlainText(), QStringLiteral("The dog was barking. They were at the gate."));
+}
+
+// A signature block's "Witness | Witness" and a table's neighbouring cells are never read as a
+// repeated word or as one sentence.
+TEST_F(Proofing, TableCellsAndTabColumnsAreNeverReadTogether)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("Witness\tWitness"));
+    cursor.insertBlock();
+    QTextTable *table = cursor.insertTable(1, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("The affiant"));
+    table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("have signed"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("Witness Witness"));
+    GrammarChecker grammar;
+    SpellingDialog dialog(document, *checker, &grammar);
+    dialog.start();
+    ASSERT_TRUE(dialog.hasIssue());
+    EXPECT_EQ(dialog.issue()->kind, SpellChecker::Kind::RepeatedWord);
+    EXPECT_EQ(dialog.documentSelection().first, int(document.toRawText().lastIndexOf(u" Witness")));
+    dialog.ignoreOnce();
+    EXPECT_FALSE(dialog.hasIssue());
 }
 
 TEST_F(Proofing, IgnoreAllPassesOverTheSameGrammarMistakeOnly)
