@@ -1,5 +1,6 @@
 #include "grammarchecker.h"
 
+#include "agreementparser.h"
 #include "grammarrules.h"
 
 #include <algorithm>
@@ -82,7 +83,13 @@ std::optional<SpellChecker::Issue> GrammarChecker::nextIssue(
         const QString sentence = text.mid(span.start, span.length);
         if (!judgeable(sentence))
             continue;
-        for (const grammarrules::Finding &finding : grammarrules::check(sentence)) {
+        QList<grammarrules::Finding> findings = grammarrules::check(sentence);
+        // link-grammar only where the rules found nothing, and only where it is sure.
+        if (findings.isEmpty()) {
+            if (const auto parsed = agreementparser::check(sentence))
+                findings.append(*parsed);
+        }
+        for (const grammarrules::Finding &finding : findings) {
             SpellChecker::Issue issue { SpellChecker::Kind::Grammar, span.start + finding.start,
                 finding.length, sentence.mid(finding.start, finding.length), finding.reason,
                 finding.corrections };

@@ -9,6 +9,12 @@
 
 namespace grammarrules {
 
+const QString &agreementReason()
+{
+    static const QString reason = QStringLiteral("Subject and verb do not agree:");
+    return reason;
+}
+
 namespace {
 
 struct Token {
@@ -213,12 +219,6 @@ QString likeCase(const QString &model, const QString &word)
     if (!model.isEmpty() && model[0].isUpper() && !word.isEmpty())
         return word[0].toUpper() + word.mid(1);
     return word;
-}
-
-const QString &agreementReason()
-{
-    static const QString reason = QStringLiteral("Subject and verb do not agree:");
-    return reason;
 }
 
 // The verb after a noun phrase that starts at words[first], with the words in between passed.

@@ -24,4 +24,7 @@ struct Finding {
 
 QList<Finding> check(const QString &sentence);
 
+// What a finding of a subject and verb that disagree says.
+const QString &agreementReason();
+
 } // namespace grammarrules
