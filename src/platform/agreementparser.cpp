@@ -98,7 +98,8 @@ bool hidesSubject(const QString &sentence, const proofingtext::Span &verb)
     const QString before = sentence.left(verb.start).trimmed();
     if (before.endsWith(u','))
         return true;
-    static const QRegularExpression joined(QStringLiteral("\\b(or|nor)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression joined(
+        QStringLiteral("\\b(or|nor)\\b"), QRegularExpression::CaseInsensitiveOption);
     return joined.match(before).hasMatch();
 }
 
@@ -151,7 +152,8 @@ std::optional<grammarrules::Finding> check(const QString &sentence)
             continue;
         if (++swapsThatLink > 1)
             return std::nullopt;
-        found = grammarrules::Finding { verb.start, verb.length, grammarrules::agreementReason(), { replacement } };
+        found = grammarrules::Finding { verb.start, verb.length, grammarrules::agreementReason(),
+            { replacement } };
     }
     return swapsThatLink == 1 ? found : std::nullopt;
 }

@@ -210,3 +210,34 @@ TEST(ProofingText, TellsFilipinoSentencesFromEnglishOnes)
         Language::English);
     EXPECT_EQ(proofingtext::languageOf(QStringLiteral("WITNESSETH")), Language::English);
 }
+
+// link-grammar speaks only where the rules cannot see the subject and only one singular verb lets
+// the sentence link; a plural subject, a singular verb and unknown words keep it quiet.
+TEST(GrammarChecker, LinkGrammarMarksAPluralVerbOnlyWhereItIsSure)
+{
+    struct Case {
+        const char *sentence;
+        const char *marked; // empty: nothing to say
+        const char *correction;
+    };
+    const Case cases[] = {
+        { "The lessee, together with his family, are required to vacate the premises.", "are", "is" },
+        { "The buyer, together with his wife, have signed the deed.", "have", "has" },
+        { "The vendor and the vendee, together with their witnesses, are present.", "", "" },
+        { "The lessee, together with his family, is required to vacate the premises.", "", "" },
+        { "A claim, exclusive of interest and costs, is a small claims case.", "", "" },
+        { "The offense is not punishable by reclusion perpetua or by a fine.", "", "" },
+    };
+    GrammarChecker grammar;
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.sentence);
+        const auto issue = grammar.nextIssue(text, 0);
+        if (*c.marked == '\0') {
+            EXPECT_FALSE(issue) << c.sentence << " -> " << (issue ? issue->word.toStdString() : "");
+            continue;
+        }
+        ASSERT_TRUE(issue) << c.sentence;
+        EXPECT_EQ(issue->word, QString::fromUtf8(c.marked)) << c.sentence;
+        EXPECT_EQ(issue->corrections, QStringList { QString::fromUtf8(c.correction) }) << c.sentence;
+    }
+}
