@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -22,6 +23,22 @@ std::unique_ptr<SpellChecker> dictionary()
 
 using testio::clipboardRtf;
 using testio::putRtf;
+
+// A loan form's page of many short runs, each in its own colour on one of two shadings: clearing
+// the colours makes neighbouring runs alike, so the document merges their fragments.
+QByteArray colouredAndShadedRuns(int runs)
+{
+    QByteArray rtf("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;"
+                   "\\red255\\green255\\blue0;\\red0\\green128\\blue0;}");
+    for (int i = 0; i < runs; ++i) {
+        rtf += "{\\cf" + QByteArray::number(1 + i % 4);
+        rtf += i % 3 == 0 ? "\\highlight4" : "\\chcbpat3";
+        rtf += " w" + QByteArray::number(i) + " }";
+        if (i % 40 == 39)
+            rtf += "\\par ";
+    }
+    return rtf + "\\par}";
+}
 
 } // namespace
 
@@ -114,4 +131,44 @@ TEST(DesktopWordProcessor, BuildsTheDocumentInAutomaticColourAndRefusesImpossibl
     EXPECT_NE(app->inPrintPreview(), std::optional<bool>(true));
     EXPECT_TRUE(dialogs::printer().pageLayout().isEquivalentTo(programPage));
     EXPECT_FALSE(app->paste());
+}
+
+// Clearing the colours changes the fragments of the block being walked; every run must still lose
+// its colour and keep its shading, and every word must stay.
+TEST(DesktopWordProcessor, AutomaticColourOverManyColouredAndShadedRunsKeepsEveryWordAndShading)
+{
+    constexpr int kRuns = 400;
+    auto app = wp::create(wp::Need::Printing);
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->addDocument());
+    putRtf(colouredAndShadedRuns(kRuns));
+    ASSERT_TRUE(app->paste());
+    ASSERT_TRUE(app->selectAll());
+    ASSERT_TRUE(app->setAutomaticColor());
+    ASSERT_TRUE(app->selectAll());
+    ASSERT_TRUE(app->copy());
+
+    QTextDocument copied;
+    ASSERT_TRUE(rtf::read(clipboardRtf(), copied).ok);
+    const QStringList words
+        = copied.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    ASSERT_EQ(words.size(), kRuns);
+    for (int i = 0; i < kRuns; ++i)
+        EXPECT_EQ(words[i], QStringLiteral("w%1").arg(i));
+    int yellow = 0;
+    int green = 0;
+    for (QTextBlock block = copied.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            EXPECT_FALSE(format.hasProperty(QTextFormat::ForegroundBrush)
+                && format.foreground().color() != QColor(Qt::black))
+                << it.fragment().text().toStdString();
+            const int runs = int(it.fragment().text().count(u'w'));
+            const QColor shading = format.background().color();
+            yellow += shading == QColor(Qt::yellow) ? runs : 0;
+            green += shading == QColor(0, 128, 0) ? runs : 0;
+        }
+    }
+    EXPECT_EQ(green, (kRuns + 2) / 3);
+    EXPECT_EQ(yellow, kRuns - green);
 }
