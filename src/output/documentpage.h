@@ -16,7 +16,8 @@ PageSettings printedPage(const QTextDocument &document, const PageSettings &page
 void setOwnPage(QTextDocument &document, const PageSettings &page);
 
 // Runs write (a save) with the printed page in the document; its own page is kept as it was.
-template <typename Write> auto withPrintedPage(QTextDocument &document, const PageSettings &pageSetup, Write write)
+template <typename Write>
+auto withPrintedPage(QTextDocument &document, const PageSettings &pageSetup, Write write)
 {
     const rtf::PageSettings own = rtf::pageSettings(document);
     setOwnPage(document, printedPage(document, pageSetup));

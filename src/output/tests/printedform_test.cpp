@@ -80,9 +80,10 @@ QList<Word> editorWords(RichTextBox &editor)
             const QString lineText = text.mid(line.textStart(), line.textLength());
             for (auto it = word.globalMatch(lineText); it.hasNext();) {
                 const auto match = it.next();
-                const qreal x = layout->position().x() + line.cursorToX(line.textStart() + int(match.capturedStart()));
-                words.append({ match.captured(), (x - margin) / perInch * kPointsPerInch
-                        + kMarginInches * kPointsPerInch, lineNumber });
+                const qreal x
+                    = layout->position().x() + line.cursorToX(line.textStart() + int(match.capturedStart()));
+                words.append({ match.captured(),
+                    (x - margin) / perInch * kPointsPerInch + kMarginInches * kPointsPerInch, lineNumber });
             }
         }
         if (layout->lineCount() == 0)
@@ -123,9 +124,8 @@ QList<Word> pdfWords(const QString &pdf)
             .replace(QStringLiteral("&apos;"), QStringLiteral("'"));
         placed.append({ { text, match.captured(1).toDouble(), 0 }, page, match.captured(2).toDouble() });
     }
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
-        return a.page != b.page ? a.page < b.page : a.y < b.y;
-    });
+    std::stable_sort(placed.begin(), placed.end(),
+        [](const Placed &a, const Placed &b) { return a.page != b.page ? a.page < b.page : a.y < b.y; });
     // Words less than two points apart in height stand on one line.
     int line = -1;
     for (qsizetype i = 0; i < placed.size(); ++i) {
@@ -204,10 +204,10 @@ TEST(PrintedForm, EveryWordOfAJuratPrintsOnItsEditorLineAndPlace)
     ASSERT_NE(app, nullptr);
     ASSERT_TRUE(app->addDocument());
     ASSERT_TRUE(app->paste());
-    const std::pair<wp::PageValue, double> page[] = { { wp::PageValue::Width, 8.5 },
-        { wp::PageValue::Height, 13 }, { wp::PageValue::LeftMargin, kMarginInches },
-        { wp::PageValue::RightMargin, kMarginInches }, { wp::PageValue::TopMargin, 1 },
-        { wp::PageValue::BottomMargin, 1 } };
+    const std::pair<wp::PageValue, double> page[]
+        = { { wp::PageValue::Width, 8.5 }, { wp::PageValue::Height, 13 },
+              { wp::PageValue::LeftMargin, kMarginInches }, { wp::PageValue::RightMargin, kMarginInches },
+              { wp::PageValue::TopMargin, 1 }, { wp::PageValue::BottomMargin, 1 } };
     for (const auto &[which, inches] : page)
         ASSERT_TRUE(app->setPageValue(which, wp::InchesToPoints(float(inches))));
     QTimer::singleShot(0, [] {

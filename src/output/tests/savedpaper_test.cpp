@@ -68,10 +68,12 @@ protected:
         EXPECT_FALSE(pdf.path.isEmpty()) << pdf.report.toStdString();
         QProcess process;
         process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-            { QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf.path, QStringLiteral("-") });
+            { QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf.path,
+                QStringLiteral("-") });
         process.waitForFinished(60000);
         const QString html = QString::fromUtf8(process.readAllStandardOutput());
-        static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+        static const QRegularExpression page(
+            QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
         static const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\""));
         const auto pageMatch = page.match(html);
         const auto wordMatch = word.match(html);

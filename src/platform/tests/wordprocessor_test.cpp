@@ -1,4 +1,5 @@
 #include "dialogseam.h"
+#include "officeconverter.h"
 #include "rtfreader.h"
 #include "spellchecker.h"
 #include "spellingdialog.h"
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -171,4 +173,35 @@ TEST(DesktopWordProcessor, AutomaticColourOverManyColouredAndShadedRunsKeepsEver
     }
     EXPECT_EQ(green, (kRuns + 2) / 3);
     EXPECT_EQ(yellow, kRuns - green);
+}
+
+// The whole .doc save of such a document, through the real LibreOffice: every word arrives.
+TEST(DesktopWordProcessor, DocSaveOfManyColouredAndShadedRunsKeepsEveryWord)
+{
+    if (office::sofficePath().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    constexpr int kRuns = 400;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("loan.doc"));
+    {
+        auto app = wp::create(wp::Need::DocFiles);
+        ASSERT_NE(app, nullptr);
+        ASSERT_TRUE(app->addDocument());
+        putRtf(colouredAndShadedRuns(kRuns));
+        ASSERT_TRUE(app->paste());
+        ASSERT_TRUE(app->selectAll());
+        ASSERT_TRUE(app->setAutomaticColor());
+        ASSERT_TRUE(app->goToStart());
+        ASSERT_EQ(app->saveAs(path), wp::kSaved) << app->lastFailure().report.toStdString();
+    }
+    auto reader = wp::create(wp::Need::DocFiles);
+    ASSERT_TRUE(reader->openDocument(path)) << reader->lastFailure().report.toStdString();
+    ASSERT_TRUE(reader->selectAll());
+    ASSERT_TRUE(reader->copy());
+    QTextDocument back;
+    ASSERT_TRUE(rtf::read(clipboardRtf(), back).ok);
+    const QStringList words
+        = back.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    ASSERT_EQ(words.size(), kRuns);
+    EXPECT_EQ(words.last(), QStringLiteral("w%1").arg(kRuns - 1));
 }
