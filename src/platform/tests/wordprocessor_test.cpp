@@ -42,6 +42,28 @@ QByteArray colouredAndShadedRuns(int runs)
     return rtf + "\\par}";
 }
 
+constexpr int kRuns = 400;
+
+// A document of those runs in an instance for need, every colour cleared as the .doc path does.
+std::unique_ptr<wp::Application> decolouredDocument(wp::Need need)
+{
+    auto app = wp::create(need);
+    if (!app || !app->addDocument())
+        return nullptr;
+    putRtf(colouredAndShadedRuns(kRuns));
+    if (!app->paste() || !app->selectAll() || !app->setAutomaticColor())
+        return nullptr;
+    return app;
+}
+
+// The words of the document the instance puts on the clipboard, in order.
+QStringList copiedWords(wp::Application &app, QTextDocument &copied)
+{
+    if (!app.selectAll() || !app.copy() || !rtf::read(clipboardRtf(), copied).ok)
+        return {};
+    return copied.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 TEST(SpellChecker, FindsTheFirstMisspeltOrRepeatedWord)
@@ -139,21 +161,10 @@ TEST(DesktopWordProcessor, BuildsTheDocumentInAutomaticColourAndRefusesImpossibl
 // its colour and keep its shading, and every word must stay.
 TEST(DesktopWordProcessor, AutomaticColourOverManyColouredAndShadedRunsKeepsEveryWordAndShading)
 {
-    constexpr int kRuns = 400;
-    auto app = wp::create(wp::Need::Printing);
+    auto app = decolouredDocument(wp::Need::Printing);
     ASSERT_NE(app, nullptr);
-    ASSERT_TRUE(app->addDocument());
-    putRtf(colouredAndShadedRuns(kRuns));
-    ASSERT_TRUE(app->paste());
-    ASSERT_TRUE(app->selectAll());
-    ASSERT_TRUE(app->setAutomaticColor());
-    ASSERT_TRUE(app->selectAll());
-    ASSERT_TRUE(app->copy());
-
     QTextDocument copied;
-    ASSERT_TRUE(rtf::read(clipboardRtf(), copied).ok);
-    const QStringList words
-        = copied.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words = copiedWords(*app, copied);
     ASSERT_EQ(words.size(), kRuns);
     for (int i = 0; i < kRuns; ++i)
         EXPECT_EQ(words[i], QStringLiteral("w%1").arg(i));
@@ -180,28 +191,18 @@ TEST(DesktopWordProcessor, DocSaveOfManyColouredAndShadedRunsKeepsEveryWord)
 {
     if (office::sofficePath().isEmpty())
         GTEST_SKIP() << "LibreOffice is not installed";
-    constexpr int kRuns = 400;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("loan.doc"));
     {
-        auto app = wp::create(wp::Need::DocFiles);
+        auto app = decolouredDocument(wp::Need::DocFiles);
         ASSERT_NE(app, nullptr);
-        ASSERT_TRUE(app->addDocument());
-        putRtf(colouredAndShadedRuns(kRuns));
-        ASSERT_TRUE(app->paste());
-        ASSERT_TRUE(app->selectAll());
-        ASSERT_TRUE(app->setAutomaticColor());
         ASSERT_TRUE(app->goToStart());
         ASSERT_EQ(app->saveAs(path), wp::kSaved) << app->lastFailure().report.toStdString();
     }
     auto reader = wp::create(wp::Need::DocFiles);
     ASSERT_TRUE(reader->openDocument(path)) << reader->lastFailure().report.toStdString();
-    ASSERT_TRUE(reader->selectAll());
-    ASSERT_TRUE(reader->copy());
     QTextDocument back;
-    ASSERT_TRUE(rtf::read(clipboardRtf(), back).ok);
-    const QStringList words
-        = back.toPlainText().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words = copiedWords(*reader, back);
     ASSERT_EQ(words.size(), kRuns);
     EXPECT_EQ(words.last(), QStringLiteral("w%1").arg(kRuns - 1));
 }
