@@ -177,8 +177,9 @@ TEST_F(LibreOffice, ConversionsShareOneKeptOfficeThatNothingOutlives)
             ::kill(pid_t(program.processId()), SIGKILL);
         }
         ASSERT_TRUE(program.waitForFinished(300000));
-        if (QByteArrayView(end) == "ends")
+        if (QByteArrayView(end) == "ends") {
             EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardOutput().toStdString();
+        }
         EXPECT_TRUE(noneLeftIn(profile)) << "LibreOffice outlived the program";
     }
 
