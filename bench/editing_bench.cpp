@@ -52,20 +52,29 @@ protected:
     }
 };
 
+// The main window shown at the viewer's tab, with the editor's handlers attached.
+struct ShownViewer {
+    explicit ShownViewer(bool wholeRtfSnapshots)
+    {
+        attachEditor(window);
+        // The snapshots as the undo history once took them: the whole document as RTF on every
+        // change, 75 of them kept.
+        if (wholeRtfSnapshots)
+            QObject::connect(window.txtContent, &RichTextBox::Change, &window,
+                [this] { rtfHistory.record(window.txtContent->TextRTF()); });
+        window.resize(1024, 768);
+        window.show();
+        window.SSTab->setCurrentIndex(2);
+    }
+
+    UndoHistory rtfHistory;
+    frmMain window;
+};
+
 void typeAndRepaint(benchmark::State &state, bool wholeRtfSnapshots)
 {
-    frmMain window;
-    attachEditor(window);
-    // The snapshots as the undo history once took them: the whole document as RTF on every change,
-    // 75 of them kept.
-    UndoHistory rtfHistory;
-    if (wholeRtfSnapshots)
-        QObject::connect(window.txtContent, &RichTextBox::Change, &window,
-            [&] { rtfHistory.record(window.txtContent->TextRTF()); });
-    window.resize(1024, 768);
-    window.show();
-    window.SSTab->setCurrentIndex(2); // the viewer's tab
-    RichTextBox &editor = *window.txtContent;
+    ShownViewer viewer(wholeRtfSnapshots);
+    RichTextBox &editor = *viewer.window.txtContent;
     editor.setTextRTF(benchdocuments::formOfPages(int(state.range(0)), true));
     editor.setFocus();
     editor.setSelStart(int(editor.document()->characterCount() / 2));
@@ -111,21 +120,14 @@ void keystrokeToRepaintWithWholeRtfSnapshots(benchmark::State &state)
 // after another (five pages each), its snapshots against the whole-RTF ones of old.
 void showForms(benchmark::State &state, bool wholeRtfSnapshots)
 {
-    frmMain window;
-    attachEditor(window);
-    UndoHistory rtfHistory;
-    if (wholeRtfSnapshots)
-        QObject::connect(window.txtContent, &RichTextBox::Change, &window,
-            [&] { rtfHistory.record(window.txtContent->TextRTF()); });
-    window.resize(1024, 768);
-    window.show();
-    window.SSTab->setCurrentIndex(2);
+    ShownViewer viewer(wholeRtfSnapshots);
+    RichTextBox &editor = *viewer.window.txtContent;
     const QByteArray form = benchdocuments::formOfPages(5, true);
-    window.txtContent->setTextRTF(form);
+    editor.setTextRTF(form);
     QCoreApplication::processEvents();
     const double residentBefore = residentMiB();
     for ([[maybe_unused]] auto _ : state) {
-        window.txtContent->setTextRTF(form);
+        editor.setTextRTF(form);
         QCoreApplication::processEvents();
     }
     state.counters["rss_growth_MiB"] = residentMiB() - residentBefore;
