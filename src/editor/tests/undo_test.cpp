@@ -251,3 +251,23 @@ TEST_F(EditorTest, UndoKeyInTheEditorKeepsTheHistorysStates)
         EXPECT_EQ(viewer->Text(), expected);
     }
 }
+
+// A form shown and left without a change is kept as its rich text, not as a whole document with
+// its layout; one with changes keeps its document, for the steps back through them.
+TEST_F(EditorTest, FormLeftWithoutAChangeIsKeptAsItsRichText)
+{
+    RichTextBox *viewer = window->txtContent;
+    const UndoHistory &history = window->document().EditUndo;
+    viewer->setTextRTF(rtfOf(QStringLiteral("First form")));
+    viewer->setTextRTF(rtfOf(QStringLiteral("Second form")));
+    EXPECT_FALSE(history.snapshot(history.Position - 1).document());
+    QTest::keyClicks(viewer, QStringLiteral("ab"));
+    viewer->setTextRTF(rtfOf(QStringLiteral("Third form")));
+    EXPECT_TRUE(history.snapshot(history.Position - 1).document());
+
+    for (const QString &expected : { QStringLiteral("abSecond form"), QStringLiteral("aSecond form"),
+             QStringLiteral("Second form"), QStringLiteral("First form") }) {
+        window->editToolBar().btnUndo->click();
+        EXPECT_EQ(viewer->Text(), expected);
+    }
+}
