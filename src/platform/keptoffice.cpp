@@ -78,6 +78,7 @@ bool KeptOffice::ensureRunning(const QString &program, const QString &profileUrl
         QFile::encodeName(program), "--headless", "--norestore", "--nologo",
         "-env:UserInstallation=" + profileUrl.toUtf8(), QFile::encodeName(keepOpen) };
     std::vector<char *> argv;
+    argv.reserve(arguments.size() + 1);
     for (const QByteArray &argument : arguments)
         argv.push_back(const_cast<char *>(argument.constData()));
     argv.push_back(nullptr);
