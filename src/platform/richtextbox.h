@@ -95,6 +95,9 @@ public:
 signals:
     void Change();
     void SelChange();
+    // The shown document's contentsChange; a new document taking the old one's place reports
+    // the old content removed and the new one added.
+    void ContentsChange(int position, int removed, int added);
     // A key that produces a character (Ctrl+letter included: Ctrl+C is 3, Ctrl+V 22, Ctrl+X 24);
     // keyAscii may be changed, or set to 0 to drop the key.
     void KeyPress(int &keyAscii);

@@ -56,10 +56,16 @@ void RichTextBox::setState(const EditorState &state)
 
 void RichTextBox::showDocument(std::shared_ptr<QTextDocument> document)
 {
+    const int before = m_document ? m_document->characterCount() : 0;
+    if (m_document)
+        disconnect(m_document.get(), nullptr, this, nullptr);
     // QTextEdit deletes only a document it owns; ours belong to their shared pointers.
     setDocument(document.get());
     document->documentLayout()->setPaintDevice(viewport());
     m_document = std::move(document);
+    connect(m_document.get(), &QTextDocument::contentsChange, this, &RichTextBox::ContentsChange);
+    if (before > 0)
+        emit ContentsChange(0, before, m_document->characterCount());
 }
 
 std::shared_ptr<QTextDocument> RichTextBox::documentLike(const QTextDocument &model) const
