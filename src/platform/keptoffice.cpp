@@ -4,6 +4,7 @@
 #include "officeconverter.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 #include <fcntl.h>
@@ -72,10 +73,13 @@ bool KeptOffice::ensureRunning(const QString &program, const QString &profileUrl
     if (!placeholder.exists() && !placeholder.open(QIODevice::WriteOnly))
         return false;
     placeholder.close();
+    // LibreOffice's lock of the document it opened; a killed office leaves its own behind.
+    m_openedMark = folder + QStringLiteral("/.~lock.office-session.txt#");
+    QFile::remove(m_openedMark);
     m_errorLog = folder + QStringLiteral("/office-errors.txt");
 
-    const std::vector<QByteArray> arguments { "/bin/sh", "-c", kSessionScript, "sh", QFile::encodeName(m_errorLog),
-        QFile::encodeName(program), "--headless", "--norestore", "--nologo",
+    const std::vector<QByteArray> arguments { "/bin/sh", "-c", kSessionScript, "sh",
+        QFile::encodeName(m_errorLog), QFile::encodeName(program), "--headless", "--norestore", "--nologo",
         "-env:UserInstallation=" + profileUrl.toUtf8(), QFile::encodeName(keepOpen) };
     std::vector<char *> argv;
     argv.reserve(arguments.size() + 1);
@@ -107,6 +111,11 @@ bool KeptOffice::ensureRunning(const QString &program, const QString &profileUrl
     m_program = program;
     m_profileUrl = profileUrl;
     return true;
+}
+
+bool KeptOffice::ready() const
+{
+    return m_shell > 0 && QFileInfo::exists(m_openedMark);
 }
 
 void KeptOffice::end()

@@ -23,6 +23,9 @@ public:
     // started.
     bool ensureRunning(const QString &program, const QString &profileUrl);
     bool running();
+    // The office has opened its placeholder document, so it takes the conversions handed to it. A
+    // conversion run started before would race the office for the profile and end it.
+    bool ready() const;
     // Ends the office with everything it started (a hung office is started afresh next time).
     void end();
     // Where the office writes what it says: a conversion handed to it reports its failures there.
@@ -36,6 +39,7 @@ private:
     QString m_program;
     QString m_profileUrl;
     QString m_errorLog;
+    QString m_openedMark;
 };
 
 } // namespace office

@@ -305,6 +305,24 @@ Run runOnce(const QString &program, const QStringList &arguments, int timeoutMs)
     return run;
 }
 
+// Until the kept office has started, or has ended instead.
+WaitEnd waitForOffice(KeptOffice &office, int timeoutMs)
+{
+    OfficeWait wait(timeoutMs);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (office.ready() || !office.running())
+            wait.finish();
+    });
+    poll.start(kWriterPollMs);
+    const WaitEnd end = wait.exec();
+    if (end == WaitEnd::TimedOut) {
+        qCWarning(lcOffice, "the LibreOffice kept for conversions did not start in time");
+        office.end();
+    }
+    return end;
+}
+
 } // namespace
 
 QString sofficePath()
@@ -355,7 +373,12 @@ Conversion convert(const QString &source, const QString &format, const QString &
     KeptOffice &office = KeptOffice::instance();
     for (int attempt = 0; attempt < 2; ++attempt) {
         // Without the kept office the run converts on its own, as slowly as a first start.
-        office.ensureRunning(program, profileUrl);
+        if (office.ensureRunning(program, profileUrl) && !office.ready()
+            && waitForOffice(office, timeoutMs) == WaitEnd::Cancelled) {
+            office.end();
+            result.cancelled = true;
+            return result;
+        }
         const qint64 officeSaid = QFileInfo(office.errorLog()).size();
         const Run run = runOnce(program, arguments, timeoutMs);
         markSetUp(profileFolder(), program);
