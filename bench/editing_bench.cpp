@@ -143,21 +143,15 @@ void seventyFiveFormsShownWithWholeRtfSnapshots(benchmark::State &state)
     showForms(state, true);
 }
 
+// 100 keys into forms of 1, 50 and 200 pages.
+void typedAtEachLength(benchmark::internal::Benchmark *run)
+{
+    run->Arg(1)->Arg(50)->Arg(200)->ArgName("pages")->Iterations(100)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 BENCHMARK(seventyFiveFormsShown)->Iterations(75)->Unit(benchmark::kMillisecond);
 BENCHMARK(seventyFiveFormsShownWithWholeRtfSnapshots)->Iterations(75)->Unit(benchmark::kMillisecond);
-BENCHMARK(keystrokeToRepaint)
-    ->Arg(1)
-    ->Arg(50)
-    ->Arg(200)
-    ->ArgName("pages")
-    ->Iterations(100)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(keystrokeToRepaintWithWholeRtfSnapshots)
-    ->Arg(1)
-    ->Arg(50)
-    ->Arg(200)
-    ->ArgName("pages")
-    ->Iterations(100)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(keystrokeToRepaint)->Apply(typedAtEachLength);
+BENCHMARK(keystrokeToRepaintWithWholeRtfSnapshots)->Apply(typedAtEachLength);
