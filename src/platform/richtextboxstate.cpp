@@ -113,4 +113,6 @@ void RichTextBox::undoRedoKey(QKeyEvent *event)
     setTextRTF(result);
     m_leftOut = leftOut;
     setSelStart(caret);
+    // The user's own step, unlike a whole content set.
+    emit Edited();
 }
