@@ -96,16 +96,15 @@ void DocumentFiles::forgetPathOnOtherDocument()
     // A direct save writes to DocumentPath without asking, so the path must not outlive the document
     // it belongs to: when the viewer's whole content is replaced (a library form, a search result,
     // a favorite) the path is forgotten and the next save asks for a name.
-    QTextDocument *document = m_main.txtContent->document();
-    m_characters = document->characterCount();
-    connect(document, &QTextDocument::contentsChange, this,
-        [this, document](int position, int removed, int added) {
-            const int before = m_characters;
-            m_characters = document->characterCount();
-            const bool formatOnly = removed == added && before == m_characters;
-            if (!m_loading && position == 0 && removed > 1 && removed >= before - 1 && !formatOnly)
-                m_document.setDocumentPath(QString());
-        });
+    RichTextBox *viewer = m_main.txtContent;
+    m_characters = viewer->document()->characterCount();
+    connect(viewer, &RichTextBox::ContentsChange, this, [this, viewer](int position, int removed, int added) {
+        const int before = m_characters;
+        m_characters = viewer->document()->characterCount();
+        const bool formatOnly = removed == added && before == m_characters;
+        if (!m_loading && position == 0 && removed > 1 && removed >= before - 1 && !formatOnly)
+            m_document.setDocumentPath(QString());
+    });
 }
 
 void DocumentFiles::mnuNew_Click()
