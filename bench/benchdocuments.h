@@ -8,5 +8,7 @@ namespace benchdocuments {
 // accented letter and a peso sign among them), every ninth word bold and, with italics, every
 // thirteenth of the others italic.
 QByteArray fiftyPageForm(bool italics);
+// The same form at any length: five of those paragraphs to a page.
+QByteArray formOfPages(int pages, bool italics);
 
 } // namespace benchdocuments

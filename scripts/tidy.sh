@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (checks in .clang-tidy) over the C++ sources of the tree, in parallel, on the
 # compile commands of a configured build folder; fails on any finding.
-# Usage: scripts/tidy.sh [--fast] [--changed] [build-folder]   (default: build)
+# Usage: scripts/tidy.sh [--fast] [--changed | --since REV] [build-folder]   (default: build)
 # --fast leaves out the clang-analyzer checks, which follow every path through a function and take
 # about a third more time. --changed checks only the sources the last commit changed (the gate,
-# scripts/test.sh, runs it so); scripts/check.sh runs every check over every source.
+# scripts/test.sh, runs it so), --since REV those changed since REV; scripts/check.sh runs every
+# check over every source.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
 checks=()
 changed=false
+since=HEAD~1
+limit=${TIDY_CHANGED_LIMIT:-12}
 while [[ "${1:-}" == --* ]]; do
   case "$1" in
     --fast) checks=(-checks=-clang-analyzer-*) ;;
     --changed) changed=true ;;
+    --since) changed=true; since=$2; limit=100000; shift ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -24,11 +28,11 @@ build=${1:-build}
 # Our sources only, not the moc and resource files the build generates.
 files_regex="^$PWD/(src|tests|tools|bench|fuzz)/.*\.cpp\$"
 if $changed; then
-  if ! git rev-parse -q --verify HEAD~1 >/dev/null; then
+  if ! git rev-parse -q --verify "$since" >/dev/null; then
     echo "clang-tidy: no previous commit to compare with, nothing checked"
     exit 0
   fi
-  mapfile -t files < <(git diff --name-only --diff-filter=d HEAD~1 HEAD -- 'src/*.cpp' 'tests/*.cpp' \
+  mapfile -t files < <(git diff --name-only --diff-filter=d "$since" HEAD -- 'src/*.cpp' 'tests/*.cpp' \
     'tools/*.cpp' 'bench/*.cpp' 'fuzz/*.cpp')
   # Only what this build compiles (the benchmarks, for one, are built only when asked).
   listed=()
@@ -36,16 +40,15 @@ if $changed; then
     grep -q "\"file\": \"$PWD/$f\"" "$build/compile_commands.json" && listed+=("$PWD/$f")
   done
   if ((${#listed[@]} == 0)); then
-    echo "clang-tidy: the last commit changed no C++ source of this build"
+    echo "clang-tidy: no C++ source of this build changed since $since"
     exit 0
   fi
   # A merge can bring in a whole branch: the gate keeps to its time, scripts/check.sh reads them all.
-  limit=${TIDY_CHANGED_LIMIT:-12}
   if ((${#listed[@]} > limit)); then
-    echo "clang-tidy: the last commit changed ${#listed[@]} sources; the first $limit are checked here"
+    echo "clang-tidy: ${#listed[@]} sources changed since $since; the first $limit are checked here"
     listed=("${listed[@]:0:limit}")
   fi
-  echo "clang-tidy on the ${#listed[@]} sources the last commit changed"
+  echo "clang-tidy on the ${#listed[@]} sources changed since $since"
   files_regex="^($(printf '%s|' "${listed[@]}" | sed 's/|$//; s/[.+]/\\&/g'))\$"
 fi
 

@@ -98,14 +98,14 @@ void UndoCommands::setRedoEnabled(const Controls &controls, bool enabled)
 
 void UndoCommands::recordChange(const Controls &controls)
 {
-    controls.history->record(controls.editor->TextRTF());
+    controls.history->record(controls.editor->State());
     setRedoEnabled(controls, controls.history->canRedo());
     setUndoEnabled(controls, controls.history->canUndo());
 }
 
 void UndoCommands::txtContent_Change()
 {
-    const bool hasText = !m_form.txtContent->Text().isEmpty();
+    const bool hasText = !m_form.txtContent->isEmpty();
     m_form.menus().mnuNew->setEnabled(hasText);
     m_form.menus().mnuSave->setEnabled(hasText);
     recordChange(forContent());
@@ -116,7 +116,7 @@ void UndoCommands::txtMyContent_Change()
     if (m_resettingMyContent)
         return;
     RichTextBox &editor = *m_form.txtMyContent;
-    if (editor.Text().isEmpty()) {
+    if (editor.isEmpty()) {
         m_resettingMyContent = true;
         editor.setTextRTF(QByteArray());
         editor.setSelFontName(kMyFormFontName);
@@ -130,11 +130,11 @@ void UndoCommands::txtMyContent_Change()
 
 // A step back or forward changes the document as much as typing does; only the step back to the
 // document as loaded clears the flag again (Undo, below).
-void UndoCommands::restore(const Controls &controls, const QByteArray &snapshot)
+void UndoCommands::restore(const Controls &controls, const EditorState &snapshot)
 {
     // The change this causes sets the controls and records nothing.
     controls.history->Restoring = true;
-    controls.editor->setTextRTF(snapshot);
+    controls.editor->setState(snapshot);
     controls.history->Restoring = false;
     changedByUser(*controls.typed);
     m_document.setDocumentSaved(false);
@@ -143,7 +143,7 @@ void UndoCommands::restore(const Controls &controls, const QByteArray &snapshot)
 void UndoCommands::mnuUndo_Click()
 {
     const Controls controls = forTab();
-    if (const std::optional<QByteArray> snapshot = controls.history->stepBack())
+    if (const std::optional<EditorState> snapshot = controls.history->stepBack())
         restore(controls, *snapshot);
     else
         setUndoEnabled(controls, false);
@@ -159,7 +159,7 @@ void UndoCommands::mnuUndo_Click()
 void UndoCommands::mnuRedo_Click()
 {
     const Controls controls = forTab();
-    if (const std::optional<QByteArray> snapshot = controls.history->stepForward())
+    if (const std::optional<EditorState> snapshot = controls.history->stepForward())
         restore(controls, *snapshot);
     else
         setRedoEnabled(controls, false);
@@ -190,7 +190,7 @@ void UndoCommands::resetMyFormControls()
 void UndoCommands::ResetMyFormUndo()
 {
     m_myContentTyped = false;
-    m_document.MyFormUndo.resetTo(m_form.txtMyContent->TextRTF());
+    m_document.MyFormUndo.resetTo(m_form.txtMyContent->State());
     resetMyFormControls();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class EditorState;
 class MyButton;
 class RichTextBox;
 class ShownDocument;
@@ -44,7 +45,7 @@ private:
     void recordChange(const Controls &controls);
     void setUndoEnabled(const Controls &controls, bool enabled);
     void setRedoEnabled(const Controls &controls, bool enabled);
-    void restore(const Controls &controls, const QByteArray &snapshot);
+    void restore(const Controls &controls, const EditorState &snapshot);
     void resetMyFormControls();
 
     frmMain &m_form;

@@ -2,9 +2,11 @@
 
 #include "clickwiring.h"
 #include "dialogseam.h"
+#include "documentpage.h"
 #include "editortargets.h"
 #include "frmmain.h"
 #include "keystrokes.h"
+#include "pagesetupcommands.h"
 #include "richtextbox.h"
 #include "rtfreader.h"
 #include "savefailure.h"
@@ -94,16 +96,15 @@ void DocumentFiles::forgetPathOnOtherDocument()
     // A direct save writes to DocumentPath without asking, so the path must not outlive the document
     // it belongs to: when the viewer's whole content is replaced (a library form, a search result,
     // a favorite) the path is forgotten and the next save asks for a name.
-    QTextDocument *document = m_main.txtContent->document();
-    m_characters = document->characterCount();
-    connect(document, &QTextDocument::contentsChange, this,
-        [this, document](int position, int removed, int added) {
-            const int before = m_characters;
-            m_characters = document->characterCount();
-            const bool formatOnly = removed == added && before == m_characters;
-            if (!m_loading && position == 0 && removed > 1 && removed >= before - 1 && !formatOnly)
-                m_document.setDocumentPath(QString());
-        });
+    RichTextBox *viewer = m_main.txtContent;
+    m_characters = viewer->document()->characterCount();
+    connect(viewer, &RichTextBox::ContentsChange, this, [this, viewer](int position, int removed, int added) {
+        const int before = m_characters;
+        m_characters = viewer->document()->characterCount();
+        const bool formatOnly = removed == added && before == m_characters;
+        if (!m_loading && position == 0 && removed > 1 && removed >= before - 1 && !formatOnly)
+            m_document.setDocumentPath(QString());
+    });
 }
 
 void DocumentFiles::mnuNew_Click()
@@ -213,7 +214,9 @@ bool DocumentFiles::importDoc(const QString &path, const QString &title)
 DocumentFiles::Outcome DocumentFiles::write(RichTextBox *from, const QString &path, bool withDialog)
 {
     for (;;) {
-        const FileError error = from->SaveFile(path);
+        // The file says the paper the user prints on, as the word processors print it.
+        const FileError error = documentpage::withPrintedPage(
+            *from->document(), currentPageSettings(m_main), [&] { return from->SaveFile(path); });
         if (error == FileError::None)
             return Outcome::Saved;
         const SaveFailure failure = saveFailureFor(error);

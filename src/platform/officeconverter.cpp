@@ -2,6 +2,7 @@
 
 #include "dialogseam.h"
 #include "inputblocker.h"
+#include "keptoffice.h"
 #include "logcategories.h"
 #include "safesave.h"
 
@@ -47,6 +48,15 @@ QString lastMeaningfulLine(const QByteArray &errors)
         return text.left(kMaxReportLength);
     }
     return {};
+}
+
+// What the kept office said since a conversion was handed to it.
+QString newErrors(const QString &log, qint64 from)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(from))
+        return {};
+    return lastMeaningfulLine(file.readAll());
 }
 
 void killGroup(qint64 pid)
@@ -295,6 +305,24 @@ Run runOnce(const QString &program, const QStringList &arguments, int timeoutMs)
     return run;
 }
 
+// Until the kept office has started, or has ended instead.
+WaitEnd waitForOffice(KeptOffice &office, int timeoutMs)
+{
+    OfficeWait wait(timeoutMs);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (office.ready() || !office.running())
+            wait.finish();
+    });
+    poll.start(kWriterPollMs);
+    const WaitEnd end = wait.exec();
+    if (end == WaitEnd::TimedOut) {
+        qCWarning(lcOffice, "the LibreOffice kept for conversions did not start in time");
+        office.end();
+    }
+    return end;
+}
+
 } // namespace
 
 QString sofficePath()
@@ -342,7 +370,16 @@ Conversion convert(const QString &source, const QString &format, const QString &
     const QString target = QDir(outDir).filePath(QFileInfo(source).completeBaseName() + u'.' + extension);
 
     // LibreOffice now and then crashes on its first start in a profile; a second run succeeds.
+    KeptOffice &office = KeptOffice::instance();
     for (int attempt = 0; attempt < 2; ++attempt) {
+        // Without the kept office the run converts on its own, as slowly as a first start.
+        if (office.ensureRunning(program, profileUrl) && !office.ready()
+            && waitForOffice(office, timeoutMs) == WaitEnd::Cancelled) {
+            office.end();
+            result.cancelled = true;
+            return result;
+        }
+        const qint64 officeSaid = QFileInfo(office.errorLog()).size();
         const Run run = runOnce(program, arguments, timeoutMs);
         markSetUp(profileFolder(), program);
         if (run.exitedCleanly && QFileInfo(target).isFile())
@@ -350,7 +387,11 @@ Conversion convert(const QString &source, const QString &format, const QString &
         // Nothing half-written stays behind.
         QFile::remove(target);
         result.cancelled = run.cancelled;
-        result.report = run.report;
+        result.report = run.report.isEmpty() ? newErrors(office.errorLog(), officeSaid) : run.report;
+        // A run that crashed, hung or was stopped may have crashed or hung the office it handed
+        // its work to: the next conversion starts a new one.
+        if (run.crashed || run.timedOut || run.cancelled)
+            office.end();
         if (!run.crashed)
             break;
         qCWarning(lcOffice) << "LibreOffice crashed converting to" << extension << ':' << run.report;
@@ -358,6 +399,11 @@ Conversion convert(const QString &source, const QString &format, const QString &
     if (!result.cancelled)
         qCWarning(lcOffice) << "conversion to" << extension << "failed:" << result.report;
     return result;
+}
+
+void endKeptOffice()
+{
+    KeptOffice::instance().end();
 }
 
 Launch openInWriter(const QString &path)

@@ -23,12 +23,16 @@ struct Conversion {
     bool cancelled = false; // the user stopped it
 };
 
-// Converts source into format (an extension such as "doc" or "rtf") in outDir. The event loop runs
-// meanwhile, so the program's windows paint, but the main window takes no input; after
-// kCancelOfferMs the user is offered to stop the run. A run that crashes is tried once more. A run
-// that is stopped, crashes or passes timeoutMs leaves nothing of itself running.
+// Converts source into format (an extension such as "doc" or "rtf") in outDir. The run hands its
+// work to the LibreOffice kept in the background for the program (started by the first conversion,
+// started again when it has died, ended with the program). The event loop runs meanwhile, so the
+// program's windows paint, but the main window takes no input; after kCancelOfferMs the user is
+// offered to stop the run. A run that crashes is tried once more. A run that is stopped, crashes
+// or passes timeoutMs leaves nothing of itself running, nor the kept office it may have hung.
 Conversion convert(const QString &source, const QString &format, const QString &outDir,
     int timeoutMs = kConversionTimeoutMs);
+// Ends the kept LibreOffice now (the next conversion starts it again).
+void endKeptOffice();
 
 // The profile this process converts in: one no other process uses meanwhile, kept for the run and
 // reused by later runs of the program.

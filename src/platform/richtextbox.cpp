@@ -140,6 +140,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     document()->setDefaultFont(defaultFont);
     // Typed tabs and the forms' tabs fall on half-inch stops, as in the word processors.
     rtf::setDefaultTabTwips(*document());
+    showDocument(documentLike(*document()));
     setAcceptRichText(true);
     setContextMenuPolicy(Qt::PreventContextMenu);
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::onTextChanged);
@@ -196,12 +197,20 @@ template <typename Edit> void RichTextBox::editOnce(Edit edit)
 template <typename Edit> void RichTextBox::replaceContent(Edit edit)
 {
     ++m_quiet;
+    // Kept states count on the edit history of the shown document: the new content gets its own.
+    if (m_document.use_count() > 1)
+        showDocument(documentLike(*m_document));
     QTextDocument &doc = *document();
     doc.setUndoRedoEnabled(false);
     edit(doc);
     doc.setUndoRedoEnabled(true);
     setTextCursor(QTextCursor(&doc));
     --m_quiet;
+    raiseWholeChange();
+}
+
+void RichTextBox::raiseWholeChange()
+{
     if (m_quiet == 0) {
         m_changedWhileQuiet = false;
         emit Change();
@@ -614,7 +623,7 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
 {
     const int original = editorinput::keyAsciiFor(*event);
     if (original == 0) {
-        QTextEdit::keyPressEvent(event);
+        passKey(event);
         return;
     }
     int keyAscii = original;
@@ -624,11 +633,11 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (keyAscii == original) {
-        QTextEdit::keyPressEvent(event);
+        passKey(event);
         return;
     }
     QKeyEvent replacement = editorinput::keyEventFor(keyAscii, *event);
-    QTextEdit::keyPressEvent(&replacement);
+    passKey(&replacement);
     event->setAccepted(replacement.isAccepted());
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "editorstate.h"
 #include "fileerror.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QStringList>
 #include <QTextEdit>
+#include <memory>
 #include <optional>
 
 class QTextBlock;
@@ -26,6 +28,7 @@ public:
     using FileError = ::FileError;
 
     explicit RichTextBox(QWidget *parent = nullptr);
+    ~RichTextBox() override;
 
     QString Text() const;
     void setText(const QString &text);
@@ -35,6 +38,13 @@ public:
     // The kinds of parts the last whole content set had that the editor cannot keep
     // ("headers and footers", "comments" ...); empty for plain text.
     QStringList LeftOut() const { return m_leftOut; }
+    // Whether the plain text is empty, without making it.
+    bool isEmpty() const;
+
+    // The content as it stands, as a state to come back to; costs the same at any length.
+    EditorState State();
+    // Puts a state back, as a whole content change (Change is raised once).
+    void setState(const EditorState &state);
 
     int SelStart() const;
     // Moves the caret and drops the selection; out-of-range values are clamped.
@@ -87,6 +97,9 @@ signals:
     void Change();
     void Edited();
     void SelChange();
+    // The shown document's contentsChange; a new document taking the old one's place reports
+    // the old content removed and the new one added.
+    void ContentsChange(int position, int removed, int added);
     // A key that produces a character (Ctrl+letter included: Ctrl+C is 3, Ctrl+V 22, Ctrl+X 24);
     // keyAscii may be changed, or set to 0 to drop the key.
     void KeyPress(int &keyAscii);
@@ -109,6 +122,11 @@ protected:
 private:
     template <typename Edit> void replaceContent(Edit edit);
     template <typename Edit> void editOnce(Edit edit);
+    void raiseWholeChange();
+    void showDocument(std::shared_ptr<QTextDocument> document);
+    std::shared_ptr<QTextDocument> documentLike(const QTextDocument &model) const;
+    void undoRedoKey(QKeyEvent *event);
+    void passKey(QKeyEvent *event);
     void onTextChanged();
     void onSelectionMoved();
     void insertRtfOrText(const QByteArray &data, QTextCursor &cursor);
@@ -118,6 +136,8 @@ private:
     bool applyCharFormat(const std::optional<QTextCharFormat> &format);
     template <typename Modify> void changeBlocks(Modify modify);
 
+    // Shared with the kept states that point into its edit history (see EditorState).
+    std::shared_ptr<QTextDocument> m_document;
     QStringList m_leftOut;
     int m_quiet = 0;
     bool m_changedWhileQuiet = false;

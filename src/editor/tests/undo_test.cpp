@@ -1,5 +1,7 @@
 #include "editor_fixture.h"
 
+#include <functional>
+
 namespace {
 
 struct MenuStates {
@@ -184,4 +186,88 @@ TEST_F(EditorTest, UndoMarksSavedOnlyAtTheDocumentAsLoadedWithNothingTypedInTheO
     EXPECT_FALSE(window->document().DocumentSaved());
     window->editToolBar().btnMyUndo->click();
     EXPECT_TRUE(window->document().DocumentSaved());
+}
+
+// Undo and Redo bring back each recorded state exactly, through typing, a new paragraph, a format,
+// a pasted piece of rich text and a second form shown in the viewer.
+TEST_F(EditorTest, UndoAndRedoLandOnTheSameTextsAndFormats)
+{
+    RichTextBox *viewer = window->txtContent;
+    QList<QByteArray> states { viewer->TextRTF() };
+    const std::function<void()> changes[] = {
+        [&] { viewer->setTextRTF("{\\rtf1 {\\b Lease} of the land\\par second\\par}"); },
+        [&] {
+            viewer->setSelStart(5);
+            QTest::keyClick(viewer, Qt::Key_X);
+        },
+        [&] { QTest::keyClick(viewer, Qt::Key_Return); },
+        [&] {
+            viewer->setSelStart(0);
+            viewer->setSelLength(3);
+            viewer->setSelItalic(true);
+        },
+        [&] { viewer->setSelRTF("{\\rtf1 {\\ul pasted}}"); },
+        [&] { viewer->setTextRTF("{\\rtf1 Second form\\par}"); },
+        [&] { QTest::keyClick(viewer, Qt::Key_A); },
+        [&] { QTest::keyClick(viewer, Qt::Key_B); },
+    };
+    for (const auto &change : changes) {
+        change();
+        states << viewer->TextRTF();
+    }
+    ASSERT_EQ(window->document().EditUndo.Position, states.size());
+
+    for (qsizetype i = states.size() - 2; i >= 0; --i) {
+        window->editToolBar().btnUndo->click();
+        EXPECT_EQ(viewer->TextRTF(), states[i]) << "Undo to state " << i;
+    }
+    EXPECT_FALSE(window->editToolBar().btnUndo->isEnabled());
+    for (qsizetype i = 1; i < states.size(); ++i) {
+        window->editToolBar().btnRedo->click();
+        EXPECT_EQ(viewer->TextRTF(), states[i]) << "Redo to state " << i;
+    }
+    EXPECT_FALSE(window->editToolBar().btnRedo->isEnabled());
+}
+
+// The editor's own undo key steps back in the document; typing after it must not cost the history
+// the states it holds.
+TEST_F(EditorTest, UndoKeyInTheEditorKeepsTheHistorysStates)
+{
+    RichTextBox *viewer = window->txtContent;
+    QTest::keyClicks(viewer, QStringLiteral("ab"));
+    QTest::keyClick(viewer, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(viewer->Text(), QStringLiteral("a"));
+    QTest::keyClicks(viewer, QStringLiteral("c"));
+    EXPECT_EQ(viewer->Text(), QStringLiteral("ac"));
+
+    for (const QString &expected :
+        { QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("a"), QString() }) {
+        window->editToolBar().btnUndo->click();
+        EXPECT_EQ(viewer->Text(), expected);
+    }
+    for (const QString &expected :
+        { QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("a"), QStringLiteral("ac") }) {
+        window->editToolBar().btnRedo->click();
+        EXPECT_EQ(viewer->Text(), expected);
+    }
+}
+
+// A form shown and left without a change is kept as its rich text, not as a whole document with
+// its layout; one with changes keeps its document, for the steps back through them.
+TEST_F(EditorTest, FormLeftWithoutAChangeIsKeptAsItsRichText)
+{
+    RichTextBox *viewer = window->txtContent;
+    const UndoHistory &history = window->document().EditUndo;
+    viewer->setTextRTF(rtfOf(QStringLiteral("First form")));
+    viewer->setTextRTF(rtfOf(QStringLiteral("Second form")));
+    EXPECT_FALSE(history.snapshot(history.Position - 1).document());
+    QTest::keyClicks(viewer, QStringLiteral("ab"));
+    viewer->setTextRTF(rtfOf(QStringLiteral("Third form")));
+    EXPECT_TRUE(history.snapshot(history.Position - 1).document());
+
+    for (const QString &expected : { QStringLiteral("abSecond form"), QStringLiteral("aSecond form"),
+             QStringLiteral("Second form"), QStringLiteral("First form") }) {
+        window->editToolBar().btnUndo->click();
+        EXPECT_EQ(viewer->Text(), expected);
+    }
 }

@@ -70,13 +70,35 @@ void setListStart(QTextListFormat &format, int start)
 QString listItemText(const QTextBlock &block)
 {
     const QTextList *list = block.textList();
+    return list ? listItemText(block, list->itemNumber(block)) : QString();
+}
+
+QString listItemText(const QTextBlock &block, int index)
+{
+    const QTextList *list = block.textList();
     if (!list)
         return {};
     const QTextListFormat format = list->format();
-    if (!drawsOwnNumbers(format))
-        return list->itemText(block);
-    const int start = format.hasProperty(kListStartProperty) ? format.intProperty(kListStartProperty) : 1;
-    const int number = start + list->itemNumber(block);
+    int start = 1;
+    if (drawsOwnNumbers(format)) {
+        start = format.hasProperty(kListStartProperty) ? format.intProperty(kListStartProperty) : 1;
+    } else {
+        // As Qt numbers the lists it draws: bullets and unknown styles have no text.
+        switch (format.style()) {
+        case QTextListFormat::ListDecimal:
+        case QTextListFormat::ListLowerAlpha:
+        case QTextListFormat::ListUpperAlpha:
+        case QTextListFormat::ListLowerRoman:
+        case QTextListFormat::ListUpperRoman:
+            break;
+        default:
+            return {};
+        }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        start = format.start();
+#endif
+    }
+    const int number = start + index;
     QString text;
     switch (listStyle(format)) {
     case QTextListFormat::ListLowerAlpha:

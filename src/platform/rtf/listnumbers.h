@@ -19,5 +19,8 @@ void setListStart(QTextListFormat &format, int start);
 // The block's list marker text as the list numbers it ("4." for the first item of a list starting
 // at 4); empty for bullets and blocks outside a list.
 QString listItemText(const QTextBlock &block);
+// The same for the block that is item index (from 0) of its list, for a caller that walks the
+// list in order: finding a block's place in its list takes as long as the list.
+QString listItemText(const QTextBlock &block, int index);
 
 } // namespace rtf

@@ -105,6 +105,7 @@ private:
     // its paragraphs stand under.
     std::vector<std::array<std::optional<QTextListFormat>, 9>> m_lists;
     QHash<const QTextList *, int> m_listIndex;
+    QHash<const QTextList *, int> m_itemsWritten; // in list order: no search of the list per item
     int m_lastList = 0; // the RTF list of the last list paragraph written
     QHash<int, CharRun> m_charRuns;
     QHash<int, Paragraph> m_paragraphs;
@@ -367,7 +368,8 @@ void DocumentWriter::writeListText(const QTextBlock &block, const QTextList *lis
     m_body.openGroup();
     m_body.controlWord("listtext");
     m_body.raw(charRun(block.charFormatIndex(), block.charFormat()).mark, true);
-    m_body.text(isBullet(style) ? bulletOf(list->format()) : listItemText(block));
+    const int index = block.document() == &m_document ? m_itemsWritten[list]++ : list->itemNumber(block);
+    m_body.text(isBullet(style) ? bulletOf(list->format()) : listItemText(block, index));
     m_body.controlWord("tab");
     m_body.closeGroup();
 }
@@ -432,23 +434,23 @@ void DocumentWriter::writeBlock(const QTextBlock &block, int depth)
         m_lastList = m_listIndex.value(list);
         writeListText(block, list);
     }
-
     const QString text = block.text();
-    const int blockStart = block.position();
+    qsizetype offset = 0; // a fragment's place is looked up in the whole document: count instead
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (!fragment.isValid())
             continue;
+        const qsizetype start = std::exchange(offset, offset + fragment.length());
         const int index = fragment.charFormatIndex();
         const auto cached = m_charRuns.constFind(index);
         const CharRun run = cached != m_charRuns.cend() ? *cached : charRun(index, fragment.charFormat());
         if (run.image) {
             const QTextImageFormat image = fragment.charFormat().toImageFormat();
-            for (int i = 0; i < fragment.length(); ++i)
+            for (qsizetype i = start; i < offset; ++i)
                 writePicture(image);
             continue;
         }
-        const QStringView piece = QStringView(text).mid(fragment.position() - blockStart, fragment.length());
+        const QStringView piece = QStringView(text).mid(start, offset - start);
         if (run.note || m_inNote)
             writeNoteRun(run, piece);
         else

@@ -28,6 +28,8 @@ TEST(LibreOfficeProfile, WarmedUpForTheRun)
     const office::Conversion converted
         = office::convert(source.fileName(), QStringLiteral("doc"), dir.path());
     ASSERT_FALSE(converted.path.isEmpty()) << converted.report.toStdString();
+    // The office kept for conversions works in the profile: it ends before the profile moves.
+    office::endKeptOffice();
     ASSERT_TRUE(QDir().rename(office::profileFolder(), target));
     QDir(cache).removeRecursively();
 }

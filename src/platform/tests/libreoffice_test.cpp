@@ -9,14 +9,22 @@
 #include "testio.h"
 #include "wordprocessor.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QThread>
+#include <QUrl>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
 
 // Everything here runs the real LibreOffice through the program's own conversion code; CTest runs
 // these one at a time, on copies of one profile warmed up at the start of the run.
@@ -92,6 +100,101 @@ TEST_F(LibreOffice, DocFileWrittenAndReadBackKeepsItsText)
     ASSERT_TRUE(writeFile(path("broken.doc"), QByteArray("garbage\0\1", 9)));
     EXPECT_FALSE(reader->openDocument(path("broken.doc")));
     EXPECT_EQ(reader->lastFailure().report.toStdString(), "Error: source file could not be loaded");
+}
+
+// The processes (no zombies) that run with the profile on their command line.
+QList<int> processesIn(const QString &profile, const char *program = "")
+{
+    const QByteArray url = QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded).toUtf8();
+    QList<int> pids;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isProcess = false;
+        const int pid = entry.toInt(&isProcess);
+        if (!isProcess || pid == int(::getpid()))
+            continue;
+        const QByteArray commandLine
+            = readFile(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline"));
+        const QByteArray state = readFile(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+        if (commandLine.contains(url) && commandLine.split('\0').value(0).endsWith(program)
+            && !state.contains(") Z "))
+            pids << pid;
+    }
+    return pids;
+}
+
+// A killed process still needs its turn on a processor to go.
+bool noneLeftIn(const QString &profile)
+{
+    QDeadlineTimer patience(10000);
+    while (!processesIn(profile).isEmpty() && !patience.hasExpired())
+        QThread::msleep(50);
+    return processesIn(profile).isEmpty();
+}
+
+bool convertsToDoc(const QString &folder)
+{
+    if (!writeFile(folder + QStringLiteral("/lease.rtf"), "{\\rtf1 CONTRACT OF LEASE\\par}"))
+        return false;
+    const office::Conversion doc
+        = office::convert(folder + QStringLiteral("/lease.rtf"), QStringLiteral("doc"), folder);
+    EXPECT_FALSE(doc.path.isEmpty()) << doc.report.toStdString();
+    return !doc.path.isEmpty();
+}
+
+// The conversions hand their work to one office kept in the background, which is started again
+// when it has died, and which nothing outlives: neither the program's normal end nor its kill.
+TEST_F(LibreOffice, ConversionsShareOneKeptOfficeThatNothingOutlives)
+{
+    if (qEnvironmentVariableIsSet("KEPT_OFFICE_RECORD")) {
+        // The program under test: two conversions, then the end the parent asked for.
+        ASSERT_TRUE(convertsToDoc(m_dir.path()));
+        ASSERT_TRUE(convertsToDoc(m_dir.path()));
+        EXPECT_EQ(processesIn(office::profileFolder(), "soffice.bin").size(), 1);
+        ASSERT_TRUE(writeFile(qEnvironmentVariable("KEPT_OFFICE_RECORD"), office::profileFolder().toUtf8()));
+        if (qEnvironmentVariable("KEPT_OFFICE_END") == QStringLiteral("killed"))
+            QThread::sleep(300);
+        return;
+    }
+    for (const char *end : { "ends", "killed" }) {
+        SCOPED_TRACE(end);
+        const QString record = path(end);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KEPT_OFFICE_RECORD"), record);
+        environment.insert(QStringLiteral("KEPT_OFFICE_END"), QString::fromLatin1(end));
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral(
+                "--gtest_filter=LibreOffice.ConversionsShareOneKeptOfficeThatNothingOutlives") });
+        ASSERT_TRUE(program.waitForStarted());
+        QString profile;
+        for (QDeadlineTimer patience(300000); profile.isEmpty() && !patience.hasExpired();
+             QThread::msleep(50))
+            profile = QString::fromUtf8(readFile(record));
+        ASSERT_FALSE(profile.isEmpty());
+        if (QByteArrayView(end) == "killed") {
+            EXPECT_EQ(processesIn(profile, "soffice.bin").size(), 1) << "the office runs with the program";
+            ::kill(pid_t(program.processId()), SIGKILL);
+        }
+        ASSERT_TRUE(program.waitForFinished(300000));
+        if (QByteArrayView(end) == "ends") {
+            EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardOutput().toStdString();
+        }
+        EXPECT_TRUE(noneLeftIn(profile)) << "LibreOffice outlived the program";
+    }
+
+    // An office that died is started again by the next conversion.
+    const QString profile = office::profileFolder();
+    ASSERT_TRUE(convertsToDoc(m_dir.path()));
+    const QList<int> office = processesIn(profile);
+    ASSERT_FALSE(office.isEmpty());
+    for (const int pid : office)
+        ::kill(pid, SIGKILL);
+    ASSERT_TRUE(noneLeftIn(profile));
+    ASSERT_TRUE(convertsToDoc(m_dir.path()));
+    EXPECT_EQ(processesIn(profile, "soffice.bin").size(), 1);
+    office::endKeptOffice();
+    EXPECT_TRUE(noneLeftIn(profile));
 }
 
 // The .doc is made in a temporary folder and then copied into place: that copy must not cut the

@@ -29,6 +29,8 @@ const QByteArray kTerminate = "terminate called after throwing an instance of "
 
 // A stand-in soffice for the object's lifetime. The script sees its folder as $here, the file to
 // convert as $source and the result it should write as $target; every run is counted in $here/runs.
+// Started as the office kept for the conversions (headless, nothing to convert), it marks its
+// document opened, as LibreOffice does, and waits.
 class StandIn {
 public:
     explicit StandIn(const QByteArray &body)
@@ -36,7 +38,12 @@ public:
     {
         QFile script(folder.filePath(QStringLiteral("soffice")));
         EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nhere='" + folder.path().toUtf8()
+        script.write(
+            "#!/bin/sh\ncase \" $* \" in *' --convert-to '*) ;; *' --headless '*)\n"
+            "  for document; do :; done; : > \"$(dirname \"$document\")/.~lock.$(basename \"$document\")#\"\n"
+            "  exec sleep 300 ;;\nesac\n"
+            "here='"
+            + folder.path().toUtf8()
             + "'\necho run >> \"$here/runs\"\nprintf '%s\\n' \"$@\" > \"$here/args\"\n"
               "while [ $# -gt 0 ]; do [ \"$1\" = --outdir ] && out=$2; source=$1; shift; done\n"
               "base=$(basename \"$source\"); target=\"$out/${base%.*}.doc\"\n"
