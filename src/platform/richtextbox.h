@@ -34,6 +34,9 @@ public:
     // The kinds of parts the last whole content set had that the editor cannot keep
     // ("headers and footers", "comments" ...); empty for plain text.
     QStringList LeftOut() const { return m_leftOut; }
+    // True when the RTF of the last whole content set was damaged (cut short, unbalanced or nested
+    // past the reader's limit): part of it may be missing from the editor.
+    bool Incomplete() const { return m_incomplete; }
 
     int SelStart() const;
     // Moves the caret and drops the selection; out-of-range values are clamped.
@@ -91,6 +94,8 @@ signals:
     // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt; x, y in twips.
     void MouseDown(int button, int shift, int x, int y);
     void Click();
+    // Rich text that was pasted or dropped was damaged; part of it may be missing.
+    void IncompleteInsert();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -109,7 +114,8 @@ private:
     template <typename Edit> void editOnce(Edit edit);
     void onTextChanged();
     void onSelectionMoved();
-    void insertRtfOrText(const QByteArray &data, QTextCursor &cursor);
+    // True when the data was damaged RTF.
+    bool insertRtfOrText(const QByteArray &data, QTextCursor &cursor);
 
     QList<QTextCharFormat> selectedCharFormats() const;
     QList<QTextBlock> selectedBlocks() const;
@@ -117,6 +123,7 @@ private:
     template <typename Modify> void changeBlocks(Modify modify);
 
     QStringList m_leftOut;
+    bool m_incomplete = false;
     int m_quiet = 0;
     bool m_changedWhileQuiet = false;
     bool m_pressed = false;
