@@ -24,8 +24,8 @@ bool copyDatabase(sqlite3 *db, const QString &target)
         done = sqlite3_backup_finish(backup) == SQLITE_OK && done;
     }
     if (!done)
-        qCWarning(lcDatabase).noquote() << "Cannot copy the forms library to" << target << "-"
-                                        << sqlite3_errmsg(copy);
+        qCWarning(lcDatabase).noquote()
+            << "Cannot copy the forms library to" << target << "-" << sqlite3_errmsg(copy);
     sqlite3_close_v2(copy);
     return done;
 }

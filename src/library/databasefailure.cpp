@@ -41,8 +41,8 @@ QString restoreAdvice(const QString &path)
     if (!QFileInfo::exists(newest))
         return QStringLiteral("Please restore Forms.dat from a backup or reinstall Quillory PRO.   ");
     return QStringLiteral("Please close Quillory PRO and replace Forms.dat with its newest backup, ")
-        + QDir::toNativeSeparators(newest) + QStringLiteral(" (older ones end in .2 and .") + QString::number(databasebackup::kGenerations)
-        + QStringLiteral("), or reinstall Quillory PRO.   ");
+        + QDir::toNativeSeparators(newest) + QStringLiteral(" (older ones end in .2 and .")
+        + QString::number(databasebackup::kGenerations) + QStringLiteral("), or reinstall Quillory PRO.   ");
 }
 
 } // namespace

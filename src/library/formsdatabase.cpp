@@ -58,8 +58,8 @@ bool pagesAreSound(sqlite3 *db)
     SqlStatement check(db, u"PRAGMA quick_check(1)");
     const bool sound = check.step() == SqlStatement::Step::Row && check.value(0).toString() == u"ok";
     if (!sound)
-        qCWarning(lcDatabase).noquote() << "The check of the forms library's pages failed:"
-                                        << check.value(0).toString();
+        qCWarning(lcDatabase).noquote()
+            << "The check of the forms library's pages failed:" << check.value(0).toString();
     return sound;
 }
 

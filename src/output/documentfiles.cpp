@@ -221,15 +221,17 @@ bool DocumentFiles::importDoc(const QString &path, const QString &title)
     }
     if (!rtf.isEmpty() && isUnreadableConversion(rtf)) {
         dialogs::msgBox(QStringLiteral("An error occured while opening ") + title
-                + QStringLiteral(".   \nThe file is damaged or is not a Word document: what could be read of it "
-                                 "is not text.   "),
+                + QStringLiteral(
+                    ".   \nThe file is damaged or is not a Word document: what could be read of it "
+                    "is not text.   "),
             dialogs::Critical, QStringLiteral("Error"));
         m_main.setWindowTitle(caption);
         return false;
     }
     if (rtf.isEmpty()) {
         // A conversion the user stopped needs no message.
-        const QString text = QStringLiteral("An error occured while opening ") + title + QStringLiteral(".   ");
+        const QString text
+            = QStringLiteral("An error occured while opening ") + title + QStringLiteral(".   ");
         if (!word && wordprocessor::officeMissing(wordprocessor::Need::DocFiles))
             dialogs::msgBox(text + u'\n' + officeMissingLines(QStringLiteral("opens .doc files")),
                 dialogs::Critical, QStringLiteral("Error"));

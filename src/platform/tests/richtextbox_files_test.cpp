@@ -111,9 +111,12 @@ TEST(TextDecoding, TellsBinaryTakenForUtf16FromTextOfAnyScript)
         QString text;
     } real[] = {
         { "English", QStringLiteral("KNOW ALL MEN BY THESE PRESENTS: This Contract of Lease is made.") },
-        { "Chinese", QString::fromUtf8("本合同由双方于马卡蒂市签订，租期为一年，租金每月支付。").repeated(20) },
-        { "Korean", QString::fromUtf8("이 계약서는 양 당사자 사이에 체결되었습니다. 韓國 法律").repeated(20) },
-        { "emoji and symbols", QString::fromUtf8("Signed ✍️ 😀 § ¶ — “quoted” ©").repeated(20) },
+        { "Chinese",
+            QString::fromUtf8("本合同由双方于马卡蒂市签订，租期为一年，租金每月支付。").repeated(20) },
+        { "Korean",
+            QString::fromUtf8("이 계약서는 양 당사자 사이에 체결되었습니다. 韓國 法律").repeated(20) },
+        { "emoji and symbols",
+            QString::fromUtf8("Signed ✍️ 😀 § ¶ — “quoted” ©").repeated(20) },
         { "a few symbol-font glyphs", QStringLiteral("Check \uF0FC box \uF0A8 here. ").repeated(3) },
         { "empty", QString() },
     };
