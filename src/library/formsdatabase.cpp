@@ -56,7 +56,13 @@ bool folderWritable(const QString &path)
 bool pagesAreSound(sqlite3 *db)
 {
     SqlStatement check(db, u"PRAGMA quick_check(1)");
-    const bool sound = check.step() == SqlStatement::Step::Row && check.value(0).toString() == u"ok";
+    if (check.step() != SqlStatement::Step::Row) {
+        // A check that cannot run (a file of an earlier version names a collation only the
+        // migration provides) finds no damage; a damaged page stops it with SQLITE_CORRUPT.
+        const int code = sqlite3_extended_errcode(db) & 0xff;
+        return code != SQLITE_CORRUPT && code != SQLITE_NOTADB;
+    }
+    const bool sound = check.value(0).toString() == u"ok";
     if (!sound)
         qCWarning(lcDatabase).noquote()
             << "The check of the forms library's pages failed:" << check.value(0).toString();

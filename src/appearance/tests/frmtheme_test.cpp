@@ -53,7 +53,7 @@ TEST_F(ThemeSelectorTest, ThemeOnAFullDiskIsToldOnce)
         GTEST_SKIP() << disk.why();
     makeDatabase(20);
     load();
-    const auto selector = std::make_unique<frmTheme>(*window);
+    auto selector = std::make_unique<frmTheme>(*window);
     selector->Form_Load();
     ASSERT_TRUE(disk.fill());
     selector->btnNext->click();
@@ -68,6 +68,8 @@ TEST_F(ThemeSelectorTest, ThemeOnAFullDiskIsToldOnce)
 
     window->menus().mnuWindowsDefaultTheme->trigger();
     EXPECT_EQ(fake.boxes().size(), 2);
+    // The selector goes before its window, and the window before the disk that holds its library.
+    selector.reset();
     window.reset();
 }
 
