@@ -310,7 +310,6 @@ private:
     bool m_damaged = false;
     bool m_starPending = false;
     int m_fallbackSkip = 0;
-    char16_t m_highSurrogate = 0;
     int m_documentCodePage = 1252;
 
     QByteArray m_pendingBytes;

@@ -174,18 +174,8 @@ void Parser::appendChar(char16_t c)
 void Parser::appendUnicode(int value)
 {
     const char16_t c = char16_t(value < 0 ? value + 65536 : value);
-    if (QChar::isHighSurrogate(c)) {
-        m_highSurrogate = c;
-        return;
-    }
-    const char16_t high = std::exchange(m_highSurrogate, 0);
-    if (QChar::isLowSurrogate(c)) {
-        if (high) {
-            appendChar(high);
-            appendChar(c);
-        }
-        return;
-    }
+    // Each half of a surrogate pair goes in where it stands, so the pair meets again in the text; a
+    // half without its partner stays in its place rather than waiting for a partner further on.
     if (c >= 0x20 || c == u'\t')
         appendChar(c);
 }

@@ -97,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RtfReaderText,
         TextCase { "UcScopedToGroup", "{\\rtf1 {\\uc2 a}\\u8364 ?x}", QString::fromUtf8("a€x") },
         TextCase { "FallbackStopsAtGroupEnd", "{\\rtf1 {\\uc3\\u8364 a}b}", QString::fromUtf8("€b") },
         TextCase { "SurrogatePair", "{\\rtf1 \\u-10179?\\u-8704?}", QString::fromUtf8("\U0001F600") },
-        TextCase { "UnpairedSurrogateDropped", "{\\rtf1 a\\u-10179?b}", "ab" },
+        TextCase {
+            "UnpairedSurrogateKeptInPlace", "{\\rtf1 a\\u-10179?b}", QString("a") + QChar(0xD83D) + "b" },
+        TextCase { "LoneHalvesDoNotPairAcrossText", "{\\rtf1 a\\u55296?b\\u-8704?c}",
+            QString("a") + QChar(0xD800) + "b" + QChar(0xDE00) + "c" },
         TextCase {
             "UprTakesUnicodeBranch", "{\\rtf1 {\\upr{x?}{\\*\\ud{\\u8364 ?}}}}", QString::fromUtf8("€") },
         TextCase { "UnknownStarredDestinationSkipped",
