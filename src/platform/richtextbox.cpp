@@ -119,7 +119,7 @@ int bulletIndentOf(const QTextBlock &block)
 void forgetWhatAFileSet(QTextDocument &doc)
 {
     rtf::setPageSettings(doc, {});
-    rtf::setDocumentSwitches(doc, {});
+    rtf::forgetDocumentSwitches(doc);
     rtf::setPageTexts(doc, {});
     rtf::setPageTextPlacement(doc, {});
     rtf::setSections(doc, {});

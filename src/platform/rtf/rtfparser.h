@@ -10,6 +10,7 @@
 #include "rtftokenizer.h"
 #include "sections.h"
 #include "tabstops.h"
+#include "underlines.h"
 
 #include <QColor>
 #include <QHash>
@@ -47,6 +48,13 @@ inline void keepWord(QByteArray &words, const Token &token, int param, qsizetype
         words += QByteArray::number(param);
 }
 
+// An underline word's number as characterWord takes it: the kind of underline (underlines.h),
+// 0 where the word takes the underline away (\ul0).
+inline int underlineParam(const Token &token)
+{
+    return token.hasParam && token.param == 0 ? 0 : underlineKind(token.data);
+}
+
 // Where the text of a group goes.
 enum class Destination {
     Normal,
@@ -61,7 +69,8 @@ enum class Destination {
     Picture,
     Pn,
     PnAffix, // the text before or after a \pn number
-    LevelText // a list level's number text
+    LevelText, // a list level's number text
+    ListLabel // \listtext: a list paragraph's number as plain text
 };
 
 struct CharState {
@@ -72,7 +81,7 @@ struct CharState {
     qint8 vertical = 0; // 1 superscript, -1 subscript
     bool bold = false;
     bool italic = false;
-    bool underline = false;
+    quint8 underline = 0; // an underlineKind, 0 none
     bool strike = false;
     bool caps = false;
     bool smallCaps = false;
@@ -99,6 +108,7 @@ struct ParaState {
     bool keepWithNext = false; // \keepn: on the page of the paragraph after it
     int style = 0; // \s
     bool contextualSpace = false; // no space between paragraphs of the same style
+    qint8 widowControl = -1; // \widctlpar 1, \nowidctlpar 0, -1 where the paragraph names neither
     int listOverride = 0; // \ls
     int listLevel = 0; // \ilvl
     int tableDepth = 0; // \intbl, \itap: 0 outside tables, 1 in a table, 2 in a table in a cell ...
@@ -279,11 +289,15 @@ private:
     void finishFlow(const GroupState &state);
 
     void beforeContent();
+    // A paragraph whose \ls names no list of the list tables shows the label its \listtext gave.
+    bool hasNoListTable(const ParaState &para) const;
+    void placeListLabel(const ParaState &para);
     void appendChar(char16_t c);
     void appendUnicode(int value);
     void flushBytes();
     void flushRun();
     void emitRun();
+    bool paragraphAllHidden();
     void endParagraph();
     void breakPage();
     void dropContextualSpace(const ParaState &para);
@@ -342,6 +356,8 @@ private:
     // LibreOffice shows at the start of the body's text; it goes there, so the text keeps its place.
     QByteArray m_listTableText;
     quint64 m_pnSequence = 0;
+    QString m_listLabel; // the \listtext of the paragraph being read
+    CharState m_listLabelChars;
     bool m_pnAfter = false; // the \pn text being read is \pntxta
     // The paragraph finished last, for the spacing between paragraphs of one style.
     QTextBlock m_lastBlock;

@@ -1,3 +1,4 @@
+#include "hiddentext.h"
 #include "keptproperties.h"
 #include "rtfparser.h"
 
@@ -22,8 +23,6 @@ void Parser::text(QByteArrayView bytes)
     GroupState &s = state();
     switch (s.destination) {
     case Destination::Normal: {
-        if (s.chars.hidden)
-            return;
         if (m_noteDepth != 0 && !noteText(bytes))
             return;
         beforeContent();
@@ -68,6 +67,10 @@ void Parser::text(QByteArrayView bytes)
         if (m_fields.back().instruction.size() < 1024)
             m_decoder.decode(codePageOf(s), bytes, m_fields.back().instruction);
         break;
+    case Destination::ListLabel:
+        if (m_listLabel.size() < 64)
+            m_decoder.decode(codePageOf(s), bytes, m_listLabel);
+        break;
     case Destination::PnAffix:
     case Destination::LevelText:
         if (QString *marker = markerText(); marker && marker->size() < 32) {
@@ -93,6 +96,8 @@ QString *Parser::markerText()
         return m_pnAfter ? &s.para.pnAfter : &s.para.pnBefore;
     if (s.destination == Destination::LevelText && !m_pendingLevels.empty())
         return &m_pendingLevels.back().text;
+    if (s.destination == Destination::ListLabel)
+        return &m_listLabel;
     return nullptr;
 }
 
@@ -105,6 +110,23 @@ void Parser::binary(QByteArrayView bytes)
 void Parser::beforeContent()
 {
     enterTables(state().para.tableDepth);
+    if (!m_listLabel.isEmpty() && !m_builder.paragraphHasContent())
+        placeListLabel(state().para);
+}
+
+bool Parser::hasNoListTable(const ParaState &para) const
+{
+    return para.listOverride > 0 && !m_overrides.contains(para.listOverride);
+}
+
+// As LibreOffice shows it: the label and the tab after it are the paragraph's own text.
+void Parser::placeListLabel(const ParaState &para)
+{
+    const QString label = std::exchange(m_listLabel, {});
+    if (!hasNoListTable(para))
+        return;
+    m_contentCount += label.size();
+    m_builder.insertText(label, charFormat(m_listLabelChars));
 }
 
 // Text waiting for its run was written where the previous content went, so it goes out before
@@ -153,7 +175,7 @@ void Parser::appendChar(char16_t c)
             marker->append(QChar(c));
         return;
     }
-    if (s.destination != Destination::Normal || s.chars.hidden)
+    if (s.destination != Destination::Normal)
         return;
     if (m_noteDepth != 0) {
         if (m_noteFresh && (c == u' ' || c == u'\t'))
@@ -212,8 +234,28 @@ void Parser::emitRun()
 {
     if (m_runText.isEmpty())
         return;
-    m_builder.insertText(m_runText, charFormat(m_runState));
+    if (m_runState.hidden) {
+        const QTextCharFormat format = charFormat(m_runState);
+        m_builder.insertObject(format, hiddenTextFormat(format, m_runText));
+    } else {
+        m_builder.insertText(m_runText, charFormat(m_runState));
+    }
     m_runText.clear();
+}
+
+// True when all the open paragraph holds so far is hidden.
+bool Parser::paragraphAllHidden()
+{
+    flushBytes();
+    if (!m_runText.isEmpty() && !m_runState.hidden)
+        return false;
+    if (!m_builder.paragraphHasContent())
+        return true;
+    for (auto it = m_cursor.block().begin(); !it.atEnd(); ++it) {
+        if (hiddenText(it.fragment().charFormat()).isEmpty())
+            return false;
+    }
+    return true;
 }
 
 void Parser::endParagraph()
@@ -233,6 +275,9 @@ void Parser::finishParagraph(int depth)
     ParaState para = m_paragraphFormat.value_or(s.para);
     para.tableDepth = s.para.tableDepth;
     m_paragraphFormat.reset();
+    if (!m_listLabel.isEmpty() && !m_builder.paragraphHasContent())
+        placeListLabel(para);
+    m_listLabel.clear();
     const std::optional<ListSpec> list = listSpec(para);
     if (!list)
         ++m_pnSequence;
@@ -360,11 +405,9 @@ void Parser::endPageText(const GroupState &closed)
     PageTextEntry entry = std::exchange(m_pageText, PageTextEntry());
     exchangeFlow(*entry.body);
     QTextDocument &document = *entry.document;
-    // A later section's empty header stands: it hides the header of the section before.
-    const bool laterSection = !m_sections.isEmpty();
-    if (!laterSection && document.toPlainText().trimmed().isEmpty())
-        return;
-    QList<PageText> &texts = laterSection ? m_sections.back().texts : m_pageTexts;
+    // An empty header is kept too: word processors give it its line, which moves the page's text
+    // down where the top margin has no room for it; a later section's hides the one before.
+    QList<PageText> &texts = m_sections.isEmpty() ? m_pageTexts : m_sections.back().texts;
     const bool known = std::any_of(
         texts.cbegin(), texts.cend(), [&](const PageText &text) { return text.kind == entry.kind; });
     if (known)
