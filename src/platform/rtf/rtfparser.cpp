@@ -240,10 +240,6 @@ void Parser::popGroup()
             (m_pnAfter ? state().para.pnAfter : state().para.pnBefore)
                 = m_pnAfter ? closed.para.pnAfter : closed.para.pnBefore;
         break;
-    case Destination::ListLabel:
-        if (outer != Destination::ListLabel)
-            m_listLabelChars = closed.chars;
-        break;
     case Destination::LevelText:
         if (outer == Destination::ListTable && m_currentListId >= 0)
             m_listLevels.insert(m_currentListId, m_pendingLevels);
@@ -305,15 +301,8 @@ void Parser::controlWord(const Token &token)
     case Word::SkippedDestination:
     case Word::NonShapePicture:
     case Word::PnText:
-        s.destination = Destination::Skip;
-        return;
     case Word::ListText:
-        if (s.destination == Destination::Normal && m_noteDepth == 0 && !m_pageText.document) {
-            s.destination = Destination::ListLabel;
-            m_listLabel.clear();
-        } else {
-            s.destination = Destination::Skip;
-        }
+        s.destination = Destination::Skip;
         return;
     case Word::Upr:
         s.destination = Destination::DropText;
@@ -451,12 +440,6 @@ void Parser::controlWord(const Token &token)
         return;
     case Destination::Pn:
         pnWord(word, param);
-        return;
-    case Destination::ListLabel:
-        if (word == Word::Tab)
-            appendChar(u'\t');
-        else
-            characterWord(word, param, token.hasParam);
         return;
     case Destination::PnAffix:
     case Destination::LevelText:

@@ -69,8 +69,7 @@ enum class Destination {
     Picture,
     Pn,
     PnAffix, // the text before or after a \pn number
-    LevelText, // a list level's number text
-    ListLabel // \listtext: a list paragraph's number as plain text
+    LevelText // a list level's number text
 };
 
 struct CharState {
@@ -289,9 +288,6 @@ private:
     void finishFlow(const GroupState &state);
 
     void beforeContent();
-    // A paragraph whose \ls names no list of the list tables shows the label its \listtext gave.
-    bool hasNoListTable(const ParaState &para) const;
-    void placeListLabel(const ParaState &para);
     void appendChar(char16_t c);
     void appendUnicode(int value);
     void flushBytes();
@@ -356,8 +352,6 @@ private:
     // LibreOffice shows at the start of the body's text; it goes there, so the text keeps its place.
     QByteArray m_listTableText;
     quint64 m_pnSequence = 0;
-    QString m_listLabel; // the \listtext of the paragraph being read
-    CharState m_listLabelChars;
     bool m_pnAfter = false; // the \pn text being read is \pntxta
     // The paragraph finished last, for the spacing between paragraphs of one style.
     QTextBlock m_lastBlock;

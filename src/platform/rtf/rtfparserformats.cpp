@@ -613,7 +613,8 @@ std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
     if (p.listOverride > 0) {
         list.level = p.listLevel;
         const auto over = m_overrides.constFind(p.listOverride);
-        // A list the file does not name in its tables is no list: its \listtext is its label.
+        // A list the file does not name in its tables is no list, as LibreOffice shows it: the
+        // paragraph's own text holds its label, if any ("10.<tab>").
         if (over == m_overrides.cend())
             return std::nullopt;
         const auto levels = m_listLevels.constFind(*over);

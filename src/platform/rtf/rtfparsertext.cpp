@@ -67,10 +67,6 @@ void Parser::text(QByteArrayView bytes)
         if (m_fields.back().instruction.size() < 1024)
             m_decoder.decode(codePageOf(s), bytes, m_fields.back().instruction);
         break;
-    case Destination::ListLabel:
-        if (m_listLabel.size() < 64)
-            m_decoder.decode(codePageOf(s), bytes, m_listLabel);
-        break;
     case Destination::PnAffix:
     case Destination::LevelText:
         if (QString *marker = markerText(); marker && marker->size() < 32) {
@@ -96,8 +92,6 @@ QString *Parser::markerText()
         return m_pnAfter ? &s.para.pnAfter : &s.para.pnBefore;
     if (s.destination == Destination::LevelText && !m_pendingLevels.empty())
         return &m_pendingLevels.back().text;
-    if (s.destination == Destination::ListLabel)
-        return &m_listLabel;
     return nullptr;
 }
 
@@ -110,23 +104,6 @@ void Parser::binary(QByteArrayView bytes)
 void Parser::beforeContent()
 {
     enterTables(state().para.tableDepth);
-    if (!m_listLabel.isEmpty() && !m_builder.paragraphHasContent())
-        placeListLabel(state().para);
-}
-
-bool Parser::hasNoListTable(const ParaState &para) const
-{
-    return para.listOverride > 0 && !m_overrides.contains(para.listOverride);
-}
-
-// As LibreOffice shows it: the label and the tab after it are the paragraph's own text.
-void Parser::placeListLabel(const ParaState &para)
-{
-    const QString label = std::exchange(m_listLabel, {});
-    if (!hasNoListTable(para))
-        return;
-    m_contentCount += label.size();
-    m_builder.insertText(label, charFormat(m_listLabelChars));
 }
 
 // Text waiting for its run was written where the previous content went, so it goes out before
@@ -275,9 +252,6 @@ void Parser::finishParagraph(int depth)
     ParaState para = m_paragraphFormat.value_or(s.para);
     para.tableDepth = s.para.tableDepth;
     m_paragraphFormat.reset();
-    if (!m_listLabel.isEmpty() && !m_builder.paragraphHasContent())
-        placeListLabel(para);
-    m_listLabel.clear();
     const std::optional<ListSpec> list = listSpec(para);
     if (!list)
         ++m_pnSequence;

@@ -102,8 +102,9 @@ TEST(RtfKeptLayout, AnEmptyParagraphBeforeATableIsKept)
         const char *needle;
     };
     const QByteArray row = "\\trowd\\cellx2000\\pard\\intbl A\\cell\\row\\pard After\\par}";
-    const QByteArray nested = "\\pard\\intbl\\itap2 Inner\\nestcell{\\*\\nesttableprops\\trowd\\cellx1500\\nestrow}"
-                              "{\\nonesttables\\par}\\pard\\intbl Outer\\cell\\row}";
+    const QByteArray nested
+        = "\\pard\\intbl\\itap2 Inner\\nestcell{\\*\\nesttableprops\\trowd\\cellx1500\\nestrow}"
+          "{\\nonesttables\\par}\\pard\\intbl Outer\\cell\\row}";
     const Case cases[] = {
         { "at the document's start", "{\\rtf1\\pard\\par" + row, "{\\rtf1" + row, "A" },
         { "in a cell before a nested table", "{\\rtf1\\trowd\\cellx4000\\pard\\intbl\\par" + nested,
@@ -113,7 +114,9 @@ TEST(RtfKeptLayout, AnEmptyParagraphBeforeATableIsKept)
         const QByteArray kept = rewrite(c.withParagraph);
         const QByteArray plain = rewrite(c.without);
         EXPECT_EQ(paragraphMarksBefore(kept, c.needle), paragraphMarksBefore(plain, c.needle) + 1)
-            << c.name << "\n" << kept.constData() << "\n" << plain.constData();
+            << c.name << "\n"
+            << kept.constData() << "\n"
+            << plain.constData();
         expectStable(kept);
         expectStable(plain);
     }
@@ -186,24 +189,26 @@ const QByteArray kOneList = "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel
                             "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}\\listid1}}"
                             "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
 
-TEST(RtfKeptLayout, ListLabelStopsAndLabelsOfUndefinedListsAreKept)
+TEST(RtfKeptLayout, ListLabelStopsAreKeptAndUndefinedListsInventNoBullet)
 {
     QTextDocument listed;
-    rtf::read("{\\rtf1" + kOneList + "{\\listtext 1.\\tab}\\pard\\fi-360\\li720\\tx220\\tx720\\tx3000\\ls1 First\\par}",
+    rtf::read("{\\rtf1" + kOneList
+            + "{\\listtext 1.\\tab}\\pard\\fi-360\\li720\\tx220\\tx720\\tx3000\\ls1 First\\par}",
         listed);
     ASSERT_NE(listed.begin().textList(), nullptr);
     const QByteArray written = rtf::write(listed);
     EXPECT_TRUE(written.contains("\\tx220\\tx720\\tx3000")) << written.constData();
     expectStable(written);
 
-    // No list table names \ls3: the paragraph shows the label its \listtext gave, no bullet.
+    // No list table names \ls3: as LibreOffice shows it, the paragraph is no list, and its own
+    // text holds its label; no bullet is invented before it.
     QTextDocument undefined;
-    rtf::read("{\\rtf1{\\listtext\\f0 10.\\tab}\\pard\\fi-360\\li720\\ls3 Tenth\\par"
-              "{\\listtext 11.\\tab}\\pard\\fi-360\\li720\\ls3\\par}",
-        undefined);
-    EXPECT_EQ(undefined.toPlainText(), "10.\tTenth\n11.\t");
+    rtf::read("{\\rtf1{\\listtext\\f0 10.\\tab}\\pard\\fi-360\\li720\\ls3 10.\\tab Tenth\\par}", undefined);
+    EXPECT_EQ(undefined.toPlainText(), "10.\tTenth");
     EXPECT_EQ(undefined.begin().textList(), nullptr);
-    expectStable(rtf::write(undefined));
+    const QByteArray plain = rtf::write(undefined);
+    EXPECT_FALSE(plain.contains("\\ls")) << plain.constData();
+    expectStable(plain);
 }
 
 // Old Macintosh files name Mac code pages: Mac Roman, and Japanese as \fcharset78 or \ansicpg10001.
@@ -237,7 +242,8 @@ TEST(RtfKeptLayout, NestedCellsInsideTheirRowDefinitionAreRead)
 {
     QTextDocument document;
     rtf::read("{\\rtf1\\trowd\\cellx6000\\pard\\intbl Court\\par\\pard\\intbl\\itap2"
-              "{\\*\\nesttableprops\\trowd\\cellx2000\\cellx4000 Judge Cruz\\nestcell Judge Reyes\\nestcell\\nestrow}"
+              "{\\*\\nesttableprops\\trowd\\cellx2000\\cellx4000 Judge Cruz\\nestcell Judge "
+              "Reyes\\nestcell\\nestrow}"
               "{\\nonesttables\\par}\\pard\\intbl\\cell\\row}",
         document);
     const QString text = document.toPlainText();
