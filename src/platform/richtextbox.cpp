@@ -415,7 +415,10 @@ bool RichTextBox::setSelItalic(std::optional<bool> on)
 
 std::optional<bool> RichTextBox::SelUnderline() const
 {
-    return uniform<bool>(selectedCharFormats(), [](const QTextCharFormat &f) { return f.fontUnderline(); });
+    // Every kind of underline (dotted, wavy ... from a file) is underlined; Qt's fontUnderline()
+    // is true for the single line only.
+    return uniform<bool>(selectedCharFormats(),
+        [](const QTextCharFormat &f) { return f.underlineStyle() != QTextCharFormat::NoUnderline; });
 }
 
 bool RichTextBox::setSelUnderline(std::optional<bool> on)
