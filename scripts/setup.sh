@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config ccache
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           libsqlite3-dev fonts-liberation2 adwaita-icon-theme
-          libhunspell-dev hunspell-en-us myspell-tl liblink-grammar-dev xvfb xauth
+          libhunspell-dev hunspell-en-us myspell-tl xvfb xauth
           libreoffice-writer)
 tests=OFF
 if [[ "${1:-}" == "--with-test-tools" ]]; then
