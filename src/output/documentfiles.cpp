@@ -2,9 +2,11 @@
 
 #include "clickwiring.h"
 #include "dialogseam.h"
+#include "documentpage.h"
 #include "editortargets.h"
 #include "frmmain.h"
 #include "keystrokes.h"
+#include "pagesetupcommands.h"
 #include "richtextbox.h"
 #include "rtfreader.h"
 #include "savefailure.h"
@@ -213,7 +215,9 @@ bool DocumentFiles::importDoc(const QString &path, const QString &title)
 DocumentFiles::Outcome DocumentFiles::write(RichTextBox *from, const QString &path, bool withDialog)
 {
     for (;;) {
-        const FileError error = from->SaveFile(path);
+        // The file says the paper the user prints on, as the word processors print it.
+        const FileError error = documentpage::withPrintedPage(
+            *from->document(), currentPageSettings(m_main), [&] { return from->SaveFile(path); });
         if (error == FileError::None)
             return Outcome::Saved;
         const SaveFailure failure = saveFailureFor(error);

@@ -1,8 +1,10 @@
 #include "pagesetupcommands.h"
 
+#include "documentpage.h"
 #include "frmmain.h"
-
 #include "frmpagesetup.h"
+#include "richtextbox.h"
+
 #include <QAction>
 #include <utility>
 
@@ -37,15 +39,37 @@ frmPageSetup &PageSetupCommands::window()
 
 void PageSetupCommands::mnuPaperSize_Click(PaperSize size)
 {
+    const PageSettings before = window().settings();
     window().choose(size);
-    if (size == PaperSize::Custom)
-        mnuPageSetup_Click();
+    if (size != PaperSize::Custom || showWindow())
+        pageChosen(before);
 }
 
 void PageSetupCommands::mnuPageSetup_Click()
 {
+    const PageSettings before = window().settings();
+    if (showWindow())
+        pageChosen(before);
+}
+
+bool PageSetupCommands::showWindow()
+{
     QPointer<frmPageSetup> shown = &window();
     shown->exec();
+    return !shown.isNull();
+}
+
+// A page the user changed holds for the open documents too, files that came with their own page
+// included; an unchanged one leaves them their own.
+void PageSetupCommands::pageChosen(const PageSettings &before)
+{
+    const PageSettings chosen = window().settings();
+    if (chosen == before)
+        return;
+    for (RichTextBox *editor : { m_main.txtContent, m_main.txtMyContent }) {
+        if (editor)
+            documentpage::setOwnPage(*editor->document(), chosen);
+    }
 }
 
 PageSettings currentPageSettings(frmMain &main)

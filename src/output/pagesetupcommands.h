@@ -24,6 +24,10 @@ public:
     void mnuPageSetup_Click();
 
 private:
+    // Shows the window modally; false when its close box discarded it.
+    bool showWindow();
+    void pageChosen(const PageSettings &before);
+
     frmMain &m_main;
     QPointer<frmPageSetup> m_window;
 };

@@ -11,6 +11,8 @@ struct PageSettings {
     double right = 1.0;
     double top = 1.0;
     double bottom = 1.0;
+
+    bool operator==(const PageSettings &) const = default;
 };
 
 enum class PaperSize { Long, Short, A4, Custom };

@@ -40,10 +40,8 @@ int PrintRTF(
         return 0;
     }
 
-    // A copy laid out at the printer's resolution; the editor's own layout stays as it is.
-    const std::unique_ptr<QTextDocument> document = printing::layoutCopy(*editor.document(), printer);
-    document->setDocumentMargin(0);
-    document->setPageSize(drawing.size());
+    // A copy laid out as the editor lays it out; the editor's own layout stays as it is.
+    const std::unique_ptr<QTextDocument> document = printing::layoutCopy(*editor.document());
     // The layout pages the text itself: a line that does not fit moves whole to the next page, so
     // every page makes progress and the loop ends.
     const int printed = printing::printPages(*document, printer, painter, drawing);

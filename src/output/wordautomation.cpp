@@ -1,5 +1,6 @@
 #include "wordautomation.h"
 
+#include "documentpage.h"
 #include "editortargets.h"
 #include "frmmain.h"
 #include "pagesetupcommands.h"
@@ -10,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTextDocument>
 
 using wordprocessor::PageValue;
 
@@ -64,7 +66,7 @@ void WordAutomation::ApplyPageSetup()
 {
     if (!WordApp)
         return;
-    const PageSettings page = currentPageSettings(m_form);
+    const PageSettings page = documentpage::printedPage(*editor()->document(), currentPageSettings(m_form));
     // Each value stands alone: one the page refuses keeps its default and the next still applies.
     const std::pair<PageValue, double> values[] = {
         { PageValue::Width, page.width },

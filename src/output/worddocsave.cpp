@@ -67,10 +67,16 @@ WordDocSave::Next WordDocSave::saveOnce()
 {
     frmMain &form = m_word.form();
     dialogs::CommonDialog &dialog = dialogs::commonDialog();
+    // The name of the file last opened or saved, as a Word document: proposing an opened x.rtf under
+    // the Word filter would have the user replace the original.
+    const QString lastName = dialog.fileName;
+    dialog.fileName = withDocExtension(lastName);
     const std::optional<QString> chosen
         = dialog.showSave({ kDialogTitle, QStringLiteral("Word Document (*.doc)|*.doc"), true });
-    if (!chosen || chosen->isEmpty())
+    if (!chosen || chosen->isEmpty()) {
+        dialog.fileName = lastName;
         return Next::Ending;
+    }
     const QString path = withDocExtension(*chosen);
     // A name the user declined must not become the target of a later direct save.
     if (!mayReplaceRenamed(*chosen, path, kDialogTitle))

@@ -135,7 +135,7 @@ public:
             return false;
         for (const char *type : kRtfMimeTypes) {
             if (mime->hasFormat(QString::fromLatin1(type)))
-                return rtf::insert(mime->data(QString::fromLatin1(type)), m_cursor).ok;
+                return pasteRtf(mime->data(QString::fromLatin1(type)));
         }
         if (!mime->hasText())
             return false;
@@ -151,29 +151,39 @@ public:
         return true;
     }
 
-    // Each run of the selection loses its own colour; everything else of its format stays.
+    // Each run of the selection loses its own colour; everything else of its format stays. The runs
+    // are listed first: changing a format splits and merges the fragments a walk would stand on.
     bool setAutomaticColor() override
     {
         if (!m_hasDocument)
             return false;
         const int start = m_cursor.selectionStart();
         const int end = m_cursor.selectionEnd();
+        struct Run {
+            int from;
+            int to;
+            QTextCharFormat format;
+        };
+        QList<Run> runs;
         for (QTextBlock block = m_document.findBlock(start); block.isValid() && block.position() <= end;
              block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 const int from = std::max(start, fragment.position());
                 const int to = std::min(end, fragment.position() + fragment.length());
-                if (from >= to)
-                    continue;
-                QTextCharFormat format = fragment.charFormat();
-                format.clearForeground();
-                QTextCursor run(&m_document);
-                run.setPosition(from);
-                run.setPosition(to, QTextCursor::KeepAnchor);
-                run.setCharFormat(format);
+                if (from < to && fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush))
+                    runs.append({ from, to, fragment.charFormat() });
             }
         }
+        QTextCursor run(&m_document);
+        run.beginEditBlock();
+        for (Run &each : runs) {
+            each.format.clearForeground();
+            run.setPosition(each.from);
+            run.setPosition(each.to, QTextCursor::KeepAnchor);
+            run.setCharFormat(each.format);
+        }
+        run.endEditBlock();
         return true;
     }
 
@@ -341,6 +351,19 @@ public:
     }
 
 private:
+    // A new document takes the whole of what is pasted into it, with the defaults it was made with
+    // (its tab stops above all, which lay out the forms' columns); later pastes are inserted.
+    bool pasteRtf(const QByteArray &data)
+    {
+        if (!m_document.isEmpty())
+            return rtf::insert(data, m_cursor).ok;
+        if (!rtf::read(data, m_document).ok)
+            return false;
+        m_cursor = QTextCursor(&m_document);
+        m_cursor.movePosition(QTextCursor::End);
+        return true;
+    }
+
     // The program's printer gets its page back: its own printing does not take the page settings.
     void closePreview()
     {
@@ -415,16 +438,15 @@ private:
             QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Point, QMarginsF()));
     }
 
-    // Laid out on the printer's own page, so the margins of the page settings are the text's.
+    // The page settings' margins are the printer's page margins, so the text fills its page rect.
     void print(QPrinter *printer) const
     {
-        const std::unique_ptr<QTextDocument> copy = printing::layoutCopy(m_document, *printer);
-        copy->setDocumentMargin(0);
-        copy->setPageSize(printer->pageRect(QPrinter::DevicePixel).size());
+        const std::unique_ptr<QTextDocument> copy = printing::layoutCopy(m_document);
         QPainter painter;
         if (!painter.begin(printer))
             return;
-        printing::printPages(*copy, *printer, painter, QRectF(QPointF(0, 0), copy->pageSize()), true);
+        printing::printPages(*copy, *printer, painter,
+            QRectF(QPointF(0, 0), printer->pageRect(QPrinter::DevicePixel).size()), true);
     }
 
     Need m_need;

@@ -2,47 +2,46 @@
 
 #include "borderpainter.h"
 #include "listnumberpainter.h"
-#include "rtfunits.h"
 #include "tableaders.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPrinter>
-#include <QTextBlock>
-#include <QTextCursor>
+#include <QScreen>
 
 namespace printing {
 
 namespace {
 
-constexpr qreal kUnitsPerInch = 1440.0 / rtf::kTwipsPerUnit;
+// Qt's resolution when no screen tells it.
+constexpr int kEditorDpi = 96;
 
 } // namespace
 
-std::unique_ptr<QTextDocument> layoutCopy(const QTextDocument &document, QPaintDevice &device)
+std::unique_ptr<QTextDocument> layoutCopy(const QTextDocument &document)
 {
     std::unique_ptr<QTextDocument> copy(document.clone());
-    const qreal x = device.logicalDpiX() / kUnitsPerInch;
-    const qreal y = device.logicalDpiY() / kUnitsPerInch;
-    QTextCursor cursor(copy.get());
-    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-        QTextBlockFormat format = block.blockFormat();
-        format.setLeftMargin(format.leftMargin() * x);
-        format.setRightMargin(format.rightMargin() * x);
-        format.setTextIndent(format.textIndent() * x);
-        format.setTopMargin(format.topMargin() * y);
-        format.setBottomMargin(format.bottomMargin() * y);
-        cursor.setPosition(block.position());
-        cursor.setBlockFormat(format);
-    }
-    copy->documentLayout()->setPaintDevice(&device);
+    copy->setDocumentMargin(0);
     return copy;
+}
+
+qreal deviceScale(const QPaintDevice &device)
+{
+    // A document without a paint device is laid out at the primary screen's resolution, as Qt
+    // resolves its fonts and lengths then.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int layoutDpi = screen ? qRound(screen->logicalDotsPerInchX()) : kEditorDpi;
+    return qreal(device.logicalDpiX()) / (layoutDpi > 0 ? layoutDpi : kEditorDpi);
 }
 
 int printPages(
     QTextDocument &document, QPrinter &printer, QPainter &painter, const QRectF &drawing, bool pageRange)
 {
+    const qreal scale = deviceScale(printer);
+    const QSizeF pageSize = drawing.size() / scale;
+    document.setPageSize(pageSize);
     const int pages = document.pageCount();
     int first = 1;
     int last = pages;
@@ -55,8 +54,10 @@ int printPages(
         if (printed > 0 && !printer.newPage())
             break;
         painter.save();
-        const QRectF view(0, (page - 1) * drawing.height(), drawing.width(), drawing.height());
-        painter.translate(drawing.left(), drawing.top() - view.top());
+        const QRectF view(QPointF(0, (page - 1) * pageSize.height()), pageSize);
+        painter.translate(drawing.topLeft());
+        painter.scale(scale, scale);
+        painter.translate(0, -view.top());
         painter.setClipRect(view);
         QAbstractTextDocumentLayout::PaintContext context;
         // The layout draws every line that touches the clip, and a page's first line starts on the
@@ -68,7 +69,8 @@ int printPages(
         paintTabLeaders(painter, document, context.clip, Qt::black);
         paintListNumbers(painter, document, context.clip, Qt::black);
         // Word draws a paragraph's side borders out in the page margin.
-        painter.setClipRect(view.adjusted(-drawing.left(), 0, drawing.left(), 0));
+        const qreal margin = drawing.left() / scale;
+        painter.setClipRect(view.adjusted(-margin, 0, margin, 0));
         paintParagraphBorders(painter, document, context.clip, Qt::black);
         painter.restore();
         ++printed;

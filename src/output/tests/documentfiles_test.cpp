@@ -1,4 +1,5 @@
 #include "outputfixture.h"
+#include "pagesetupcommands.h"
 #include "smalldisk.h"
 
 #include <QClipboard>
@@ -437,3 +438,32 @@ TEST_F(DocumentFilesTest, NewEmptiesTheViewerOrStartsAUserForm)
 }
 
 } // namespace
+
+// A saved file says the paper it is printed on: a library form Page Setup's page, an opened file
+// its own until the user changes Page Setup.
+TEST_F(DocumentFilesTest, SavedRtfCarriesThePaperTheFormPrintsOn)
+{
+    const QByteArray longPage = "\\paperw12240\\paperh18720\\margl1440\\margr1440\\margt1440\\margb1440";
+    const QByteArray a4Page = "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1418\\margb1418";
+    const QByteArray shortPage = "\\paperw12240\\paperh15840\\margl1440\\margr1440\\margt1440\\margb1440";
+    showTab(2);
+    const auto savedAs = [this](const char *name) {
+        fake.pickFile(file(name));
+        click(&MainMenus::mnuSaveAsRTFFile);
+        return read(file(name));
+    };
+
+    window->txtContent->setTextRTF("{\\rtf1 Library form\\par}");
+    EXPECT_TRUE(savedAs("form.rtf").contains(longPage));
+
+    write(file("a4.rtf"), "{\\rtf1" + a4Page + " Opened file\\par}");
+    fake.pickFile(file("a4.rtf"));
+    click(&MainMenus::mnuOpen);
+    ASSERT_EQ(window->txtContent->Text().trimmed(), "Opened file");
+    EXPECT_TRUE(savedAs("a4 copy.rtf").contains(a4Page));
+    // Page Setup shown and left as it was keeps the file's page; a new paper size replaces it.
+    window->findChild<PageSetupCommands *>()->mnuPaperSize_Click(PaperSize::Long);
+    EXPECT_TRUE(savedAs("a4 again.rtf").contains(a4Page));
+    click(&MainMenus::mnuShortSize);
+    EXPECT_TRUE(savedAs("short.rtf").contains(shortPage));
+}

@@ -1,3 +1,4 @@
+#include "testio.h"
 #include "worddocsave.h"
 #include "wordprocessor_fixture.h"
 
@@ -38,6 +39,52 @@ TEST_F(WordProcessorTest, CancelledSaveDialogChangesNothingAndStartsNothing)
     EXPECT_TRUE(word.log.isEmpty());
     EXPECT_EQ(window->document().DocumentPath(), QStringLiteral("/earlier.rtf"));
     expectRestored();
+}
+
+// After opening x.rtf the Word save proposes x.doc, never the original under the Word filter; a
+// cancelled dialog leaves the name the next dialog starts from as it was.
+TEST_F(WordProcessorTest, SaveProposesTheOpenedFileAsADocFile)
+{
+    const QString opened = folder.filePath(QStringLiteral("deed.rtf"));
+    ASSERT_TRUE(testio::writeFile(opened, "{\\rtf1 deed text\\par}"));
+    fake.pickFile(opened);
+    click(&MainMenus::mnuOpen);
+    ASSERT_EQ(window->txtContent->Text().trimmed(), QStringLiteral("deed text"));
+
+    fake.cancelFile();
+    click(&MainMenus::mnuSaveAsDocFile);
+    ASSERT_EQ(fake.fileDialogs().size(), 2);
+    EXPECT_EQ(fake.fileDialogs()[1].proposedName, folder.filePath(QStringLiteral("deed.doc")));
+    EXPECT_EQ(dialogs::commonDialog().fileName, opened);
+    EXPECT_TRUE(word.savedPaths.isEmpty());
+}
+
+// An opened file keeps its own paper in the .doc, as in its .rtf save, until Page Setup changes.
+TEST_F(WordProcessorTest, DocSaveOfAnOpenedFileKeepsItsPaper)
+{
+    const QString opened = folder.filePath(QStringLiteral("a4.rtf"));
+    ASSERT_TRUE(testio::writeFile(opened,
+        "{\\rtf1\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1418\\margb1418 A4 text\\par}"));
+    fake.pickFile(opened);
+    click(&MainMenus::mnuOpen);
+    const auto savedPage = [this] {
+        word.pageValues.clear();
+        fake.pickFile(folder.filePath(QStringLiteral("a4.doc")));
+        click(&MainMenus::mnuSaveAsDocFile);
+        QList<double> points;
+        for (const auto &[which, value] : word.pageValues)
+            points.append(value);
+        return points;
+    };
+    const QList<double> a4 = savedPage();
+    const QList<double> expected { 595.3, 841.9, 56.7, 56.7, 70.9, 70.9 };
+    ASSERT_EQ(a4.size(), expected.size());
+    for (qsizetype i = 0; i < a4.size(); ++i)
+        EXPECT_NEAR(a4[i], expected[i], 0.05) << i;
+
+    click(&MainMenus::mnuA4Size);
+    EXPECT_EQ(savedPage().mid(2), QList<double>({ 72, 72, 72, 72 }))
+        << "Page Setup's margins once it changed";
 }
 
 TEST_F(WordProcessorTest, SuccessfulSaveWritesTheDocNameAndMarksTheDocumentSaved)

@@ -214,8 +214,7 @@ TEST(ListNumbers, PrintedPageShowsTheSameNumbers)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath(QStringLiteral("form.pdf")));
     TextRecorder recorder;
-    const auto copy = printing::layoutCopy(*box.document(), recorder);
-    copy->setPageSize(QSizeF(800, 600));
+    const auto copy = printing::layoutCopy(*box.document());
     QPainter painter(&recorder);
     ASSERT_EQ(printing::printPages(*copy, printer, painter, QRectF(0, 0, 800, 600), false), 1);
     painter.end();

@@ -14,13 +14,15 @@
 
 namespace {
 
-// The first line of the block, and the second, from the left edge of the text, in inches.
-std::pair<qreal, qreal> lineStartsInInches(const QTextDocument &document, int dpi)
+// The first line of the block, and the second, from the left edge of the text, in inches of the
+// page the copy is printed on.
+std::pair<qreal, qreal> lineStartsInInches(const QTextDocument &document, const QPaintDevice &device)
 {
     const QTextLayout *layout = document.firstBlock().layout();
     if (layout->lineCount() < 2)
         return { -1, -1 };
-    return { layout->lineAt(0).x() / dpi, layout->lineAt(1).x() / dpi };
+    const qreal perInch = device.logicalDpiX() / printing::deviceScale(device);
+    return { layout->lineAt(0).x() / perInch, layout->lineAt(1).x() / perInch };
 }
 
 // A white strip five inches wide and one high at dpi, to print on.
@@ -33,23 +35,26 @@ QImage blankPage(int dpi)
     return page;
 }
 
-// The print copy of source laid out across the whole page.
-std::unique_ptr<QTextDocument> layoutOn(const QTextDocument &source, QImage &page)
+// The print copy of source laid out across the whole page; its layout's units times scale are the
+// page's pixels.
+std::unique_ptr<QTextDocument> layoutOn(const QTextDocument &source, QImage &page, qreal &scale)
 {
-    auto copy = printing::layoutCopy(source, page);
-    copy->setDocumentMargin(0);
-    copy->setTextWidth(page.width());
+    auto copy = printing::layoutCopy(source);
+    scale = printing::deviceScale(page);
+    copy->setTextWidth(page.width() / scale);
     return copy;
 }
 
 using Overlay = void (*)(QPainter &, const QTextDocument &, const QRectF &, const QColor &);
 
 // The print copy of source drawn on page, with what overlay draws over its text.
-std::unique_ptr<QTextDocument> printOn(const QTextDocument &source, QImage &page, Overlay overlay)
+std::unique_ptr<QTextDocument> printOn(
+    const QTextDocument &source, QImage &page, Overlay overlay, qreal &scale)
 {
-    auto copy = layoutOn(source, page);
+    auto copy = layoutOn(source, page, scale);
     QPainter painter(&page);
-    const QRectF all(QPointF(0, 0), page.size());
+    painter.scale(scale, scale);
+    const QRectF all(QPointF(0, 0), QSizeF(page.size()) / scale);
     copy->drawContents(&painter, all);
     overlay(painter, *copy, all, Qt::black);
     return copy;
@@ -73,12 +78,11 @@ TEST(PrintLayout, ParagraphIndentsKeepTheirWidthOnThePrintedPage)
         QPrinter printer(mode);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath(QStringLiteral("form.pdf")));
-        const auto copy = printing::layoutCopy(source, printer);
-        copy->setDocumentMargin(0);
-        copy->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+        const auto copy = printing::layoutCopy(source);
+        copy->setPageSize(printer.pageRect(QPrinter::DevicePixel).size() / printing::deviceScale(printer));
         copy->pageCount();
 
-        const auto [first, second] = lineStartsInInches(*copy, printer.logicalDpiX());
+        const auto [first, second] = lineStartsInInches(*copy, printer);
         EXPECT_NEAR(first, 1.5, 0.02);
         EXPECT_NEAR(second, 1.0, 0.02);
     }
@@ -96,15 +100,17 @@ TEST(PrintLayout, TabLeadersAreDrawnInTheirGapOnly)
     for (const int dpi : { 96, 300 }) {
         SCOPED_TRACE(dpi);
         QImage page = blankPage(dpi);
-        const auto copy = printOn(source, page, printing::paintTabLeaders);
+        qreal scale = 1;
+        const auto copy = printOn(source, page, printing::paintTabLeaders, scale);
 
         // Ink between the end of "Name" and the start of "12", on each line's lower half.
         const auto inkInGap = [&](const QTextBlock &block) {
             const QTextLine line = block.layout()->lineAt(0);
-            const int from = int(line.cursorToX(4)) + 2;
-            const int to = int(line.cursorToX(5)) - 2;
-            const int top = int(block.layout()->position().y() + line.y() + line.ascent() / 2);
-            const int bottom = int(block.layout()->position().y() + line.y() + line.ascent());
+            const qreal lineTop = block.layout()->position().y() + line.y();
+            const int from = int(line.cursorToX(4) * scale) + 2;
+            const int to = int(line.cursorToX(5) * scale) - 2;
+            const int top = int((lineTop + line.ascent() / 2) * scale);
+            const int bottom = int((lineTop + line.ascent()) * scale);
             int ink = 0;
             for (int y = top; y <= bottom; ++y)
                 for (int x = from; x < to; ++x)
@@ -128,19 +134,22 @@ TEST(PrintLayout, CellShadingAndMarginsArePrinted)
     ASSERT_TRUE(rtf::read(rtf, source).ok);
     const int dpi = 300;
     QImage page = blankPage(dpi);
-    const auto copy = layoutOn(source, page);
+    qreal scale = 1;
+    const auto copy = layoutOn(source, page, scale);
     QPainter painter(&page);
-    copy->drawContents(&painter, QRectF(QPointF(0, 0), page.size()));
+    painter.scale(scale, scale);
+    copy->drawContents(&painter, QRectF(QPointF(0, 0), QSizeF(page.size()) / scale));
     painter.end();
 
     const QTextBlock shaded = copy->find("Shaded").block();
     const QTextBlock inset = copy->find("Inset").block();
     const QRectF shadedBox = copy->documentLayout()->blockBoundingRect(shaded);
     // Right of the text, inside the first cell.
-    EXPECT_EQ(page.pixelColor(int(dpi * 1.8), int(shadedBox.center().y())), QColor(255, 0, 0));
-    EXPECT_EQ(page.pixelColor(int(dpi * 3.8), int(shadedBox.center().y())), QColor(255, 255, 255));
+    const int middle = int(shadedBox.center().y() * scale);
+    EXPECT_EQ(page.pixelColor(int(dpi * 1.8), middle), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(int(dpi * 3.8), middle), QColor(255, 255, 255));
     // The second cell starts two inches in; its text half an inch further.
-    EXPECT_GE(copy->documentLayout()->blockBoundingRect(inset).left(), dpi * 2.5 - 1);
+    EXPECT_GE(copy->documentLayout()->blockBoundingRect(inset).left() * scale, dpi * 2.5 - 1);
 }
 
 // A bordered paragraph prints its box, a run of paragraphs with the same borders shares one box
@@ -168,11 +177,12 @@ TEST(PrintLayout, ParagraphBordersDrawOneBoxPerRun)
         for (const int dpi : { 96, 300 }) {
             SCOPED_TRACE(testing::Message() << c.first << " | " << c.second << " at " << dpi);
             QImage page = blankPage(dpi);
-            const auto copy = printOn(source, page, printing::paintParagraphBorders);
+            qreal scale = 1;
+            const auto copy = printOn(source, page, printing::paintParagraphBorders, scale);
 
             const auto top = [&](int number) {
                 const QTextLayout *layout = copy->findBlockByNumber(number).layout();
-                return int(layout->position().y() + layout->lineAt(0).y());
+                return int((layout->position().y() + layout->lineAt(0).y()) * scale);
             };
             const int end = top(3) + 1;
             // Rows inked across a strip right of the words, down to Three's text.
