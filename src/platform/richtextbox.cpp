@@ -121,7 +121,7 @@ int bulletIndentOf(const QTextBlock &block)
 void forgetWhatAFileSet(QTextDocument &doc)
 {
     rtf::setPageSettings(doc, {});
-    rtf::setDocumentSwitches(doc, {});
+    rtf::forgetDocumentSwitches(doc);
     rtf::setPageTexts(doc, {});
     rtf::setPageTextPlacement(doc, {});
     rtf::setSections(doc, {});
@@ -441,7 +441,10 @@ bool RichTextBox::setSelItalic(std::optional<bool> on)
 
 std::optional<bool> RichTextBox::SelUnderline() const
 {
-    return uniform<bool>(selectedCharFormats(), [](const QTextCharFormat &f) { return f.fontUnderline(); });
+    // Every kind of underline (dotted, wavy ... from a file) is underlined; Qt's fontUnderline()
+    // is true for the single line only.
+    return uniform<bool>(selectedCharFormats(),
+        [](const QTextCharFormat &f) { return f.underlineStyle() != QTextCharFormat::NoUnderline; });
 }
 
 bool RichTextBox::setSelUnderline(std::optional<bool> on)
