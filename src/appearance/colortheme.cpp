@@ -1,5 +1,8 @@
 #include "colortheme.h"
 
+#include "dialogseam.h"
+#include "logcategories.h"
+
 #include "formsdatabase.h"
 #include "frmmain.h"
 #include "frmtheme.h"
@@ -8,6 +11,27 @@
 #include "themetable.h"
 
 #include <QAction>
+
+namespace themes {
+
+bool storeTheme(frmMain &form, int theme)
+{
+    FormsDatabase &database = form.database();
+    if (database.setTheme(theme))
+        return true;
+    const DatabaseFailure why = database.themeFailure();
+    if (why == DatabaseFailure::NoRow || why == DatabaseFailure::NotOpen) {
+        qCWarning(lcUi) << "the colour theme was not stored: the library has no theme row";
+        return false;
+    }
+    dialogs::msgBox(QStringLiteral("The Color Theme could not be saved; Quillory PRO will start with the "
+                                   "earlier one.   \r\n")
+            + writeFailureLine(why, QStringLiteral("choose the theme again.   ")),
+        dialogs::Critical, QStringLiteral("Quillory PRO"));
+    return false;
+}
+
+} // namespace themes
 
 ColorTheme::ColorTheme(frmMain &form)
     : QObject(&form)
@@ -37,7 +61,7 @@ void ColorTheme::mnuWindowsDefaultTheme_Click()
     const themes::ThemeEntry &entry = themes::themeEntry(themes::kWindowsDefaultTheme);
     themepainter::paintMainWindow(m_form, entry.WindowColor, entry.ListColor);
     themepainter::showLinksAsLinks(m_form);
-    m_form.database().setTheme(themes::kWindowsDefaultTheme);
+    themes::storeTheme(m_form, themes::kWindowsDefaultTheme);
 }
 
 void ColorTheme::mnuChangeColorTheme_Click()

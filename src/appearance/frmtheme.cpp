@@ -1,5 +1,7 @@
 #include "frmtheme.h"
 
+#include "colortheme.h"
+
 #include "controlfactory.h"
 #include "formsdatabase.h"
 #include "frmmain.h"
@@ -81,7 +83,10 @@ void frmTheme::ShowTheme()
     PreviewListColor = entry.ListColor;
     PreviewThemeName = QString::fromLatin1(entry.Name);
     lblTheme->setText(PreviewThemeName);
-    m_form.database().setTheme(PreviewThemeNumber);
+    // Every preview is stored; a write that fails is told once for the window, not at every click.
+    const bool stored = m_themeNotStored ? m_form.database().setTheme(PreviewThemeNumber)
+                                         : themes::storeTheme(m_form, PreviewThemeNumber);
+    m_themeNotStored = m_themeNotStored || !stored;
 
     setAutoFillBackground(true);
     QPalette window = palette();

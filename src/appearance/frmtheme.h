@@ -41,4 +41,5 @@ private:
     void ApplyTheme();
 
     frmMain &m_form;
+    bool m_themeNotStored = false;
 };

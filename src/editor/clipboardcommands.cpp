@@ -1,6 +1,7 @@
 #include "clipboardcommands.h"
 
 #include "clickwiring.h"
+#include "dialogseam.h"
 #include "editortargets.h"
 #include "frmmain.h"
 #include "keystrokes.h"
@@ -14,6 +15,13 @@
 namespace {
 
 constexpr int kLeftButton = 1;
+
+// Pasted rich text that was cut short or unbalanced goes in as far as it could be read.
+void tellIncompletePaste()
+{
+    dialogs::msgBox(QStringLiteral("The pasted text is damaged; part of it may be missing.   "),
+        dialogs::Exclamation, QStringLiteral("Quillory PRO"));
+}
 
 // Only ahead of a copy that puts something there: with nothing selected the editor copies nothing,
 // and an accidental Copy must not destroy what the user meant to paste.
@@ -42,6 +50,9 @@ ClipboardCommands::ClipboardCommands(frmMain &form, ShownDocument &document)
         [this](int button, int shift, int x, int y) { txtContent_MouseDown(button, shift, x, y); });
     connect(form.txtMyContent, &RichTextBox::MouseDown, this,
         [this](int button, int shift, int x, int y) { txtMyContent_MouseDown(button, shift, x, y); });
+    // Queued: the message waits until the editor has finished the insertion.
+    for (RichTextBox *editor : { form.txtContent, form.txtMyContent })
+        connect(editor, &RichTextBox::IncompleteInsert, this, tellIncompletePaste, Qt::QueuedConnection);
 }
 
 void ClipboardCommands::attachHandlers()

@@ -1,5 +1,7 @@
 #include "databasefailure.h"
 
+#include "databasebackup.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -31,6 +33,20 @@ DatabaseFailure failureOfCode(int code)
     }
 }
 
+namespace {
+
+QString restoreAdvice(const QString &path)
+{
+    const QString newest = databasebackup::backupPath(path, 1);
+    if (!QFileInfo::exists(newest))
+        return QStringLiteral("Please restore Forms.dat from a backup or reinstall Quillory PRO.   ");
+    return QStringLiteral("Please close Quillory PRO and replace Forms.dat with its newest backup, ")
+        + QDir::toNativeSeparators(newest) + QStringLiteral(" (older ones end in .2 and .")
+        + QString::number(databasebackup::kGenerations) + QStringLiteral("), or reinstall Quillory PRO.   ");
+}
+
+} // namespace
+
 QString openFailureMessage(DatabaseFailure failure, const QString &path)
 {
     const QString file = QDir::toNativeSeparators(path);
@@ -48,11 +64,16 @@ QString openFailureMessage(DatabaseFailure failure, const QString &path)
         break;
     case DatabaseFailure::Empty:
         what = QStringLiteral("is empty (0 bytes): it holds no forms.   ");
-        todo = QStringLiteral("Please restore Forms.dat from a backup or reinstall Quillory PRO.   ");
+        todo = restoreAdvice(path);
         break;
     case DatabaseFailure::Damaged:
         what = QStringLiteral("is damaged or is not a forms library of Quillory PRO.   ");
-        todo = QStringLiteral("Please restore Forms.dat from a backup or reinstall Quillory PRO.   ");
+        todo = restoreAdvice(path);
+        break;
+    case DatabaseFailure::PagesDamaged:
+        what = QStringLiteral("is damaged: part of it cannot be read, so forms and the search could be "
+                              "lost. It has not been changed.   ");
+        todo = restoreAdvice(path);
         break;
     case DatabaseFailure::WrongPassword:
         what = QStringLiteral("belongs to another copy of Quillory PRO (its password does not match).   ");
@@ -72,6 +93,12 @@ QString openFailureMessage(DatabaseFailure failure, const QString &path)
             + QStringLiteral(" does not allow writing, so your forms and favorites could not be saved.   ");
         todo = QStringLiteral("Please allow writing to that folder and start Quillory PRO again.   ");
         break;
+    case DatabaseFailure::NotCopied:
+        what = QStringLiteral("could not be made: Quillory PRO keeps your copy of its library there, but "
+                              "the folder ")
+            + folder + QStringLiteral(" (or the one it is to be made in) does not allow writing.   ");
+        todo = QStringLiteral("Please allow writing to that folder and start Quillory PRO again.   ");
+        break;
     case DatabaseFailure::DiskFull:
         what = QStringLiteral("cannot be opened: the disk is full.   ");
         todo = QStringLiteral("Please free some space on the disk and start Quillory PRO again.   ");
@@ -86,4 +113,23 @@ QString openFailureMessage(DatabaseFailure failure, const QString &path)
     }
     return QStringLiteral("The forms library ") + file + QStringLiteral(" ") + what + crlf + crlf + todo
         + crlf + QStringLiteral("The library will be empty until then.   ");
+}
+
+QString writeFailureLine(DatabaseFailure why, const QString &retry)
+{
+    switch (why) {
+    case DatabaseFailure::DiskFull:
+        return QStringLiteral("The disk is full: please free some space, then ") + retry;
+    case DatabaseFailure::ReadOnlyFile:
+    case DatabaseFailure::ReadOnlyFolder:
+        return QStringLiteral("Forms.dat or its folder is read-only: please allow writing, then ") + retry;
+    case DatabaseFailure::InUse:
+        return QStringLiteral("Forms.dat is in use by another program: please close it, then ") + retry;
+    case DatabaseFailure::NotOpen:
+        return QStringLiteral("The forms library is not open: please restart Quillory PRO.   ");
+    case DatabaseFailure::NoRow:
+        return QStringLiteral("The Form is no longer in the Collection.   ");
+    default:
+        return QStringLiteral("Please ") + retry;
+    }
 }

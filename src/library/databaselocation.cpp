@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <unistd.h>
 
 namespace databaselocation {
 
@@ -38,14 +40,40 @@ bool copyShipped(const QString &shipped, const QString &target)
     return true;
 }
 
-QString prepare(const QString &programFolder, const QString &userDataFolder)
+namespace {
+
+// The first existing folder on the way to path, which a copy's missing folders would be made in.
+QString nearestFolder(const QString &path)
+{
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder = QFileInfo(folder.absolutePath());
+    return folder.absoluteFilePath();
+}
+
+bool mayWriteIn(const QString &folder)
+{
+    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+}
+
+} // namespace
+
+Prepared prepare(const QString &programFolder, const QString &userDataFolder)
 {
     const QString userCopy = QDir(userDataFolder).filePath(kFileName);
     const Choice choice = choose(
         programFolder, QFileInfo(programFolder).isWritable(), userDataFolder, QFileInfo::exists(userCopy));
-    if (choice.copyShipped)
-        copyShipped(QDir(programFolder).filePath(kFileName), choice.path);
-    return choice.path;
+    const QString shipped = QDir(programFolder).filePath(kFileName);
+    if (!choice.copyShipped || copyShipped(shipped, choice.path))
+        return { choice.path, DatabaseFailure::None };
+    if (!QFileInfo::exists(shipped))
+        return { shipped, DatabaseFailure::Missing };
+    const QString folder = nearestFolder(choice.path);
+    if (!mayWriteIn(folder))
+        return { choice.path, DatabaseFailure::NotCopied };
+    if (QStorageInfo(folder).bytesAvailable() < QFileInfo(shipped).size())
+        return { choice.path, DatabaseFailure::DiskFull };
+    return { choice.path, DatabaseFailure::Other };
 }
 
 } // namespace databaselocation

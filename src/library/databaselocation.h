@@ -1,5 +1,7 @@
 #pragma once
 
+#include "databasefailure.h"
+
 #include <QString>
 
 // Where the user's "Forms.dat" lives. A program folder the user may write to (the build tree, a
@@ -23,8 +25,15 @@ Choice choose(const QString &programFolder, bool programFolderWritable, const QS
 // the log) when it could not, leaving no partial file at target.
 bool copyShipped(const QString &shipped, const QString &target);
 
+struct Prepared {
+    QString path; // the file to open, or the file that is wrong when failure is set
+    // Why the user's copy could not be made: Missing (path: the shipped file), NotCopied (path: the
+    // copy; its folder takes no file), DiskFull or Other.
+    DatabaseFailure failure = DatabaseFailure::None;
+};
+
 // Applies the rule to the disk: the path to open, the user's copy made when it is due. A copy that
-// fails is logged and its path returned all the same, so that the open reports the missing file.
-QString prepare(const QString &programFolder, const QString &userDataFolder);
+// fails is logged and its cause returned, so that the user is told the real one.
+Prepared prepare(const QString &programFolder, const QString &userDataFolder);
 
 } // namespace databaselocation

@@ -1,5 +1,6 @@
 #include "formsdatabase.h"
 
+#include "databasebackup.h"
 #include "logcategories.h"
 #include "passwordverifier.h"
 #include "schema.h"
@@ -52,30 +53,68 @@ bool folderWritable(const QString &path)
     return ::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK) == 0;
 }
 
-DatabaseFailure lockAndVerify(sqlite3 *db, const QString &path, const QString &password)
+bool pagesAreSound(sqlite3 *db)
 {
-    if (sqlite3_db_readonly(db, "main") != 0)
-        return folderWritable(path) ? DatabaseFailure::ReadOnlyFile : DatabaseFailure::ReadOnlyFolder;
-    // In exclusive locking mode the lock taken by the first write transaction is held until the
-    // connection closes, so the transaction taken here keeps every other process out.
-    if (!execSql(db, "PRAGMA locking_mode = EXCLUSIVE") || !execSql(db, "BEGIN EXCLUSIVE"))
-        return lastFailure(db);
-    // Every way out but the commit below leaves the file as it was.
-    struct RollbackUnlessCommitted {
-        sqlite3 *db;
-        bool committed = false;
-        ~RollbackUnlessCommitted()
-        {
-            if (!committed)
-                execSql(db, "ROLLBACK");
-        }
-    } transaction { db };
+    SqlStatement check(db, u"PRAGMA quick_check(1)");
+    if (check.step() != SqlStatement::Step::Row) {
+        // A check that cannot run (a file of an earlier version names a collation only the
+        // migration provides) finds no damage; a damaged page stops it with SQLITE_CORRUPT.
+        const int code = sqlite3_extended_errcode(db) & 0xff;
+        return code != SQLITE_CORRUPT && code != SQLITE_NOTADB;
+    }
+    const bool sound = check.value(0).toString() == u"ok";
+    if (!sound)
+        qCWarning(lcDatabase).noquote()
+            << "The check of the forms library's pages failed:" << check.value(0).toString();
+    return sound;
+}
+
+// Every way out but the commit leaves the file as it was.
+struct RollbackUnlessCommitted {
+    sqlite3 *db;
+    bool committed = false;
+    ~RollbackUnlessCommitted()
+    {
+        if (!committed)
+            execSql(db, "ROLLBACK");
+    }
+};
+
+// Reads the verifier and checks the pages; writes nothing.
+DatabaseFailure verify(sqlite3 *db, const QString &password)
+{
+    RollbackUnlessCommitted transaction { db };
     const std::optional<PasswordVerifier> verifier = PasswordVerifier::read(db);
     if (!verifier)
         return sqlite3_extended_errcode(db) == SQLITE_BUSY ? DatabaseFailure::InUse
                                                            : DatabaseFailure::Damaged;
     if (!verifier->matches(password))
         return DatabaseFailure::WrongPassword;
+    // A file damaged past its first pages still opens and lists the library, but its search text
+    // and later writes land in broken pages; it is refused while it can still be replaced by a
+    // backup, and only a sound file is copied over the backups.
+    if (!pagesAreSound(db))
+        return DatabaseFailure::PagesDamaged;
+    transaction.committed = execSql(db, "COMMIT");
+    return transaction.committed ? DatabaseFailure::None : lastFailure(db);
+}
+
+DatabaseFailure lockAndVerify(sqlite3 *db, const QString &path, const QString &password)
+{
+    if (sqlite3_db_readonly(db, "main") != 0)
+        return folderWritable(path) ? DatabaseFailure::ReadOnlyFile : DatabaseFailure::ReadOnlyFolder;
+    // In exclusive locking mode the lock taken by the first write transaction is held until the
+    // connection closes, even past its commit, so the transaction taken here keeps every other
+    // process out from now on.
+    if (!execSql(db, "PRAGMA locking_mode = EXCLUSIVE") || !execSql(db, "BEGIN EXCLUSIVE"))
+        return lastFailure(db);
+    if (const DatabaseFailure failure = verify(db, password); failure != DatabaseFailure::None)
+        return failure;
+    // Outside a transaction: SQLite copies nothing from a connection inside a write transaction.
+    databasebackup::keep(db, path);
+    if (!execSql(db, "BEGIN EXCLUSIVE"))
+        return lastFailure(db);
+    RollbackUnlessCommitted transaction { db };
     if (schema::migrate(db) == schema::Migration::Failed)
         return lastFailure(db);
     // A write at open finds what would make every later one fail (a folder that takes no journal,
@@ -198,8 +237,15 @@ std::optional<int> FormsDatabase::theme() const
 
 bool FormsDatabase::setTheme(int theme)
 {
-    if (!m_db)
+    if (!m_db) {
+        m_themeFailure = DatabaseFailure::NotOpen;
         return false;
+    }
     SqlStatement update(m_db, u"UPDATE Theme SET Theme = ?1 WHERE rowid = (SELECT rowid FROM Theme LIMIT 1)");
-    return update.bindInt(1, theme) && update.exec() && sqlite3_changes(m_db) == 1;
+    if (!update.bindInt(1, theme) || !update.exec()) {
+        m_themeFailure = lastFailure(m_db);
+        return false;
+    }
+    m_themeFailure = sqlite3_changes(m_db) == 1 ? DatabaseFailure::None : DatabaseFailure::NoRow;
+    return m_themeFailure == DatabaseFailure::None;
 }

@@ -50,9 +50,12 @@ public:
     // The one row of table Theme; nothing when it cannot be read.
     std::optional<int> theme() const;
     bool setTheme(int theme);
+    // Why the last setTheme failed (NoRow: the table has no row); None after one that stored it.
+    DatabaseFailure themeFailure() const { return m_themeFailure; }
 
     sqlite3 *handle() const { return m_db; }
 
 private:
     sqlite3 *m_db = nullptr;
+    DatabaseFailure m_themeFailure = DatabaseFailure::None;
 };

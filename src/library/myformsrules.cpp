@@ -1,29 +1,28 @@
 #include "myformsrules.h"
 
+#include <algorithm>
+
 namespace myforms {
 
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// Why a write failed and what the user can do, one line.
-QString reasonLine(DatabaseFailure why, const QString &retry)
+// Characters that break a list entry or reorder what it shows ("Invoice \u202Egnp.exe" shows as
+// "Invoice exe.png").
+bool hidesOrBreaks(QChar c)
 {
-    switch (why) {
-    case DatabaseFailure::DiskFull:
-        return QStringLiteral("The disk is full: please free some space, then ") + retry;
-    case DatabaseFailure::ReadOnlyFile:
-    case DatabaseFailure::ReadOnlyFolder:
-        return QStringLiteral("Forms.dat or its folder is read-only: please allow writing, then ") + retry;
-    case DatabaseFailure::InUse:
-        return QStringLiteral("Forms.dat is in use by another program: please close it, then ") + retry;
-    case DatabaseFailure::NotOpen:
-        return QStringLiteral("The forms library is not open: please restart Quillory PRO.   ");
-    case DatabaseFailure::NoRow:
-        return QStringLiteral("The Form is no longer in the Collection.   ");
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
     default:
-        return QStringLiteral("Please ") + retry;
+        break;
     }
+    const char16_t code = c.unicode();
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E)
+        || (code >= 0x2066 && code <= 0x2069);
 }
 
 } // namespace
@@ -31,8 +30,12 @@ QString reasonLine(DatabaseFailure why, const QString &retry)
 CheckResult checkNewForm(const QString &title, const std::function<std::optional<TitleOwner>()> &findTitle,
     const QString &subCategory, const QString &plainText)
 {
-    if (title.isEmpty())
+    if (title.trimmed().isEmpty())
         return { Check::NoTitle, std::nullopt };
+    if (std::any_of(title.begin(), title.end(), hidesOrBreaks))
+        return { Check::TitleHidden, std::nullopt };
+    if (title.size() > kMaxTitleLength)
+        return { Check::TitleTooLong, std::nullopt };
     if (std::optional<TitleOwner> owner = findTitle())
         return { Check::TitleUsed, std::move(owner) };
     if (subCategory.isEmpty())
@@ -53,6 +56,10 @@ QString checkMessage(const CheckResult &result)
     switch (result.check) {
     case Check::NoTitle:
         return kNoTitle;
+    case Check::TitleHidden:
+        return kTitleHidden;
+    case Check::TitleTooLong:
+        return kTitleTooLong;
     case Check::TitleUsed:
         return titleUsedMessage(result.owner.value_or(TitleOwner {}));
     case Check::NoCategory:
@@ -82,14 +89,14 @@ QString notStoredMessage(const QString &title, DatabaseFailure why)
 {
     return QStringLiteral("The Form '") + title
         + QStringLiteral("' could not be added to the Collection; it is still here.   ") + kLineBreak
-        + reasonLine(why, QStringLiteral("press Add again.   "));
+        + writeFailureLine(why, QStringLiteral("press Add again.   "));
 }
 
 QString notWrittenBackMessage(const QString &title, DatabaseFailure why)
 {
     return QStringLiteral("The changes to the Form '") + title
         + QStringLiteral("' could not be saved; they are still here.   ") + kLineBreak
-        + reasonLine(why, QStringLiteral("press Update again.   "));
+        + writeFailureLine(why, QStringLiteral("press Update again.   "));
 }
 
 QString notDeletedMessage(const QString &title)

@@ -18,6 +18,13 @@ inline const QString kEmptyForm = QStringLiteral("The Form is empty!   ");
 inline const QString kSaveChanges = QStringLiteral("Save Changes to the Current Form?   ");
 inline const QString kDeleteForm = QStringLiteral("Delete Current Form?   ");
 inline const QString kNoFormFound = QStringLiteral("No Form was Found!   ");
+// Our own: a title the lists could not show as typed, or that would not fit them.
+inline const QString kTitleHidden
+    = QStringLiteral("The Form's TITLE has line breaks or hidden characters that change how it shows!   \r\n"
+                     "Please type the Title again.   ");
+inline const QString kTitleTooLong
+    = QStringLiteral("The Form's TITLE is too long! Please keep it within 255 characters.   ");
+constexpr qsizetype kMaxTitleLength = 255;
 
 // The row that already holds a title: what the title-already-used message names.
 struct TitleOwner {
@@ -25,7 +32,7 @@ struct TitleOwner {
     QString SubCategory;
 };
 
-enum class Check { Passed, NoTitle, TitleUsed, NoCategory, EmptyForm };
+enum class Check { Passed, NoTitle, TitleHidden, TitleTooLong, TitleUsed, NoCategory, EmptyForm };
 
 struct CheckResult {
     Check check = Check::Passed;
@@ -33,7 +40,9 @@ struct CheckResult {
 };
 
 // The checks of adding a form, in their order; the first that fails decides. The title lookup runs
-// only once the title is known not to be empty. A document of spaces only is not empty.
+// only once the title is known to be one the lists can show: not blank, without line breaks,
+// control or direction-changing characters, and not too long. A document of spaces only is not
+// empty.
 CheckResult checkNewForm(const QString &title, const std::function<std::optional<TitleOwner>()> &findTitle,
     const QString &subCategory, const QString &plainText);
 

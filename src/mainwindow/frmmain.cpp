@@ -190,10 +190,16 @@ void frmMain::Form_Load(const QString &appFolder)
     if (!AppFolder.endsWith(QLatin1Char('/')))
         AppFolder += QLatin1Char('/');
     DatabasePassword = databasePassword();
-    DatabasePath = databaselocation::prepare(
+    const databaselocation::Prepared prepared = databaselocation::prepare(
         AppFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    DatabasePath = prepared.path;
     // A database that did not open (the user has been told why), or has no forms, leaves the
     // window blank.
+    if (prepared.failure != DatabaseFailure::None) {
+        dialogs::msgBox(openFailureMessage(prepared.failure, DatabasePath), dialogs::Critical,
+            QStringLiteral("Quillory PRO"));
+        return;
+    }
     if (!OpenFormsDatabase() || FormsRowCount() <= 0)
         return;
 

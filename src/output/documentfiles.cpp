@@ -10,12 +10,14 @@
 #include "richtextbox.h"
 #include "rtfreader.h"
 #include "savefailure.h"
+#include "textdecoding.h"
 #include "wordprocessor.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTabWidget>
@@ -58,6 +60,34 @@ void tellLeftOut(const QStringList &parts, const QString &title)
             + QStringLiteral(
                 " that cannot be shown here.   \nThey will not be kept when the document is saved.   "),
         dialogs::Exclamation, kProductTitle);
+}
+
+// Told when the file is opened, naming it, so that the user does not edit a cut-off document unaware.
+void tellIncomplete(const QString &title)
+{
+    dialogs::msgBox(title
+            + QStringLiteral(" is damaged; part of it may be missing.   \n"
+                             "Saving the document over the file would lose what could not be read.   "),
+        dialogs::Exclamation, kProductTitle);
+}
+
+// A file that was read incomplete is replaced only when the user says so knowing it.
+bool mayReplaceIncomplete(const QString &path)
+{
+    return dialogs::msgBox(path
+                   + QStringLiteral(" was damaged when it was opened; part of it may be missing here.   \n"
+                                    "Saving replaces the file with only what is shown.   \n\n"
+                                    "Do you want to replace it?   "),
+               dialogs::Question, kProductTitle)
+        == dialogs::Answer::Yes;
+}
+
+// LibreOffice reads a damaged Word file it cannot import as plain text, taking its bytes for UTF-16:
+// hundreds of CJK characters that would replace the document shown.
+bool isUnreadableConversion(const QByteArray &rtf)
+{
+    QTextDocument scratch;
+    return rtf::read(rtf, scratch).ok && looksLikeDecodedBinary(scratch.toPlainText());
 }
 
 } // namespace
@@ -141,6 +171,10 @@ void DocumentFiles::mnuOpen_Click()
         m_document.setDocumentFileName(previousFileName);
         return;
     }
+    const bool incomplete = editor()->Incomplete();
+    m_incompletePath = incomplete ? m_document.DocumentPath() : QString();
+    if (incomplete)
+        tellIncomplete(title);
     tellLeftOut(editor()->LeftOut(), title);
     documentPathChosen(onMyFormsTab());
 }
@@ -186,13 +220,24 @@ bool DocumentFiles::importDoc(const QString &path, const QString &title)
         word->closeDocument();
         word->quit();
     }
+    if (!rtf.isEmpty() && isUnreadableConversion(rtf)) {
+        dialogs::msgBox(QStringLiteral("An error occured while opening ") + title
+                + QStringLiteral(
+                    ".   \nThe file is damaged or is not a Word document: what could be read of it "
+                    "is not text.   "),
+            dialogs::Critical, QStringLiteral("Error"));
+        m_main.setWindowTitle(caption);
+        return false;
+    }
     if (rtf.isEmpty()) {
         // A conversion the user stopped needs no message.
-        if (!failure.cancelled)
-            dialogs::msgBox(
-                withReport(QStringLiteral("An error occured while opening ") + title + QStringLiteral(".   "),
-                    failure.report),
+        const QString text
+            = QStringLiteral("An error occured while opening ") + title + QStringLiteral(".   ");
+        if (!word && wordprocessor::officeMissing(wordprocessor::Need::DocFiles))
+            dialogs::msgBox(text + u'\n' + officeMissingLines(QStringLiteral("opens .doc files")),
                 dialogs::Critical, QStringLiteral("Error"));
+        else if (!failure.cancelled)
+            dialogs::msgBox(withReport(text, failure.report), dialogs::Critical, QStringLiteral("Error"));
         m_main.setWindowTitle(caption);
         return false;
     }
@@ -213,15 +258,21 @@ bool DocumentFiles::importDoc(const QString &path, const QString &title)
 
 DocumentFiles::Outcome DocumentFiles::write(RichTextBox *from, const QString &path, bool withDialog)
 {
+    const Outcome again = withDialog ? Outcome::ChooseAgain : Outcome::Stop;
+    const bool overIncomplete = !m_incompletePath.isEmpty() && QFileInfo(path) == QFileInfo(m_incompletePath);
+    if (overIncomplete && !mayReplaceIncomplete(path))
+        return again;
     for (;;) {
         // The file says the paper the user prints on, as the word processors print it.
         const FileError error = documentpage::withPrintedPage(
             *from->document(), currentPageSettings(m_main), [&] { return from->SaveFile(path); });
-        if (error == FileError::None)
+        if (error == FileError::None) {
+            if (overIncomplete)
+                m_incompletePath.clear();
             return Outcome::Saved;
+        }
         const SaveFailure failure = saveFailureFor(error);
         const dialogs::Answer answer = dialogs::msgBox(failure.text, failure.style, kProductTitle);
-        const Outcome again = withDialog ? Outcome::ChooseAgain : Outcome::Stop;
         switch (failure.then) {
         case SaveFailure::Then::Stop:
             return Outcome::Stop;

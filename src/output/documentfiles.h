@@ -45,4 +45,6 @@ private:
     // The path of a file opened or chosen for the My Forms editor: DocumentPath names it, but the
     // viewer holds another document, which a direct save must not write over it.
     QString m_myFormsPath;
+    // The file last opened when its content was damaged: saving over it needs the user's word.
+    QString m_incompletePath;
 };

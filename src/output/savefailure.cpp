@@ -76,3 +76,10 @@ QString withReport(const QString &text, const QString &report)
     return text + (text.endsWith(u'\n') ? QString() : QStringLiteral("\n"))
         + QStringLiteral("LibreOffice reported: ") + report + QStringLiteral("   ");
 }
+
+QString officeMissingLines(const QString &doing)
+{
+    return QStringLiteral("LibreOffice is not installed: Quillory PRO ") + doing
+        + QStringLiteral(" through it.   \nPlease install the Debian package \"libreoffice-writer\" "
+                         "(sudo apt install libreoffice-writer), then try again.   ");
+}

@@ -30,3 +30,7 @@ QString openFailureText(FileError error, const QString &title);
 // text with what LibreOffice reported about the failure as a line of its own; text alone when it
 // reported nothing.
 QString withReport(const QString &text, const QString &report);
+
+// The lines that tell that LibreOffice is missing and which package brings it; doing says what the
+// program does through it ("opens .doc files").
+QString officeMissingLines(const QString &doing);

@@ -67,9 +67,12 @@ void WordCommands::btnEditMSWord_Click()
         // Stopped by the user, who needs no message about it.
         if (failure.cancelled)
             return;
+        const QString advice = wordprocessor::officeMissing(Need::Editing)
+            ? officeMissingLines(QStringLiteral("edits forms in LibreOffice Writer"))
+            : QStringLiteral("If this problem persists, please restart this Program!   ");
         dialogs::msgBox(
             withReport(QStringLiteral("An error occurred while exporting the form to MS Word®.   ")
-                    + kTwoLines + QStringLiteral("If this problem persists, please restart this Program!   "),
+                    + kTwoLines + advice,
                 failure.report),
             dialogs::Critical, QStringLiteral("MS Word® Error!"));
     };

@@ -92,8 +92,11 @@ WordDocSave::Next WordDocSave::saveOnce()
     m_word.CopyFormToClipboard();
     if (!m_word.createWordApp(wp::Need::DocFiles)) {
         m_word.restoreCaption();
-        dialogs::msgBox(QStringLiteral("An error occurred trying to save the Form in MS Word® Format.   \n\n"
-                                       "If this problem persists, please restart the Program.   "),
+        const QString advice = wp::officeMissing(wp::Need::DocFiles)
+            ? officeMissingLines(QStringLiteral("saves .doc files"))
+            : QStringLiteral("If this problem persists, please restart the Program.   ");
+        dialogs::msgBox(
+            QStringLiteral("An error occurred trying to save the Form in MS Word® Format.   \n\n") + advice,
             dialogs::Critical, QStringLiteral("Error Opening File!"));
         m_word.CloseWordInstance();
         m_word.setHourglass(false);

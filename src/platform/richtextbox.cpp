@@ -121,7 +121,7 @@ int bulletIndentOf(const QTextBlock &block)
 void forgetWhatAFileSet(QTextDocument &doc)
 {
     rtf::setPageSettings(doc, {});
-    rtf::setDocumentSwitches(doc, {});
+    rtf::forgetDocumentSwitches(doc);
     rtf::setPageTexts(doc, {});
     rtf::setPageTextPlacement(doc, {});
     rtf::setSections(doc, {});
@@ -226,6 +226,7 @@ QString RichTextBox::Text() const
 void RichTextBox::setText(const QString &text)
 {
     m_leftOut.clear();
+    m_incomplete = false;
     replaceContent([&](QTextDocument &doc) {
         doc.setPlainText(text);
         forgetWhatAFileSet(doc);
@@ -240,11 +241,13 @@ QByteArray RichTextBox::TextRTF() const
 void RichTextBox::setTextRTF(const QByteArray &data)
 {
     m_leftOut.clear();
+    m_incomplete = false;
     replaceContent([&](QTextDocument &doc) {
         if (rtf::looksLikeRtf(data)) {
             rtf::ReadResult result = rtf::read(data, doc);
             if (result.ok) {
                 m_leftOut = std::move(result.leftOut);
+                m_incomplete = !result.warning.isEmpty();
                 return;
             }
         }
@@ -322,12 +325,20 @@ void RichTextBox::setSelRTF(const QByteArray &data)
     });
 }
 
-void RichTextBox::insertRtfOrText(const QByteArray &data, QTextCursor &cursor)
+bool RichTextBox::insertRtfOrText(const QByteArray &data, QTextCursor &cursor)
 {
     cursor.beginEditBlock();
-    if (!rtf::looksLikeRtf(data) || !rtf::insert(data, cursor).ok)
+    bool incomplete = false;
+    if (rtf::looksLikeRtf(data)) {
+        const rtf::ReadResult result = rtf::insert(data, cursor);
+        if (!result.ok)
+            cursor.insertText(decodeTextLenient(data));
+        incomplete = !result.warning.isEmpty();
+    } else {
         cursor.insertText(decodeTextLenient(data));
+    }
     cursor.endEditBlock();
+    return incomplete;
 }
 
 // Formats of the selected characters; paragraph breaks carry no character format of their own and
@@ -430,7 +441,10 @@ bool RichTextBox::setSelItalic(std::optional<bool> on)
 
 std::optional<bool> RichTextBox::SelUnderline() const
 {
-    return uniform<bool>(selectedCharFormats(), [](const QTextCharFormat &f) { return f.fontUnderline(); });
+    // Every kind of underline (dotted, wavy ... from a file) is underlined; Qt's fontUnderline()
+    // is true for the single line only.
+    return uniform<bool>(selectedCharFormats(),
+        [](const QTextCharFormat &f) { return f.underlineStyle() != QTextCharFormat::NoUnderline; });
 }
 
 bool RichTextBox::setSelUnderline(std::optional<bool> on)
@@ -741,11 +755,12 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
 void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
     QTextCursor cursor = textCursor();
+    bool incomplete = false;
     editOnce([&] {
         bool done = false;
         for (const char *type : kRtfMimeTypes) {
             if (!done && source->hasFormat(QString::fromLatin1(type))) {
-                insertRtfOrText(source->data(QString::fromLatin1(type)), cursor);
+                incomplete = insertRtfOrText(source->data(QString::fromLatin1(type)), cursor);
                 done = true;
             }
         }
@@ -756,4 +771,6 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
         setTextCursor(cursor);
     });
     ensureCursorVisible();
+    if (incomplete)
+        emit IncompleteInsert();
 }

@@ -45,6 +45,9 @@ public:
     EditorState State();
     // Puts a state back, as a whole content change (Change is raised once).
     void setState(const EditorState &state);
+    // True when the RTF of the last whole content set was damaged (cut short, unbalanced or nested
+    // past the reader's limit): part of it may be missing from the editor.
+    bool Incomplete() const { return m_incomplete; }
 
     int SelStart() const;
     // Moves the caret and drops the selection; out-of-range values are clamped.
@@ -106,6 +109,8 @@ signals:
     // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt; x, y in twips.
     void MouseDown(int button, int shift, int x, int y);
     void Click();
+    // Rich text that was pasted or dropped was damaged; part of it may be missing.
+    void IncompleteInsert();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -129,7 +134,8 @@ private:
     void passKey(QKeyEvent *event);
     void onTextChanged();
     void onSelectionMoved();
-    void insertRtfOrText(const QByteArray &data, QTextCursor &cursor);
+    // True when the data was damaged RTF.
+    bool insertRtfOrText(const QByteArray &data, QTextCursor &cursor);
 
     QList<QTextCharFormat> selectedCharFormats() const;
     QList<QTextBlock> selectedBlocks() const;
@@ -139,6 +145,7 @@ private:
     // Shared with the kept states that point into its edit history (see EditorState).
     std::shared_ptr<QTextDocument> m_document;
     QStringList m_leftOut;
+    bool m_incomplete = false;
     int m_quiet = 0;
     bool m_changedWhileQuiet = false;
     bool m_pressed = false;

@@ -110,8 +110,10 @@ void RichTextBox::undoRedoKey(QKeyEvent *event)
         doc.undo();
     --m_quiet;
     const QStringList leftOut = m_leftOut;
+    const bool incomplete = m_incomplete;
     setTextRTF(result);
     m_leftOut = leftOut;
+    m_incomplete = incomplete;
     setSelStart(caret);
     // The user's own step, unlike a whole content set.
     emit Edited();

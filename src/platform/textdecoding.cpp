@@ -75,3 +75,31 @@ QString decodeTextLenient(QByteArrayView data)
     text.remove(QChar(0));
     return text;
 }
+
+bool looksLikeDecodedBinary(QStringView text)
+{
+    // A few odd characters come with real documents (a symbol font's private-use glyphs); a share
+    // of one in twenty printable characters does not.
+    constexpr qsizetype kMinimumStrange = 8;
+    constexpr qsizetype kShareDivisor = 20;
+    qsizetype printable = 0;
+    qsizetype strange = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit.isSpace())
+            continue;
+        ++printable;
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            const char32_t code = QChar::surrogateToUcs4(unit, text[i + 1]);
+            ++i;
+            if (QChar::isNonCharacter(code) || QChar::category(code) == QChar::Other_NotAssigned)
+                ++strange;
+            continue;
+        }
+        const QChar::Category category = unit.category();
+        if (unit.isSurrogate() || unit.isNonCharacter() || category == QChar::Other_PrivateUse
+            || category == QChar::Other_NotAssigned)
+            ++strange;
+    }
+    return strange >= kMinimumStrange && strange * kShareDivisor >= printable;
+}

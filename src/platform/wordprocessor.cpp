@@ -1,6 +1,7 @@
 #include "wordprocessor.h"
 
 #include "desktopwordprocessor.h"
+#include "officeconverter.h"
 
 namespace wordprocessor {
 
@@ -35,6 +36,12 @@ Factory *install(Factory *replacement)
     Factory *previous = current();
     current() = replacement ? replacement : &desktop();
     return previous;
+}
+
+bool officeMissing(Need need)
+{
+    return current() == &desktop() && (need == Need::DocFiles || need == Need::Editing)
+        && office::sofficePath().isEmpty();
 }
 
 float InchesToPoints(float inches)

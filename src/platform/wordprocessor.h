@@ -92,6 +92,9 @@ public:
 std::unique_ptr<Application> create(Need need);
 // Installs a replacement (tests) and returns the one it replaces; nullptr restores the real one.
 Factory *install(Factory *replacement);
+// True when create(need) fails because LibreOffice, which need asks for, is not installed (with
+// the real word processor in use; a replacement answers for itself).
+bool officeMissing(Need need);
 
 float InchesToPoints(float inches);
 

@@ -44,6 +44,35 @@ TEST_F(ThemeSelectorTest, ShowsTheStoredThemeInItsOwnColoursWithoutRepaintingThe
     expectPainted(7);
 }
 
+// On a disk that filled up, the previews still paint, and the user learns once that the theme will
+// not be the one of the next start.
+TEST_F(ThemeSelectorTest, ThemeOnAFullDiskIsToldOnce)
+{
+    SmallFileSystem disk(2048, folder.path());
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.why();
+    makeDatabase(20);
+    load();
+    auto selector = std::make_unique<frmTheme>(*window);
+    selector->Form_Load();
+    ASSERT_TRUE(disk.fill());
+    selector->btnNext->click();
+    selector->btnNext->click();
+    expectPainted(22);
+    ASSERT_EQ(fake.boxes().size(), 1);
+    EXPECT_EQ(fake.boxes().last().text,
+        "The Color Theme could not be saved; Quillory PRO will start with the earlier one.   \r\n"
+        "The disk is full: please free some space, then choose the theme again.   ");
+    EXPECT_EQ(fake.boxes().last().style, dialogs::Critical);
+    EXPECT_EQ(storedTheme(), 20);
+
+    window->menus().mnuWindowsDefaultTheme->trigger();
+    EXPECT_EQ(fake.boxes().size(), 2);
+    // The selector goes before its window, and the window before the disk that holds its library.
+    selector.reset();
+    window.reset();
+}
+
 TEST_F(ThemeSelectorTest, StepsWrapStoreAndPaintAtEveryClickAndCancelRestores)
 {
     const auto selector = open(32);

@@ -81,6 +81,24 @@ TEST_F(EditorTest, CopiedPieceKeepsItsFirstParagraphFormat)
     EXPECT_EQ(QTextCursor(pasted).charFormat().fontPointSize(), 16);
 }
 
+// Rich text cut short on the clipboard goes in as far as it reads, and the user is told.
+TEST_F(EditorTest, DamagedRichTextOnTheClipboardIsPastedWithAWord)
+{
+    showTab(2);
+    RichTextBox *editor = window->txtContent;
+    editor->setText(QStringLiteral("Start "));
+    editor->setSelStart(6);
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("text/rtf"), "{\\rtf1 Pasted clause {\\b cut");
+    QGuiApplication::clipboard()->setMimeData(data);
+    click(&MainMenus::mnuPaste);
+    settle();
+    EXPECT_TRUE(editor->Text().startsWith("Start Pasted clause")) << editor->Text().toStdString();
+    ASSERT_EQ(fake.boxes().size(), 1);
+    EXPECT_EQ(fake.boxes().last().text, "The pasted text is damaged; part of it may be missing.   ");
+    EXPECT_EQ(fake.boxes().last().style, 48);
+}
+
 // An accidental Copy or Cut must not destroy what the user meant to paste.
 TEST_F(EditorTest, CopyOrCutWithNothingSelectedKeepsTheClipboard)
 {

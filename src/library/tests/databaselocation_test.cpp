@@ -76,7 +76,7 @@ TEST(DatabaseLocation, ReadOnlyProgramFolderWorksOnTheUsersCopyMadeOnce)
     ASSERT_TRUE(writeFile(program + "/Forms.dat", "shipped library"));
 
     // The build tree: the program folder is writable and keeps its own file.
-    EXPECT_EQ(databaselocation::prepare(program, data), program + "/Forms.dat");
+    EXPECT_EQ(databaselocation::prepare(program, data).path, program + "/Forms.dat");
     EXPECT_FALSE(QFileInfo::exists(data + "/Forms.dat"));
 
     ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
@@ -84,10 +84,10 @@ TEST(DatabaseLocation, ReadOnlyProgramFolderWorksOnTheUsersCopyMadeOnce)
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         GTEST_SKIP() << "root writes to a read-only folder regardless";
     }
-    EXPECT_EQ(databaselocation::prepare(program, data), data + "/Forms.dat");
+    EXPECT_EQ(databaselocation::prepare(program, data).path, data + "/Forms.dat");
     EXPECT_EQ(readFile(data + "/Forms.dat"), "shipped library");
     ASSERT_TRUE(writeFile(data + "/Forms.dat", "the user's forms"));
-    EXPECT_EQ(databaselocation::prepare(program, data), data + "/Forms.dat");
+    EXPECT_EQ(databaselocation::prepare(program, data).path, data + "/Forms.dat");
     EXPECT_EQ(readFile(data + "/Forms.dat"), "the user's forms");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -6,6 +6,7 @@
 #include "testdatabase.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -237,6 +238,87 @@ TEST(FormsDatabaseOpen, ReadOnlyFolderIsFoundAtOpen)
     EXPECT_TRUE(openFailureMessage(DatabaseFailure::ReadOnlyFolder, path).contains(disk.path()));
 }
 
+// A library whose last quarter was overwritten (a disk fault, a copy cut short and patched) still
+// opens its first pages, which would list the library and take new forms into broken pages.
+TEST(FormsDatabaseOpen, FileDamagedPastItsFirstPagesIsRefusedAndLeftAsItWas)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Forms.dat");
+    QList<FormRecord> forms;
+    for (int i = 0; i < 300; ++i)
+        forms.append(form("Sales", "Deeds", QString("Deed %1").arg(i)));
+    for (FormRecord &record : forms)
+        record.Content = rtfOf(record.Title + QString(" of the parties ").repeated(60));
+    ASSERT_TRUE(makeTestDatabase(path, forms));
+    {
+        FormsDatabase db;
+        ASSERT_TRUE(db.open(path, kTestPassword)); // keeps a sound backup
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    file.seek(size * 3 / 4);
+    file.write(QByteArray(size - size * 3 / 4, '\x5a'));
+    file.close();
+    ASSERT_NE(sqliteTool(path, "PRAGMA integrity_check"), "ok");
+    const QByteArray damaged = [&] {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+    const QByteArray backup = [&] {
+        QFile in(path + ".1");
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }();
+    const QStringList backups = QDir(dir.path()).entryList({ "Forms.dat.*" });
+
+    FormsDatabase db;
+    const LogCapture log;
+    EXPECT_EQ(db.open(path, kTestPassword).failure, DatabaseFailure::PagesDamaged);
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_TRUE(log.warnings("zendrell.database").join('\n').contains("Cannot open " + path));
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), damaged);
+    // The damaged file is never copied over the backup, which opens and holds every form.
+    QFile kept(path + ".1");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), backup);
+    EXPECT_EQ(QDir(dir.path()).entryList({ "Forms.dat.*" }), backups) << "no backup was moved down";
+    EXPECT_EQ(sqliteTool(path + ".1", "PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(sqliteTool(path + ".1", "SELECT COUNT(*) FROM FormText"), "300");
+
+    const QString message = openFailureMessage(DatabaseFailure::PagesDamaged, path);
+    EXPECT_TRUE(message.contains("is damaged: part of it cannot be read")) << message.toStdString();
+    EXPECT_TRUE(message.contains("replace Forms.dat with its newest backup, " + path + ".1"))
+        << message.toStdString();
+}
+
+// Each run keeps a copy of the library as it was before the run's first write, three runs deep.
+TEST(FormsDatabaseOpen, EachOpenKeepsTheLibraryAsItWasBeforeTheRun)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Forms.dat");
+    ASSERT_TRUE(makeTestDatabase(path, { form("Sales", "Deeds", "Deed of Sale") }, 1));
+    for (int theme = 2; theme <= 5; ++theme) {
+        FormsDatabase db;
+        ASSERT_TRUE(db.open(path, kTestPassword));
+        ASSERT_TRUE(db.setTheme(theme));
+    }
+    // Runs set themes 2 to 5, each after its open: the newest backup holds the theme before the
+    // last run, the oldest the one three runs back.
+    const struct {
+        const char *suffix;
+        const char *theme;
+    } cases[] = { { ".1", "4" }, { ".2", "3" }, { ".3", "2" } };
+    for (const auto &c : cases) {
+        EXPECT_EQ(sqliteTool(path + c.suffix, "SELECT Theme FROM Theme"), c.theme) << c.suffix;
+        FormsDatabase backup;
+        EXPECT_TRUE(backup.open(path + c.suffix, kTestPassword)) << c.suffix;
+    }
+    EXPECT_FALSE(QFileInfo::exists(path + ".4"));
+    EXPECT_FALSE(QFileInfo::exists(path + ".backup"));
+}
+
 TEST(FormsDatabaseOpen, MessagesNameTheFileWhatIsWrongAndWhatToDo)
 {
     const QString path = "/opt/quillory/Forms.dat";
@@ -247,6 +329,7 @@ TEST(FormsDatabaseOpen, MessagesNameTheFileWhatIsWrongAndWhatToDo)
         { DatabaseFailure::Missing, "was not found" },
         { DatabaseFailure::Empty, "is empty" },
         { DatabaseFailure::Damaged, "is damaged" },
+        { DatabaseFailure::PagesDamaged, "part of it cannot be read" },
         { DatabaseFailure::WrongPassword, "password does not match" },
         { DatabaseFailure::InUse, "in use by another program" },
         { DatabaseFailure::ReadOnlyFile, "is read-only" },

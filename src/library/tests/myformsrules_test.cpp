@@ -24,6 +24,18 @@ TEST(MyFormsChecks, FirstFailingCheckDecidesInOrder)
     const TitleOwner owner { "Deed of Sale", "Deeds" };
     const Case cases[] = {
         { "empty title before everything", "", owner, "", "", Check::NoTitle },
+        { "a title of spaces is an invisible list entry", "   \t ", owner, "", "", Check::NoTitle },
+        { "a line break splits the list entry", "Deed of\nSale", owner, "Mine", "Text", Check::TitleHidden },
+        { "a carriage return", "Deed\r", std::nullopt, "Mine", "Text", Check::TitleHidden },
+        { "a right-to-left override shows another name", QString::fromUtf8("Invoice \u202Egnp.exe"),
+            std::nullopt, "Mine", "Text", Check::TitleHidden },
+        { "a direction isolate", QString::fromUtf8("Deed \u2067of\u2069 Sale"), std::nullopt, "Mine", "Text",
+            Check::TitleHidden },
+        { "ten thousand characters", QString(10000, u'A'), std::nullopt, "Mine", "Text",
+            Check::TitleTooLong },
+        { "the longest title that fits", QString(255, u'A'), std::nullopt, "Mine", "Text", Check::Passed },
+        { "letters of other scripts are no hidden characters",
+            QString::fromUtf8("Kasulatan ng Bilihan — 契約 ñ"), std::nullopt, "Mine", "Text", Check::Passed },
         { "used title before an empty category", "Deed of Sale", owner, "", "", Check::TitleUsed },
         { "empty category before an empty form", "New", std::nullopt, "", "", Check::NoCategory },
         { "empty form", "New", std::nullopt, "Mine", "", Check::EmptyForm },
@@ -38,7 +50,9 @@ TEST(MyFormsChecks, FirstFailingCheckDecidesInOrder)
             return test.stored;
         };
         EXPECT_EQ(myforms::checkNewForm(test.title, find, test.subCategory, test.text).check, test.expected);
-        EXPECT_EQ(lookups, test.title.isEmpty() ? 0 : 1) << "the title is looked up only when there is one";
+        const bool refusedTitle = test.expected == Check::NoTitle || test.expected == Check::TitleHidden
+            || test.expected == Check::TitleTooLong;
+        EXPECT_EQ(lookups, refusedTitle ? 0 : 1) << "the title is looked up only when it can be shown";
     }
 }
 

@@ -42,8 +42,16 @@ bool FavoritesHistory::MarkChosen(QListWidget *source, int favorites, const QStr
         source->setFocus();
         return false;
     }
-    // A title no longer stored marks nothing, silently.
-    FormsTable(m_form.database()).setFavorites(title, favorites);
+    // A title no longer stored marks nothing, silently; a write that failed is told.
+    FormsTable table(m_form.database());
+    if (!table.setFavorites(title, favorites) && table.lastFailure() != DatabaseFailure::NoRow) {
+        dialogs::msgBox(QStringLiteral("The Form '") + title
+                + (favorites ? QStringLiteral("' could not be added to the Favorites List.   \r\n")
+                             : QStringLiteral("' could not be removed from the Favorites List.   \r\n"))
+                + writeFailureLine(table.lastFailure(), QStringLiteral("try again.   ")),
+            dialogs::Critical, QStringLiteral("Quillory PRO"));
+        return false;
+    }
     return true;
 }
 

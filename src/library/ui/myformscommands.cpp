@@ -126,6 +126,8 @@ bool MyFormsCommands::passes(const myforms::CheckResult &result)
     case myforms::Check::Passed:
         return true;
     case myforms::Check::NoTitle:
+    case myforms::Check::TitleHidden:
+    case myforms::Check::TitleTooLong:
     case myforms::Check::TitleUsed:
         mend = m_tab.txtMyTitle;
         break;

@@ -112,6 +112,33 @@ TEST_F(MainWindowTest, ReadOnlyProgramFolderWorksOnTheUsersOwnCopy)
     }
 }
 
+// With the user's data folder read-only too, the copy cannot be made: the message names that cause
+// and that folder, not a missing library to reinstall.
+TEST_F(MainWindowTest, UserCopyThatCannotBeMadeIsToldByItsCause)
+{
+    SmallFileSystem disk(1024);
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.why();
+    ASSERT_TRUE(makeTestDatabase(disk.path() + "/Forms.dat", { kAffidavit }));
+    ASSERT_TRUE(disk.remountReadOnly());
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(disk.path() + "/home/.local/share"));
+    {
+        frmMain window;
+        window.Form_Load(disk.path());
+        qputenv("XDG_DATA_HOME", dataHome);
+        ASSERT_EQ(m_dialogs.shown.size(), 1);
+        const QString said = m_dialogs.shown.first().text;
+        EXPECT_TRUE(said.startsWith("The forms library " + disk.path() + "/home/.local/share/"))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains("could not be made")) << said.toStdString();
+        EXPECT_TRUE(said.contains("does not allow writing")) << said.toStdString();
+        EXPECT_FALSE(said.contains("not found"));
+        EXPECT_FALSE(said.contains("reinstall"));
+        EXPECT_TRUE(window.windowTitle().isEmpty());
+    }
+}
+
 TEST_F(MainWindowTest, FullLoadShowsTheLibraryTabWithTheEmptyMyFormsLayout)
 {
     ASSERT_TRUE(makeTestDatabase(databasePath(), { kAffidavit }, 1));

@@ -1,3 +1,4 @@
+#include "officeconverter.h"
 #include "outputfixture.h"
 #include "pagesetupcommands.h"
 #include "smalldisk.h"
@@ -140,6 +141,68 @@ TEST_F(DocumentFilesTest, OpenTellsOnceWhatWillNotBeKept)
     EXPECT_EQ(window->txtContent->Text().trimmed(), "Body[kept in brackets]");
 }
 
+// A file cut short (a copy that stopped, a mail attachment broken off) or nested past what the
+// reader follows opens with what could be read, says so naming the file, and is written over only
+// when the user agrees knowing it; other readers may still read the rest of the original.
+TEST_F(DocumentFilesTest, DamagedFileIsNamedOnOpenAndReplacedOnlyWhenConfirmed)
+{
+    const QByteArray whole = rtfOf(QStringLiteral("Contract of lease between the parties"));
+    const QByteArray deep = "{\\rtf1 Kept" + QByteArray(10010, '{') + "lost" + QByteArray(10010, '}') + "}";
+    const struct {
+        const char *name;
+        QByteArray content;
+    } cases[] = {
+        { "cut.rtf", whole.left(whole.indexOf("parties")) },
+        { "deep.rtf", deep },
+    };
+    showTab(2);
+    for (const auto &c : cases) {
+        write(file(c.name), c.content);
+        fake.pickFile(file(c.name));
+        click(&MainMenus::mnuOpen);
+        settle();
+        ASSERT_FALSE(fake.boxes().isEmpty()) << c.name;
+        EXPECT_EQ(lastBox(),
+            QString::fromLatin1(c.name)
+                + " is damaged; part of it may be missing.   \n"
+                  "Saving the document over the file would lose what could not be read.   ");
+        EXPECT_EQ(fake.boxes().last().style, 48);
+        EXPECT_FALSE(window->txtContent->Text().trimmed().isEmpty()) << c.name;
+
+        const QString question = file(c.name)
+            + " was damaged when it was opened; part of it may be missing here.   \n"
+              "Saving replaces the file with only what is shown.   \n\nDo you want to replace it?   ";
+        // No, on a direct save and on Save As to the same name, leaves the file as it was.
+        fake.answerNext(dialogs::Answer::No);
+        emit window->SavetoDisk();
+        EXPECT_EQ(lastBox(), question);
+        EXPECT_EQ(fake.boxes().last().style, 36);
+        fake.pickFile(file(c.name));
+        fake.answerNext(dialogs::Answer::No);
+        fake.cancelFile();
+        click(&MainMenus::mnuSaveAsRTFFile);
+        EXPECT_EQ(lastBox(), question);
+        EXPECT_EQ(read(file(c.name)), c.content) << c.name;
+
+        // Yes writes what is shown, and the saved file is whole: the next save asks nothing.
+        fake.answerNext(dialogs::Answer::Yes);
+        emit window->SavetoDisk();
+        EXPECT_EQ(lastBox(), "Form successfully saved as:   \n" + file(c.name));
+        EXPECT_NE(read(file(c.name)), c.content);
+        const qsizetype shown = fake.boxes().size();
+        emit window->SavetoDisk();
+        EXPECT_EQ(fake.boxes().size(), shown + 1);
+        EXPECT_EQ(lastBox(), "Form successfully saved as:   \n" + file(c.name));
+    }
+    // A whole file opened afterwards asks nothing more.
+    write(file("whole.rtf"), whole);
+    const qsizetype before = fake.boxes().size();
+    fake.pickFile(file("whole.rtf"));
+    click(&MainMenus::mnuOpen);
+    settle();
+    EXPECT_EQ(fake.boxes().size(), before);
+}
+
 TEST_F(DocumentFilesTest, FailedOpenSaysWhyAndKeepsDocumentAndPath)
 {
     const char binary[] = "\x00\x01\x02\xff\xfe PK\x03\x04";
@@ -200,6 +263,36 @@ TEST_F(DocumentFilesTest, DocFilesArriveThroughTheWordProcessor)
     }
     EXPECT_EQ(word.count("quit"), 2);
     EXPECT_TRUE(fake.boxes().isEmpty());
+}
+
+// LibreOffice takes a Word file it cannot import for plain text in UTF-16, which shows as hundreds of
+// CJK characters; the program refuses it as it refuses any file that is not a document.
+TEST_F(DocumentFilesTest, DocThatLibreOfficeReadsAsGarbageIsRefusedWithLibreOffice)
+{
+    if (office::sofficePath().isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QByteArray damaged("\xFF\xFE\x11\xE0\xA1\xB1\x1A\xE1", 8); // a Word file's signature, overwritten
+    quint32 seed = 2026;
+    while (damaged.size() < 9216) {
+        seed = seed * 1103515245u + 12345u;
+        damaged += char(seed >> 16);
+    }
+    write(file("damaged.doc"), damaged);
+    wordprocessor::Factory *scripted = wordprocessor::install(nullptr);
+    showTab(2);
+    window->txtContent->setText(QStringLiteral("my unsaved work"));
+    window->setWindowTitle(QStringLiteral("Quillory"));
+    fake.pickFile(file("damaged.doc"));
+    click(&MainMenus::mnuOpen);
+    wordprocessor::install(scripted);
+
+    ASSERT_EQ(fake.boxes().size(), 1);
+    EXPECT_EQ(lastBox(),
+        "An error occured while opening damaged.doc.   \n"
+        "The file is damaged or is not a Word document: what could be read of it is not text.   ");
+    EXPECT_EQ(fake.boxes().last().style, 16);
+    EXPECT_EQ(window->txtContent->Text(), "my unsaved work");
+    EXPECT_EQ(window->windowTitle(), "Quillory");
 }
 
 TEST_F(DocumentFilesTest, DocThatFailsToOpenIgnoresRichTextLeftOnTheClipboard)

@@ -2,6 +2,8 @@
 #include "worddocsave.h"
 #include "wordprocessor_fixture.h"
 
+#include <QTemporaryDir>
+
 namespace wp = wordprocessor;
 
 namespace {
@@ -133,6 +135,48 @@ TEST_F(WordProcessorTest, SaveWithoutWordProcessorKeepsTheChosenPathAndShowsOneM
     EXPECT_EQ(window->document().DocumentPath(), folder.filePath(QStringLiteral("lease.doc")));
     EXPECT_EQ(clipboardText(), QStringLiteral("viewer text"));
     EXPECT_FALSE(window->document().DocumentSaved());
+    expectRestored();
+}
+
+// On a machine without LibreOffice (no soffice on the PATH) the .doc commands name that cause and
+// the package that brings it, in place of advice to restart.
+TEST_F(WordProcessorTest, WithoutLibreOfficeTheDocCommandsNameThePackageToInstall)
+{
+    QTemporaryDir emptyBin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyBin.path()));
+    wordprocessor::Factory *scripted = wordprocessor::install(nullptr);
+    const QString doc = folder.filePath(QStringLiteral("Lease.doc"));
+    {
+        QFile file(doc);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    }
+    const QString install = QStringLiteral("Please install the Debian package \"libreoffice-writer\" "
+                                           "(sudo apt install libreoffice-writer), then try again.   ");
+
+    fake.pickFile(doc);
+    click(&MainMenus::mnuOpen);
+    fake.pickFile(folder.filePath(QStringLiteral("copy.doc")));
+    emit window->SaveAsMSDoc();
+    click(&LeftToolBarControls::btnEditMSWord);
+
+    wordprocessor::install(scripted);
+    qputenv("PATH", path);
+    ASSERT_EQ(fake.boxes().size(), 3);
+    EXPECT_EQ(fake.boxes()[0].text,
+        "An error occured while opening Lease.doc.   \n"
+        "LibreOffice is not installed: Quillory PRO opens .doc files through it.   \n"
+            + install);
+    EXPECT_EQ(fake.boxes()[1].text,
+        "An error occurred trying to save the Form in MS Word® Format.   \n\n"
+        "LibreOffice is not installed: Quillory PRO saves .doc files through it.   \n"
+            + install);
+    EXPECT_TRUE(fake.boxes()[2].text.endsWith(
+        "LibreOffice is not installed: Quillory PRO edits forms in LibreOffice Writer through it.   \n"
+        + install))
+        << fake.boxes()[2].text.toStdString();
+    EXPECT_EQ(window->txtContent->Text(), "viewer text");
     expectRestored();
 }
 

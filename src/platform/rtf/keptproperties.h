@@ -29,6 +29,18 @@ constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 0x5B;
 constexpr int kAutoSpacingProperty = QTextFormat::UserProperty + 0x6C;
 enum AutoSpacing : int { AutoSpaceBefore = 1, AutoSpaceAfter = 2 };
 
+// Paragraph: widow and orphan control as the paragraph named it, \widctlpar (true) or
+// \nowidctlpar (false); the editor's pages do not follow it, word processors do.
+constexpr int kWidowControlProperty = QTextFormat::UserProperty + 0x78;
+
+// Paragraph: the tab stops the file set left of where the paragraph's first line starts (a list's
+// label stops, \tx220\tx720), as RTF words; the editor has no use for them, word processors do.
+constexpr int kStopsBeforeLineProperty = QTextFormat::UserProperty + 0x79;
+
+// Paragraph: an empty paragraph the file had before a table at the start of the document or of a
+// cell; the empty paragraph Qt keeps there on its own is not written, this one is.
+constexpr int kKeptEmptyParagraphProperty = QTextFormat::UserProperty + 0x7A;
+
 // Character: \kerning, the size in half-points from which pairs of letters are kerned; 0 never.
 constexpr int kKerningProperty = QTextFormat::UserProperty + 0x59;
 enum TextEffect : int { DoubleStrike = 1, Shadow = 2, Outline = 4, Emboss = 8, Engrave = 16 };

@@ -13,7 +13,6 @@ constexpr std::size_t kHardLineLength = 250;
 constexpr char16_t kLineSeparator = 0x2028;
 constexpr char16_t kParagraphSeparator = 0x2029;
 constexpr char16_t kNoBreakSpace = 0x00A0;
-constexpr char16_t kSoftHyphen = 0x00AD;
 constexpr char16_t kObjectReplacement = 0xFFFC;
 
 // Windows-1252 bytes 0x80..0x9F; the rest of 0xA0..0xFF equals Latin-1.
@@ -195,17 +194,14 @@ void RtfBuffer::escapedChar(char16_t c)
         m_out += "\\~";
         m_pendingDelimiter = false;
         return;
-    case kSoftHyphen:
-        m_out += "\\-";
-        m_pendingDelimiter = false;
-        return;
     case kObjectReplacement:
         return; // images and other objects are not written
     default:
         break;
     }
-    // Other control characters and Qt's frame markers (U+FDD0, U+FDD1) are not text.
-    if (c < 0x20 || c == 0x7F || (c >= 0xFDD0 && c <= 0xFDEF))
+    // Other control characters and Qt's frame markers (U+FDD0, U+FDD1) are not text. A soft hyphen
+    // and DEL go out as \uN: the reader takes \- for a hyphen that is not part of the text.
+    if (c < 0x20 || (c >= 0xFDD0 && c <= 0xFDEF))
         return;
     // \uN takes a signed 16-bit N; the fallback is the one character \uc1 tells readers to skip.
     m_out += "\\u";

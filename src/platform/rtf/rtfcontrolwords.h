@@ -133,6 +133,8 @@ enum class Word {
     SpaceBeforeAuto,
     SpaceAfterAuto,
     ContextualSpace,
+    WidowControl, // \widctlpar
+    NoWidowControl, // \nowidctlpar
     // tab stops
     DefTab,
     TabPosition,

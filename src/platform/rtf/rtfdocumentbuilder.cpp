@@ -4,10 +4,10 @@
 #include "listproperties.h"
 #include "sections.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
-#include <utility>
 
 #include <utility>
 
@@ -45,6 +45,11 @@ void DocumentBuilder::openParagraph(const QTextCharFormat &charFormat)
     m_pageBreakNext = false;
     m_sectionThis = std::exchange(m_sectionNext, 0);
     m_open = true;
+}
+
+bool DocumentBuilder::endedEmptyParagraph() const
+{
+    return !m_open && !m_first && m_cursor.block().length() == 1;
 }
 
 void DocumentBuilder::continueInCurrentBlock()
@@ -101,6 +106,12 @@ void DocumentBuilder::insertText(const QString &text, const QTextCharFormat &for
 {
     openParagraph(format);
     m_cursor.insertText(text, format);
+}
+
+void DocumentBuilder::insertObject(const QTextCharFormat &format, const QTextCharFormat &object)
+{
+    openParagraph(format);
+    m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
 }
 
 void DocumentBuilder::insertImage(const QTextImageFormat &format)

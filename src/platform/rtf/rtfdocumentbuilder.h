@@ -36,12 +36,16 @@ public:
 
     void insertText(const QString &text, const QTextCharFormat &format);
     void insertImage(const QTextImageFormat &format);
+    // One object character (hidden text) in a paragraph whose mark takes format.
+    void insertObject(const QTextCharFormat &format, const QTextCharFormat &object);
     // Ends the current paragraph, opening an empty one first if it had no content.
     void endParagraph(QTextBlockFormat format, const QTextCharFormat &charFormat, const ListSpec *list);
     // Formats a last paragraph that had content but no \par.
     void finish(const QTextBlockFormat &format, const QTextCharFormat &charFormat, const ListSpec *list);
 
     bool paragraphHasContent() const { return m_open; }
+    // True when the cursor's block is a paragraph of the file that ended empty.
+    bool endedEmptyParagraph() const;
     // Removes the open paragraph's content and its block, leaving the builder as before that
     // paragraph began; putParagraph sets the content down where the cursor is now.
     QTextDocumentFragment takeParagraph();

@@ -8,14 +8,13 @@
 
 namespace rtf {
 
-namespace {
-
-// Only the control words the reader keeps go back into the file.
 bool onlyControlWords(const QString &words)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\\\[a-z]+(-?[0-9]+)?)+$"));
     return pattern.match(words).hasMatch();
 }
+
+namespace {
 
 void writeMark(RtfBuffer &out)
 {
@@ -59,6 +58,23 @@ void closeField(RtfBuffer &out)
     out.closeGroup();
 }
 
+void writeHiddenText(RtfBuffer &out, QByteArrayView runWords, QStringView text)
+{
+    out.openGroup();
+    out.raw(runWords, true);
+    out.controlWord("v");
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(u'\u2029', start);
+        if (end < 0)
+            end = text.size();
+        out.text(text.mid(start, end - start));
+        if (end < text.size())
+            out.controlWord("par");
+        start = end + 1;
+    }
+    out.closeGroup();
+}
+
 void writeAutoSpacing(RtfBuffer &out, const QTextBlockFormat &format)
 {
     const int sides = format.intProperty(kAutoSpacingProperty);
@@ -66,6 +82,12 @@ void writeAutoSpacing(RtfBuffer &out, const QTextBlockFormat &format)
         out.controlWord("sbauto", 1);
     if (sides & AutoSpaceAfter)
         out.controlWord("saauto", 1);
+}
+
+void writeWidowControl(RtfBuffer &out, const QTextBlockFormat &format)
+{
+    if (format.hasProperty(kWidowControlProperty))
+        out.controlWord(format.boolProperty(kWidowControlProperty) ? "widctlpar" : "nowidctlpar");
 }
 
 void writeFrame(RtfBuffer &out, const QTextBlockFormat &format)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringView>
 
 class QTextBlockFormat;
@@ -8,6 +9,10 @@ class QTextImageFormat;
 namespace rtf {
 
 class RtfBuffer;
+
+// True when words are control words only (\word or \wordN), as the reader keeps them: what goes
+// back into a file as read is checked, so a property never writes text or groups.
+bool onlyControlWords(const QString &words);
 
 // A note the editor shows in brackets goes out as a real one: its mark, then its own group that
 // the note's text runs fill and closeGroup ends. kind: a NoteKind.
@@ -18,8 +23,15 @@ void openNote(RtfBuffer &out, int kind);
 void openField(RtfBuffer &out, QStringView instruction);
 void closeField(RtfBuffer &out);
 
+// Hidden text in its own group: the run's words (runWords), \v, then the text; a hidden
+// paragraph mark (U+2029) is a \par.
+void writeHiddenText(RtfBuffer &out, QByteArrayView runWords, QStringView text);
+
 // Word's automatic space before and after a paragraph, where the paragraph had it.
 void writeAutoSpacing(RtfBuffer &out, const QTextBlockFormat &format);
+
+// Widow and orphan control where the paragraph named it.
+void writeWidowControl(RtfBuffer &out, const QTextBlockFormat &format);
 
 // A positioned frame's words, as the file named them.
 void writeFrame(RtfBuffer &out, const QTextBlockFormat &format);

@@ -1,5 +1,6 @@
 #include "rtfparser.h"
 
+#include "documentswitches.h"
 #include "keptproperties.h"
 
 #include <algorithm>
@@ -304,9 +305,11 @@ void Parser::controlWord(const Token &token)
         s.destination = Destination::Skip;
         return;
     case Word::Upr:
-    case Word::NestTableProps:
-        // A nested table's row definition: its words count, it has no text.
         s.destination = Destination::DropText;
+        return;
+    case Word::NestTableProps:
+        // A nested table's row definition: its words count, and some writers put the row's cells
+        // in it too, which LibreOffice shows.
         return;
     case Word::HeaderFooter:
         // One of each kind is kept, as one section's; the others are lost.
@@ -490,10 +493,19 @@ void Parser::controlWord(const Token &token)
     case Word::FacingP:
         m_pageTextPlacement.facingPages = true;
         break;
-    case Word::DocumentSwitch:
-        if (!m_documentSwitches.contains(token.data))
-            m_documentSwitches.append(token.data.toByteArray());
+    case Word::DocumentSwitch: {
+        // Kept as read, its number too (\hyphhotz360); a word named twice counts as named last.
+        QByteArray word = token.data.toByteArray();
+        if (token.hasParam)
+            word += QByteArray::number(param);
+        const auto named = std::find_if(m_documentSwitches.begin(), m_documentSwitches.end(),
+            [&](const QByteArray &kept) { return switchName(kept) == token.data; });
+        if (named != m_documentSwitches.end())
+            *named = word;
+        else if (m_documentSwitches.size() < 256)
+            m_documentSwitches.append(word);
         break;
+    }
     case Word::HeaderY:
         m_pageTextPlacement.headerDistance = std::clamp(param, 0, kMaxTwips);
         break;
@@ -501,12 +513,12 @@ void Parser::controlWord(const Token &token)
         m_pageTextPlacement.footerDistance = std::clamp(param, 0, kMaxTwips);
         break;
     case Word::Par:
-        // A paragraph whose text and mark are all hidden is not shown at all.
+        // A paragraph whose text and mark are all hidden is not shown at all: its mark joins its
+        // hidden text, which goes to the start of the paragraph after it.
         if (s.chars.hidden && s.destination == Destination::Normal && s.para.tableDepth == 0
-            && m_noteDepth == 0) {
-            flushRun();
-            if (!m_builder.paragraphHasContent())
-                break;
+            && m_noteDepth == 0 && paragraphAllHidden()) {
+            appendChar(u'\u2029');
+            break;
         }
         endParagraph();
         break;
@@ -613,7 +625,10 @@ void Parser::controlWord(const Token &token)
             break;
         paragraphWord(word, param, token.hasParam);
         tabWord(word, param);
-        characterWord(word, param, token.hasParam);
+        if (word == Word::Underline)
+            characterWord(word, underlineParam(token), true);
+        else
+            characterWord(word, param, token.hasParam);
         // A note that sets the Normal size is shown in the footnote style's, as LibreOffice does.
         if (word == Word::FontSize && m_noteDepth != 0 && m_noteHalfPoints > 0
             && s.chars.halfPoints == m_normalHalfPoints)

@@ -10,6 +10,7 @@
 #include "rtftokenizer.h"
 #include "sections.h"
 #include "tabstops.h"
+#include "underlines.h"
 
 #include <QColor>
 #include <QHash>
@@ -47,6 +48,13 @@ inline void keepWord(QByteArray &words, const Token &token, int param, qsizetype
         words += QByteArray::number(param);
 }
 
+// An underline word's number as characterWord takes it: the kind of underline (underlines.h),
+// 0 where the word takes the underline away (\ul0).
+inline int underlineParam(const Token &token)
+{
+    return token.hasParam && token.param == 0 ? 0 : underlineKind(token.data);
+}
+
 // Where the text of a group goes.
 enum class Destination {
     Normal,
@@ -72,7 +80,7 @@ struct CharState {
     qint8 vertical = 0; // 1 superscript, -1 subscript
     bool bold = false;
     bool italic = false;
-    bool underline = false;
+    quint8 underline = 0; // an underlineKind, 0 none
     bool strike = false;
     bool caps = false;
     bool smallCaps = false;
@@ -99,6 +107,7 @@ struct ParaState {
     bool keepWithNext = false; // \keepn: on the page of the paragraph after it
     int style = 0; // \s
     bool contextualSpace = false; // no space between paragraphs of the same style
+    qint8 widowControl = -1; // \widctlpar 1, \nowidctlpar 0, -1 where the paragraph names neither
     int listOverride = 0; // \ls
     int listLevel = 0; // \ilvl
     int tableDepth = 0; // \intbl, \itap: 0 outside tables, 1 in a table, 2 in a table in a cell ...
@@ -284,6 +293,7 @@ private:
     void flushBytes();
     void flushRun();
     void emitRun();
+    bool paragraphAllHidden();
     void endParagraph();
     void breakPage();
     void dropContextualSpace(const ParaState &para);
@@ -310,7 +320,6 @@ private:
     bool m_damaged = false;
     bool m_starPending = false;
     int m_fallbackSkip = 0;
-    char16_t m_highSurrogate = 0;
     int m_documentCodePage = 1252;
 
     QByteArray m_pendingBytes;

@@ -2,7 +2,10 @@
 
 #include "keptproperties.h"
 #include "listproperties.h"
+#include "rtfbuffer.h"
+#include "rtftabwriter.h"
 #include "rtfunits.h"
+#include "underlines.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -44,16 +47,21 @@ QTextListFormat::Style styleForNumberFormat(int format, int level)
 // RTF measures tab stops from the margin; Qt from where the paragraph's first line starts.
 // Word's hanging indent is a tab stop of its own, so "1.<tab>" in a hanging paragraph reaches the
 // text of its later lines; a list item's number has no tab in the editor.
-QList<TabStop> layoutTabStops(const ParaState &p, int lineStart, bool inList)
+// The stops left of where the line starts (a list's label stops) go to before, as RTF words.
+QList<TabStop> layoutTabStops(const ParaState &p, int lineStart, bool inList, QByteArray &before)
 {
     const bool hanging = p.firstIndent < 0 && !inList;
     if (p.tabs.isEmpty() && !hanging)
         return {};
     QList<TabStop> stops;
+    RtfBuffer words;
     const auto add = [&](TabStop stop) {
-        stop.position = twipsToUnits(int(stop.position) - lineStart);
-        if (stop.position <= 0)
+        const int twips = int(stop.position);
+        stop.position = twipsToUnits(twips - lineStart);
+        if (stop.position <= 0) {
+            writeTabStop(words, stop, twips);
             return;
+        }
         const auto at = std::lower_bound(stops.begin(), stops.end(), stop.position,
             [](const TabStop &s, qreal position) { return s.position < position; });
         if (at == stops.end() || at->position != stop.position)
@@ -63,6 +71,7 @@ QList<TabStop> layoutTabStops(const ParaState &p, int lineStart, bool inList)
         add(stop);
     if (hanging)
         add({ qreal(p.leftIndent), QTextOption::LeftTab, TabLeader::None });
+    before = QByteArray::fromStdString(words.data());
     return stops;
 }
 
@@ -504,7 +513,7 @@ QTextCharFormat Parser::charFormat(const CharState &c)
     if (c.italic)
         f.setFontItalic(true);
     if (c.underline)
-        f.setFontUnderline(true);
+        setUnderline(f, c.underline);
     if (c.strike)
         f.setFontStrikeOut(true);
     if (c.caps)
@@ -586,7 +595,12 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p, bool inList) const
         f.setProperty(kKeepWithNextProperty, true);
     if (p.autoSpacing != 0)
         f.setProperty(kAutoSpacingProperty, p.autoSpacing);
-    setTabStops(f, layoutTabStops(p, lineStart, inList));
+    if (p.widowControl >= 0)
+        f.setProperty(kWidowControlProperty, p.widowControl == 1);
+    QByteArray stopsBefore;
+    setTabStops(f, layoutTabStops(p, lineStart, inList, stopsBefore));
+    if (!stopsBefore.isEmpty())
+        f.setProperty(kStopsBeforeLineProperty, QString::fromLatin1(stopsBefore));
     setParagraphBorders(f, p.borders);
     if (!p.frame.isEmpty() && p.tableDepth == 0)
         f.setProperty(kFrameProperty, QString::fromLatin1(p.frame));
@@ -599,7 +613,11 @@ std::optional<ListSpec> Parser::listSpec(const ParaState &p) const
     if (p.listOverride > 0) {
         list.level = p.listLevel;
         const auto over = m_overrides.constFind(p.listOverride);
-        const auto levels = over == m_overrides.cend() ? m_listLevels.cend() : m_listLevels.constFind(*over);
+        // A list the file does not name in its tables is no list, as LibreOffice shows it: the
+        // paragraph's own text holds its label, if any ("10.<tab>").
+        if (over == m_overrides.cend())
+            return std::nullopt;
+        const auto levels = m_listLevels.constFind(*over);
         int format = 23;
         if (levels != m_listLevels.cend() && size_t(list.level) < levels->size()) {
             format = levels->at(list.level).numberFormat;

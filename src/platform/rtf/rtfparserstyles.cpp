@@ -61,8 +61,11 @@ void Parser::styleSheetWord(Word word, const Token &token)
     default:
         if (entry.style.words.size() < 64) {
             const bool kind = word == Word::BorderSingle || word == Word::BorderDouble;
-            entry.style.words.push_back(
-                { word, kind ? borderKind(token.data) : token.param, token.hasParam });
+            if (word == Word::Underline)
+                entry.style.words.push_back({ word, underlineParam(token), true });
+            else
+                entry.style.words.push_back(
+                    { word, kind ? borderKind(token.data) : token.param, token.hasParam });
         }
         break;
     }

@@ -1,3 +1,4 @@
+#include "hiddentext.h"
 #include "keptproperties.h"
 #include "rtfparser.h"
 
@@ -22,8 +23,6 @@ void Parser::text(QByteArrayView bytes)
     GroupState &s = state();
     switch (s.destination) {
     case Destination::Normal: {
-        if (s.chars.hidden)
-            return;
         if (m_noteDepth != 0 && !noteText(bytes))
             return;
         beforeContent();
@@ -153,7 +152,7 @@ void Parser::appendChar(char16_t c)
             marker->append(QChar(c));
         return;
     }
-    if (s.destination != Destination::Normal || s.chars.hidden)
+    if (s.destination != Destination::Normal)
         return;
     if (m_noteDepth != 0) {
         if (m_noteFresh && (c == u' ' || c == u'\t'))
@@ -174,18 +173,8 @@ void Parser::appendChar(char16_t c)
 void Parser::appendUnicode(int value)
 {
     const char16_t c = char16_t(value < 0 ? value + 65536 : value);
-    if (QChar::isHighSurrogate(c)) {
-        m_highSurrogate = c;
-        return;
-    }
-    const char16_t high = std::exchange(m_highSurrogate, 0);
-    if (QChar::isLowSurrogate(c)) {
-        if (high) {
-            appendChar(high);
-            appendChar(c);
-        }
-        return;
-    }
+    // Each half of a surrogate pair goes in where it stands, so the pair meets again in the text; a
+    // half without its partner stays in its place rather than waiting for a partner further on.
     if (c >= 0x20 || c == u'\t')
         appendChar(c);
 }
@@ -212,8 +201,28 @@ void Parser::emitRun()
 {
     if (m_runText.isEmpty())
         return;
-    m_builder.insertText(m_runText, charFormat(m_runState));
+    if (m_runState.hidden) {
+        const QTextCharFormat format = charFormat(m_runState);
+        m_builder.insertObject(format, hiddenTextFormat(format, m_runText));
+    } else {
+        m_builder.insertText(m_runText, charFormat(m_runState));
+    }
     m_runText.clear();
+}
+
+// True when all the open paragraph holds so far is hidden.
+bool Parser::paragraphAllHidden()
+{
+    flushBytes();
+    if (!m_runText.isEmpty() && !m_runState.hidden)
+        return false;
+    if (!m_builder.paragraphHasContent())
+        return true;
+    for (auto it = m_cursor.block().begin(); !it.atEnd(); ++it) {
+        if (hiddenText(it.fragment().charFormat()).isEmpty())
+            return false;
+    }
+    return true;
 }
 
 void Parser::endParagraph()
@@ -360,11 +369,9 @@ void Parser::endPageText(const GroupState &closed)
     PageTextEntry entry = std::exchange(m_pageText, PageTextEntry());
     exchangeFlow(*entry.body);
     QTextDocument &document = *entry.document;
-    // A later section's empty header stands: it hides the header of the section before.
-    const bool laterSection = !m_sections.isEmpty();
-    if (!laterSection && document.toPlainText().trimmed().isEmpty())
-        return;
-    QList<PageText> &texts = laterSection ? m_sections.back().texts : m_pageTexts;
+    // An empty header is kept too: word processors give it its line, which moves the page's text
+    // down where the top margin has no room for it; a later section's hides the one before.
+    QList<PageText> &texts = m_sections.isEmpty() ? m_pageTexts : m_sections.back().texts;
     const bool known = std::any_of(
         texts.cbegin(), texts.cend(), [&](const PageText &text) { return text.kind == entry.kind; });
     if (known)

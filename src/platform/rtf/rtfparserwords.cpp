@@ -1,5 +1,6 @@
 #include "keptproperties.h"
 #include "rtfparser.h"
+#include "underlines.h"
 
 #include <algorithm>
 
@@ -195,6 +196,10 @@ void Parser::paragraphWord(Word word, int param, bool hasParam)
     case Word::ContextualSpace:
         p.contextualSpace = !hasParam || param != 0;
         break;
+    case Word::WidowControl:
+    case Word::NoWidowControl:
+        p.widowControl = word == Word::WidowControl ? 1 : 0;
+        break;
     case Word::Ls:
         p.listOverride = param;
         break;
@@ -234,10 +239,11 @@ void Parser::characterWord(Word word, int param, bool hasParam)
         c.italic = on;
         break;
     case Word::Underline:
-        c.underline = on;
+        // Its number is the kind (underlineParam), 0 for off.
+        c.underline = quint8(hasParam ? std::max(param, 0) : underlineKind("ul"));
         break;
     case Word::UnderlineNone:
-        c.underline = false;
+        c.underline = 0;
         break;
     case Word::Strike:
         c.strike = on;

@@ -185,6 +185,13 @@ void TableBuilder::enter(int depth)
 
 void TableBuilder::openTable()
 {
+    // Qt keeps an empty paragraph before a table that starts a document or a cell, which a save
+    // leaves out; one the file itself had there is marked to stay.
+    if (m_builder.endedEmptyParagraph()) {
+        QTextBlockFormat kept;
+        kept.setProperty(kKeptEmptyParagraphProperty, true);
+        m_cursor.mergeBlockFormat(kept);
+    }
     QTextTableFormat format;
     format.setBorder(0);
     format.setCellSpacing(0);

@@ -1,6 +1,7 @@
 #include "rtfwriter.h"
 
 #include "documentswitches.h"
+#include "hiddentext.h"
 #include "keptproperties.h"
 #include "listnumbers.h"
 #include "listproperties.h"
@@ -13,8 +14,10 @@
 #include "rtflistwriter.h"
 #include "rtfsectionwriter.h"
 #include "rtftablewriter.h"
+#include "rtftabwriter.h"
 #include "rtfunits.h"
 #include "tabstops.h"
+#include "underlines.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -45,6 +48,7 @@ struct CharRun {
     bool image = false;
     int note = 0; // NoteKind
     QString field; // instruction of the field the text is the result of
+    QString hidden; // the text hidden (\v) where the run is its object, empty elsewhere
 };
 
 struct Paragraph {
@@ -191,8 +195,8 @@ CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
         out.controlWord("b");
     if (format.fontItalic())
         out.controlWord("i");
-    if (format.fontUnderline())
-        out.controlWord("ul");
+    if (const char *word = underlineWord(format))
+        out.controlWord(word);
     const int effects = format.intProperty(kTextEffectsProperty);
     if (effects & DoubleStrike)
         out.controlWord("striked", 1);
@@ -223,6 +227,7 @@ CharRun DocumentWriter::charRun(int formatIndex, const QTextCharFormat &format)
     entry.image = format.isImageFormat();
     entry.note = format.intProperty(kNoteProperty);
     entry.field = format.stringProperty(kFieldProperty);
+    entry.hidden = hiddenText(format);
     return *m_charRuns.insert(formatIndex, entry);
 }
 
@@ -235,49 +240,6 @@ int listFirstIndent(const QTextBlockFormat &format)
     if (format.hasProperty(kListFirstIndentProperty))
         return format.intProperty(kListFirstIndentProperty);
     return -kBulletHangTwips;
-}
-
-const char *leaderWord(TabLeader leader)
-{
-    switch (leader) {
-    case TabLeader::Dots:
-        return "tldot";
-    case TabLeader::MiddleDots:
-        return "tlmdot";
-    case TabLeader::Hyphens:
-        return "tlhyph";
-    case TabLeader::Underline:
-        return "tlul";
-    case TabLeader::ThickLine:
-        return "tlth";
-    case TabLeader::Equals:
-        return "tleq";
-    default:
-        return nullptr;
-    }
-}
-
-// lineStart: where the first line starts, in twips from the margin (the editor counts stops from
-// there, RTF from the margin). hangingStop: the left indent of a hanging paragraph, a stop that
-// Word and our reader imply, so it is not written; -1 for none.
-void writeTabStops(RtfBuffer &out, const QTextBlockFormat &format, int lineStart, int hangingStop)
-{
-    for (const TabStop &stop : tabStops(format)) {
-        const int twips = lineStart + unitsToTwips(stop.position);
-        if (twips <= 0)
-            continue;
-        if (twips == hangingStop && stop.type == QTextOption::LeftTab && stop.leader == TabLeader::None)
-            continue;
-        if (const char *word = leaderWord(stop.leader))
-            out.controlWord(word);
-        if (stop.type == QTextOption::RightTab)
-            out.controlWord("tqr");
-        else if (stop.type == QTextOption::CenterTab)
-            out.controlWord("tqc");
-        else if (stop.type == QTextOption::DelimiterTab)
-            out.controlWord("tqdec");
-        out.controlWord("tx", twips);
-    }
 }
 
 Paragraph DocumentWriter::paragraph(const QTextBlock &block)
@@ -320,6 +282,7 @@ Paragraph DocumentWriter::paragraph(const QTextBlock &block)
     if (const int twips = unitsToTwips(spaceBelow(format)))
         out.controlWord("sa", twips);
     writeAutoSpacing(out, format);
+    writeWidowControl(out, format);
 
     // \sl: positive is "at least", negative "exactly"; with \slmult1 it counts 240ths of a line.
     const qreal height = format.lineHeight();
@@ -464,6 +427,11 @@ void DocumentWriter::writeRun(const CharRun &run, QStringView text)
 {
     if (text.isEmpty())
         return;
+    if (!run.hidden.isEmpty()) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            writeHiddenText(m_body, run.run, run.hidden);
+        return;
+    }
     if (!run.field.isEmpty())
         openField(m_body, run.field);
     m_body.openGroup();
@@ -531,9 +499,10 @@ void DocumentWriter::writePageTexts(const QList<PageText> &texts)
 // be written: the next paragraph or table writes it as \par, the end of a cell as \cell.
 void DocumentWriter::writeFlow(QTextFrame::iterator it, int depth, QTextBlock &previous)
 {
-    // Qt keeps an empty paragraph in front of a table that starts a document or a cell; the file
-    // had none, and writing it would push the table down a line.
-    if (!it.atEnd() && !it.currentFrame() && it.currentBlock().length() == 1) {
+    // Qt keeps an empty paragraph in front of a table that starts a document or a cell; unless the
+    // file had one there, writing it would push the table down a line.
+    if (!it.atEnd() && !it.currentFrame() && it.currentBlock().length() == 1
+        && !it.currentBlock().blockFormat().boolProperty(kKeptEmptyParagraphProperty)) {
         QTextFrame::iterator next = it;
         ++next;
         if (!next.atEnd() && qobject_cast<const QTextTable *>(next.currentFrame()))

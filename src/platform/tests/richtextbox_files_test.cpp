@@ -94,6 +94,36 @@ TEST(TextDecoding, RefusesBinaryData)
     EXPECT_EQ(decodeTextLenient(withNul), QStringLiteral("PK\x03\x04\x08"));
 }
 
+// Bytes taken for UTF-16 spread over the whole plane; real text in any script stays within
+// assigned, printable characters.
+TEST(TextDecoding, TellsBinaryTakenForUtf16FromTextOfAnyScript)
+{
+    QByteArray binary;
+    quint32 seed = 12345;
+    for (int i = 0; i < 4000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        binary += char(seed >> 16);
+    }
+    const QString garbage = QString::fromUtf16(reinterpret_cast<const char16_t *>(binary.constData()), 2000);
+    EXPECT_TRUE(looksLikeDecodedBinary(garbage));
+    const struct {
+        const char *name;
+        QString text;
+    } real[] = {
+        { "English", QStringLiteral("KNOW ALL MEN BY THESE PRESENTS: This Contract of Lease is made.") },
+        { "Chinese",
+            QString::fromUtf8("本合同由双方于马卡蒂市签订，租期为一年，租金每月支付。").repeated(20) },
+        { "Korean",
+            QString::fromUtf8("이 계약서는 양 당사자 사이에 체결되었습니다. 韓國 法律").repeated(20) },
+        { "emoji and symbols",
+            QString::fromUtf8("Signed ✍️ 😀 § ¶ — “quoted” ©").repeated(20) },
+        { "a few symbol-font glyphs", QStringLiteral("Check \uF0FC box \uF0A8 here. ").repeated(3) },
+        { "empty", QString() },
+    };
+    for (const auto &c : real)
+        EXPECT_FALSE(looksLikeDecodedBinary(c.text)) << c.name;
+}
+
 TEST(EditorInput, KeyCodes)
 {
     struct Case {

@@ -68,6 +68,19 @@ TEST_F(Editor, SelectionThatSpansTwoFormatsReadsAsMixed)
     }
 }
 
+// A file's dotted or wavy underline reads as underlined, and the toggle takes it away.
+TEST_F(Editor, EveryKindOfUnderlineReadsAsUnderlined)
+{
+    box.setTextRTF("{\\rtf1 {\\uld dotted} {\\ulwave wavy} {\\uldb double}\\par}");
+    for (const int start : { 0, 7, 12 }) {
+        select(box, start, 4);
+        EXPECT_EQ(box.SelUnderline(), true) << start;
+    }
+    select(box, 0, 4);
+    box.setSelUnderline(false);
+    EXPECT_EQ(box.SelUnderline(), false);
+}
+
 TEST_F(Editor, UniformSelectionReadsItsValue)
 {
     select(box, 0, 5);

@@ -45,6 +45,34 @@ TEST_F(BrowserTest, MarkingWithNothingChosenSaysSoAndFocusesTheList)
     }
 }
 
+// A mark that cannot be written (the disk filled up while the program ran) is told, as an added
+// user form is, and the list shows what is stored.
+TEST_F(BrowserTest, MarkOnAFullDiskIsToldAndNotShown)
+{
+    SmallFileSystem disk(2048, folder.path());
+    if (!disk.isMounted())
+        GTEST_SKIP() << disk.why();
+    start(kLibrary);
+    form->libraryTab().btnSales->click();
+    clickEntry(form->libraryTab().lstTitle, "Heir's Deed of Sale");
+    ASSERT_TRUE(disk.fill());
+    form->libraryTab().cmdAddtoFavs->click();
+    form->SSTab->setCurrentIndex(kFavoritesTab);
+    clickEntry(form->favoritesAndHistory().lstFavorites, "Affidavit of Loss");
+    form->favoritesAndHistory().cmdRemove->click();
+
+    ASSERT_EQ(dialogs.boxes().size(), 2);
+    EXPECT_EQ(dialogs.boxes().at(0).text,
+        "The Form 'Heir's Deed of Sale' could not be added to the Favorites List.   \r\n"
+        "The disk is full: please free some space, then try again.   ");
+    EXPECT_EQ(dialogs.boxes().at(0).style, dialogs::Critical);
+    EXPECT_EQ(dialogs.boxes().at(1).text,
+        "The Form 'Affidavit of Loss' could not be removed from the Favorites List.   \r\n"
+        "The disk is full: please free some space, then try again.   ");
+    EXPECT_EQ(entries(form->favoritesAndHistory().lstFavorites), QStringList { "Affidavit of Loss" });
+    form.reset();
+}
+
 TEST_F(BrowserTest, FavoritesSurviveARestartAndTheLastRemovalEmptiesTheList)
 {
     start(kLibrary);

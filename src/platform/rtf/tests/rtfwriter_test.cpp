@@ -47,11 +47,24 @@ TEST(RtfWriter, EscapesTextToSevenBitRtf)
         { "line separator", QString("a") + QChar(0x2028) + "b", "a\\line b" },
         { "no-break space", QString("a") + QChar(0x00A0) + "b", "a\\~b" },
         { "control word followed by a space", "a\t b", "a\\tab  b" },
+        { "soft hyphen as a character, not as an optional hyphen",
+            QString("Philip") + QChar(0x00AD) + "pines", "Philip\\u173\\'adpines" },
+        { "DEL", QString("a") + QChar(0x7F) + "b", "a\\u127?b" },
     };
     for (const auto &c : cases) {
         const QByteArray rtf = writePlain(c.text);
         EXPECT_TRUE(rtf.contains(c.expected)) << c.name << "\n" << rtf.constData();
     }
+}
+
+// Characters a form can hold that have no plain spelling in RTF come back where they stood.
+TEST(RtfWriter, OddCharactersComeBackWhereTheyStood)
+{
+    const QString text = QString("soft") + QChar(0x00AD) + "hyphen, del" + QChar(0x7F) + ", lone "
+        + QChar(0xD800) + " and " + QChar(0xDC00) + " halves, a pair " + QString::fromUtf8("😀") + " end";
+    QTextDocument back;
+    ASSERT_TRUE(rtf::read(writePlain(text), back).ok);
+    EXPECT_EQ(back.toPlainText(), text);
 }
 
 TEST(RtfWriter, WritesCompleteDeterministicAsciiDocument)
