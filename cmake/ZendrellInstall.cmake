@@ -1,14 +1,13 @@
-# cmake --install: the program folder (program, shipped Forms.dat, manual) under lib/zendrell, the
-# command zendrell, and what the desktop needs to list the program. An installed program folder is
-# read-only, so each user works on a copy of the shipped Forms.dat in the user's data folder.
-# cpack -G DEB makes a Debian package of the same.
-set(ZENDRELL_PROGRAM_DIR lib/zendrell)
+# cmake --install: the program under lib/zendrell, the shipped Forms.dat and the manual under
+# share/zendrell, the command zendrell, and what the desktop needs to list the program. An installed
+# program never writes where it is installed, so each user works on a copy of the shipped Forms.dat
+# in the user's data folder. cpack -G DEB makes a Debian package of the same.
 set(zendrell_install_dir ${CMAKE_SOURCE_DIR}/src/app/install)
 
 install(TARGETS Zendrell RUNTIME DESTINATION ${ZENDRELL_PROGRAM_DIR})
-install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Forms.dat DESTINATION ${ZENDRELL_PROGRAM_DIR}
+install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Forms.dat DESTINATION ${ZENDRELL_SHIPPED_DIR}
   PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/src/mainwindow/help/ DESTINATION ${ZENDRELL_PROGRAM_DIR}/help)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/src/mainwindow/help/ DESTINATION ${ZENDRELL_SHIPPED_DIR}/help)
 # The program finds its folder through /proc/self/exe, which names the link's target.
 file(CREATE_LINK ../${ZENDRELL_PROGRAM_DIR}/Zendrell ${CMAKE_CURRENT_BINARY_DIR}/zendrell SYMBOLIC)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zendrell DESTINATION bin)

@@ -1,5 +1,6 @@
 #include "databaselocation.h"
 
+#include "installlayout.h"
 #include "logcategories.h"
 
 #include <QDir>
@@ -14,11 +15,11 @@ const QString kFileName = QStringLiteral("Forms.dat");
 
 } // namespace
 
-Choice choose(const QString &programFolder, bool programFolderWritable, const QString &userDataFolder,
+Choice choose(const QString &shippedFolder, bool keepBesideProgram, const QString &userDataFolder,
     bool userCopyExists)
 {
-    if (programFolderWritable)
-        return { QDir(programFolder).filePath(kFileName), false };
+    if (keepBesideProgram)
+        return { QDir(shippedFolder).filePath(kFileName), false };
     return { QDir(userDataFolder).filePath(kFileName), !userCopyExists };
 }
 
@@ -41,10 +42,12 @@ bool copyShipped(const QString &shipped, const QString &target)
 QString prepare(const QString &programFolder, const QString &userDataFolder)
 {
     const QString userCopy = QDir(userDataFolder).filePath(kFileName);
-    const Choice choice = choose(
-        programFolder, QFileInfo(programFolder).isWritable(), userDataFolder, QFileInfo::exists(userCopy));
+    const QString shippedFolder = installlayout::shippedFolder(programFolder);
+    const bool keepBesideProgram
+        = !installlayout::isInstalled(programFolder) && QFileInfo(programFolder).isWritable();
+    const Choice choice = choose(shippedFolder, keepBesideProgram, userDataFolder, QFileInfo::exists(userCopy));
     if (choice.copyShipped)
-        copyShipped(QDir(programFolder).filePath(kFileName), choice.path);
+        copyShipped(QDir(shippedFolder).filePath(kFileName), choice.path);
     return choice.path;
 }
 
