@@ -10,6 +10,7 @@
 #include "fontnames.h"
 #include "formsdatabase.h"
 #include "helpwindow.h"
+#include "installlayout.h"
 #include "lefttoolbar.h"
 #include "listclickevents.h"
 #include "listrepeats.h"
@@ -34,7 +35,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -191,11 +191,13 @@ void frmMain::Form_Load(const QString &appFolder)
         AppFolder += QLatin1Char('/');
     DatabasePassword = databasePassword();
     DatabasePath = databaselocation::prepare(
-        AppFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        AppFolder, installlayout::userDataFolder());
     // A database that did not open (the user has been told why), or has no forms, leaves the
-    // window blank.
-    if (!OpenFormsDatabase() || FormsRowCount() <= 0)
+    // library empty; the window still gets its caption and the library tab's layout.
+    if (!OpenFormsDatabase() || FormsRowCount() <= 0) {
+        showLibraryTabLayout();
         return;
+    }
 
     txtContent->setText(QString());
     txtMyContent->setText(QString());
@@ -212,16 +214,11 @@ void frmMain::Form_Load(const QString &appFolder)
     m_menus.mnuWindowsDefaultTheme->setChecked(ThemeNumber == 1);
     emit SetColorTheme();
 
-    m_editToolBar.fmeEditToolBar->hide();
     SSTab->setCurrentIndex(0);
-    MainLayout::setTop(SSTab, 50);
-    MainLayout::setLeft(SSTab, 1260);
+    showLibraryTabLayout();
 
     CurrentCategory = QStringLiteral("Acknowledgment / Jurat");
     emit LoadSubCategories();
-
-    ActiveTabCaption = kProductCaption;
-    setWindowTitle(ActiveTabCaption);
 
     m_searchTab.fmeSearchResult->setTitle(QStringLiteral("Search Result!"));
     MainLayout::setHeight(m_searchTab.fmeSearchResult, 435);
@@ -243,6 +240,15 @@ void frmMain::Form_Load(const QString &appFolder)
     m_editToolBar.btnMyRedo->hide();
 
     emit LoadPageSetup();
+}
+
+void frmMain::showLibraryTabLayout()
+{
+    m_editToolBar.fmeEditToolBar->hide();
+    MainLayout::setTop(SSTab, 50);
+    MainLayout::setLeft(SSTab, 1260);
+    ActiveTabCaption = kProductCaption;
+    setWindowTitle(ActiveTabCaption);
 }
 
 void frmMain::fillFontBoxes()
@@ -437,6 +443,32 @@ void frmMain::closeEvent(QCloseEvent *event)
     }
     m_unloadApproved = true;
     event->accept();
+}
+
+void frmMain::openFileWhenShown(const QString &path)
+{
+    m_pendingFile = path;
+    if (isVisible())
+        QTimer::singleShot(0, this, &frmMain::openPendingFile);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_pendingFile.isEmpty())
+        QTimer::singleShot(0, this, &frmMain::openPendingFile);
+}
+
+void frmMain::openPendingFile()
+{
+    if (m_pendingFile.isEmpty() || !isVisible())
+        return;
+    // Never under a dialog the user is answering: the file waits until it has closed.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, this, &frmMain::openPendingFile);
+        return;
+    }
+    emit OpenDocumentFile(std::exchange(m_pendingFile, QString()));
 }
 
 void frmMain::onCommitDataRequest(QSessionManager &manager)

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -76,6 +77,7 @@ DocumentFiles::DocumentFiles(frmMain &main, ShownDocument &document)
             { menus.mnuPrinterSetupDrop, &DocumentFiles::mnuPrintSetup_Click },
         });
     connect(&main, &frmMain::SavetoDisk, this, &DocumentFiles::SavetoDisk);
+    connect(&main, &frmMain::OpenDocumentFile, this, &DocumentFiles::openNamedFile);
     forgetPathOnOtherDocument();
 }
 
@@ -125,13 +127,26 @@ void DocumentFiles::mnuOpen_Click()
         = dialog.showOpen({ QStringLiteral("Open"), QStringLiteral("Supported Types|*.doc;*.rtf;*.txt") });
     if (!chosen || chosen->isEmpty())
         return;
+    open(*chosen);
+}
 
+void DocumentFiles::openNamedFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    // As if chosen in the Open dialog: a later dialog proposes it.
+    dialogs::commonDialog().fileName = path;
+    open(path);
+}
+
+void DocumentFiles::open(const QString &path)
+{
     // A file that fails to open must not become the target of a later direct save.
     const QString previousPath = m_document.DocumentPath();
     const QString previousFileName = m_document.DocumentFileName();
-    m_document.setDocumentPath(*chosen);
-    m_document.setDocumentFileName(chosen->toLower());
-    const QString title = dialog.fileTitle();
+    m_document.setDocumentPath(path);
+    m_document.setDocumentFileName(path.toLower());
+    const QString title = QFileInfo(path).fileName();
     const bool opened = m_document.DocumentFileName().endsWith(QLatin1String(".doc"))
         ? importDoc(m_document.DocumentPath(), title)
         : loadDirectly(m_document.DocumentPath(), title);
@@ -201,12 +216,13 @@ bool DocumentFiles::importDoc(const QString &path, const QString &title)
     else
         m_main.SSTab->setCurrentIndex(kEditFormTab);
     RichTextBox *target = editor();
+    // Named before it shows: a caption still saying "Converting" over the shown text looks stuck.
+    m_main.setWindowTitle(title);
     m_loading = true;
     target->setTextRTF(rtf);
     m_loading = false;
     target->setFocus();
     keystrokes::send(&m_main, Qt::Key_Home, Qt::ControlModifier);
-    m_main.setWindowTitle(title);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace installlayout {
 
@@ -35,6 +36,11 @@ bool isInstalled(const QString &programFolder)
 QString shippedFolder(const QString &programFolder)
 {
     return isInstalled(programFolder) ? installedShippedFolder(programFolder) : withSlash(programFolder);
+}
+
+QString userDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Quillory PRO");
 }
 
 } // namespace installlayout

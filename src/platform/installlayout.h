@@ -18,4 +18,8 @@ bool isInstalled(const QString &programFolder);
 // folder itself.
 QString shippedFolder(const QString &programFolder);
 
+// The user's own data folder, ~/.local/share/Quillory PRO (named after the product, not after the
+// desktop's application id, so that an update keeps finding it).
+QString userDataFolder();
+
 } // namespace installlayout
