@@ -3,6 +3,7 @@
 #include "fakedialogs.h"
 #include "fakewordprocessor.h"
 #include "frmmain.h"
+#include "mybutton.h"
 #include "richtextbox.h"
 #include "showndocument.h"
 #include "subsystems.h"
@@ -12,8 +13,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -85,3 +91,115 @@ TEST_F(StartWithFile, OpensAsFileOpenWouldOnceTheWindowShows)
 }
 
 } // namespace
+
+namespace {
+
+// How much of the right edge of a control's own picture the window shows as it is: the share of
+// the pixels of its three rightmost columns found in the window's screenshot, at the best of a
+// one-pixel shift (fractional scales place a control half a pixel off).
+double rightEdgeShown(const QImage &window, const QImage &alone, const QPoint &at)
+{
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 40 && std::abs(qGreen(a) - qGreen(b)) <= 40
+            && std::abs(qBlue(a) - qBlue(b)) <= 40;
+    };
+    double best = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            int shown = 0, total = 0;
+            for (int y = 0; y < alone.height(); ++y) {
+                for (int x = alone.width() - 3; x < alone.width(); ++x) {
+                    const QPoint p = at + QPoint(x + dx, y + dy);
+                    ++total;
+                    if (window.rect().contains(p) && near(window.pixel(p), alone.pixel(x, y)))
+                        ++shown;
+                }
+            }
+            best = std::max(best, total ? double(shown) / total : 0.0);
+        }
+    }
+    return best;
+}
+
+class Layout : public WindowTest {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        WindowTest::TearDown();
+    }
+
+    FakeDialogs dialogs;
+    FakeWordProcessor word;
+    std::unique_ptr<frmMain> window;
+};
+
+} // namespace
+
+// The screens the program is used on: the window as it starts and maximised, on each.
+TEST(LayoutOnScreens, NoButtonIsClippedAtTheCommonSizesAndAtOneAndAHalfScale)
+{
+    if (qEnvironmentVariableIsSet("ZENDRELL_LAYOUT_SCREEN"))
+        GTEST_SKIP() << "run by the case below on a screen of its own";
+    struct Screen {
+        const char *name;
+        int width, height;
+        const char *scale;
+    };
+    const Screen screens[] = { { "1280x1024", 1280, 1024, "1" }, { "1024x768", 1024, 768, "1" },
+        { "1280x1024 at 1.5", 1280, 1024, "1.5" } };
+    QTemporaryDir configs;
+    for (const Screen &screen : screens) {
+        const QString config = configs.filePath(QStringLiteral("%1x%2.json").arg(screen.width).arg(screen.height));
+        ASSERT_TRUE(testio::writeFile(config,
+            QStringLiteral(R"({ "screens": [ { "name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,
+                "logicalDpi": 96 } ] })")
+                .arg(screen.width)
+                .arg(screen.height)
+                .toUtf8()));
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+        environment.insert("QT_SCALE_FACTOR", screen.scale);
+        environment.insert("ZENDRELL_LAYOUT_SCREEN", screen.name);
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), { "--gtest_filter=Layout.*" });
+        ASSERT_TRUE(run.waitForFinished(60000));
+        const QByteArray output = run.readAll();
+        EXPECT_EQ(run.exitCode(), 0) << screen.name << ":\n" << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    }
+}
+
+// The My Forms command buttons lost their right edge to the tab page, which was narrower than the
+// design although their geometry lay inside the window.
+TEST_F(Layout, EveryButtonOfEveryTabIsPaintedWhole)
+{
+    if (!qEnvironmentVariableIsSet("ZENDRELL_LAYOUT_SCREEN"))
+        GTEST_SKIP() << "runs on the screens of the case above";
+    ASSERT_TRUE(makeDatabase({ affidavitOfLoss() }));
+    window = loadWindow(attachSubsystems);
+    for (const bool maximized : { false, true }) {
+        if (maximized)
+            window->showMaximized();
+        ASSERT_TRUE(showExposed(*window));
+        settle();
+        for (int tab = 0; tab < window->SSTab->count(); ++tab) {
+            window->SSTab->setCurrentIndex(tab);
+            settle();
+            const QPixmap shot = window->grab();
+            const QImage screen = shot.toImage();
+            const qreal scale = shot.devicePixelRatio();
+            for (MyButton *button : window->findChildren<MyButton *>()) {
+                if (!button->isVisible())
+                    continue;
+                const QImage alone = button->grab().toImage();
+                const QPoint at = (QPointF(button->mapTo(window.get(), QPoint(0, 0))) * scale).toPoint();
+                EXPECT_GE(rightEdgeShown(screen, alone, at), 0.9)
+                    << qPrintable(qEnvironmentVariable("ZENDRELL_LAYOUT_SCREEN")) << (maximized ? ", maximized" : "")
+                    << ", tab " << tab << ": " << button->objectName().toStdString();
+            }
+        }
+    }
+}
