@@ -16,6 +16,7 @@
 #include "listrepeats.h"
 #include "mainlayout.h"
 #include "mainstatusbar.h"
+#include "mnemonics.h"
 #include "mybutton.h"
 #include "richtextbox.h"
 #include "shelllinks.h"
@@ -83,8 +84,11 @@ frmMain::frmMain(QWidget *parent)
     // Over the tab control, not in it: every tab switch places them.
     txtContent = editor(m_client, "txtContent");
     twips::place(txtContent, kEditorLeft, kExplorerViewerTop, 9780, 2500);
+    txtContent->setAccessibleName(QStringLiteral("Form"));
+    txtContent->setTabChangesFocus(true);
     txtMyContent = editor(m_client, "txtMyContent");
     twips::place(txtMyContent, kEditorLeft, kMyContentTop, 9780, 3500);
+    txtMyContent->setAccessibleName(QStringLiteral("My Form"));
     rtfContent = editor(m_client, "rtfContent");
     rtfContent->hide();
     EditToolBar::build(*this);
@@ -143,6 +147,10 @@ void frmMain::Form_Load(const QString &appFolder)
     // They open only as pop-up menus.
     for (QMenu *menu : { mnuPopUp, mnuDropSave, mnuDropPrint })
         menu->menuAction()->setVisible(false);
+    // Every menu and item by Alt+letter (and by its letter once its menu is open).
+    mnemonics::assignInMenus(menuBar());
+    for (QMenu *menu : { mnuPopUp, mnuDropSave, mnuDropPrint })
+        mnemonics::assignInMenus(menu);
 
     txtMyContent->hide();
     MainLayout::setLeft(txtMyContent, kEditorLeft);
@@ -291,6 +299,9 @@ void frmMain::Form_Resize()
 void frmMain::SSTab_Click()
 {
     const int tab = SSTab->currentIndex();
+    // Only the Edit Form tab types a Tab into the form; where it views one, Tab goes on to the next
+    // control instead of staying in the viewer.
+    txtContent->setTabChangesFocus(tab != 2);
     switch (tab) {
     case 0:
         ActiveTabCaption = kProductCaption;

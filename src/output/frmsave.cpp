@@ -22,6 +22,7 @@ frmSave::frmSave(frmMain &main)
 {
     MyButton1 = controls::button(this, "MyButton1", QString(), QString());
     MyButton1->setEnabled(false);
+    MyButton1->setAccessibleName(QStringLiteral("Save Options"));
     twips::place(MyButton1, 120, 120, 600, 4080);
 
     Frame3 = choice("Frame3", 60, bntSaveWord, "bntSaveWord", QStringLiteral("Save as .DOC File"), Label3,
