@@ -1,8 +1,16 @@
 #include "desktopidentity.h"
 #include "dialogseam.h"
+#include "fontdialog.h"
+#include "frmabout.h"
+#include "frmcontact.h"
 #include "fakedialogs.h"
 #include "fakewordprocessor.h"
 #include "frmmain.h"
+#include "frmpagesetup.h"
+#include "frmsave.h"
+#include "frmtheme.h"
+#include "helpwindow.h"
+#include "mnemonics.h"
 #include "mybutton.h"
 #include "richtextbox.h"
 #include "showndocument.h"
@@ -11,15 +19,24 @@
 #include "testpaths.h"
 #include "windowtest.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
+#include <QTabBar>
+#include <QTest>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -202,4 +219,135 @@ TEST_F(Layout, EveryButtonOfEveryTabIsPaintedWhole)
             }
         }
     }
+}
+
+namespace {
+
+// What a screen reader finds unnamed under root: every control it can reach (shown and taking
+// input) with a role and without a name.
+QStringList unnamedControls(QWidget *root)
+{
+    static const QSet<QAccessible::Role> controls { QAccessible::Button, QAccessible::CheckBox,
+        QAccessible::RadioButton, QAccessible::ComboBox, QAccessible::EditableText, QAccessible::List,
+        QAccessible::Link, QAccessible::SpinBox, QAccessible::Slider, QAccessible::PageTab,
+        QAccessible::ButtonMenu, QAccessible::ButtonDropDown, QAccessible::Table, QAccessible::Tree };
+    QStringList unnamed;
+    std::function<void(QAccessibleInterface *, const QString &)> walk = [&](QAccessibleInterface *node,
+                                                                           const QString &path) {
+        if (!node || node->state().invisible)
+            return;
+        const QString here = path + "/" + (node->object() ? node->object()->objectName() : QString());
+        if (controls.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << here + " (" + QString::number(node->role()) + ")";
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i), here);
+    };
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(root);
+    if (window->text(QAccessible::Name).trimmed().isEmpty())
+        unnamed << root->objectName() + " (the window)";
+    walk(window, QString());
+    return unnamed;
+}
+
+// Where the focus goes on Tab presses from start: the widgets in order until it comes back, or
+// until a widget keeps it (a trap) or the presses run out.
+QList<QWidget *> tabRound(QWidget *start, int presses)
+{
+    QList<QWidget *> visited;
+    start->setFocus(Qt::TabFocusReason);
+    QWidget *previous = QApplication::focusWidget();
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        visited << now;
+        if (now == previous || now == start)
+            break;
+        previous = now;
+    }
+    return visited;
+}
+
+class Keyboard : public StartWithFile {};
+
+} // namespace
+
+// About 24 controls had no name for a screen reader: the picture buttons, both editors, the lists,
+// the font boxes, the query box ... and the dialogs' lists, arrows and paper sizes.
+TEST_F(Keyboard, EveryControlOfEveryTabAndDialogHasANameAndARole)
+{
+    ASSERT_TRUE(makeDatabase({ affidavitOfLoss() }));
+    window = loadWindow(attachSubsystems);
+    ASSERT_TRUE(showActive(*window));
+    for (int tab = 0; tab < window->SSTab->count(); ++tab) {
+        window->SSTab->setCurrentIndex(tab);
+        settle();
+        EXPECT_EQ(unnamedControls(window.get()), QStringList()) << "tab " << tab;
+    }
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.emplace_back(std::make_unique<frmSave>(*window));
+    windows.emplace_back(std::make_unique<frmPageSetup>(window->menus()));
+    windows.emplace_back(std::make_unique<frmTheme>(*window));
+    windows.emplace_back(std::make_unique<dialogs::FontDialog>(dialogs::FontChoice { "Arial", 10 }));
+    windows.emplace_back(std::make_unique<frmAbout>());
+    windows.emplace_back(std::make_unique<frmContact>());
+    windows.emplace_back(std::make_unique<HelpWindow>());
+    for (const auto &dialog : windows) {
+        dialog->show();
+        settle();
+        EXPECT_EQ(unnamedControls(dialog.get()), QStringList()) << dialog->metaObject()->className();
+        dialog->hide();
+    }
+}
+
+// Tab went into the viewer and stayed there; the two web links never took the focus.
+TEST_F(Keyboard, TabGoesRoundEveryTabWithoutATrapAndReachesTheLinks)
+{
+    ASSERT_TRUE(makeDatabase({ affidavitOfLoss() }));
+    window = loadWindow(attachSubsystems);
+    ASSERT_TRUE(showActive(*window));
+    for (int tab = 0; tab < window->SSTab->count(); ++tab) {
+        window->SSTab->setCurrentIndex(tab);
+        settle();
+        QWidget *start = window->SSTab->findChild<QTabBar *>();
+        const QList<QWidget *> round = tabRound(start, 200);
+        ASSERT_FALSE(round.isEmpty());
+        EXPECT_EQ(round.last(), start) << "tab " << tab << ": the focus stayed in "
+                                       << (round.last() ? round.last()->objectName().toStdString() : "nothing");
+        if (tab == 0) {
+            EXPECT_TRUE(round.contains(window->libraryTab().HyperLabel1));
+            EXPECT_TRUE(round.contains(window->libraryTab().HyperLabel2));
+            EXPECT_TRUE(round.contains(window->txtContent)) << "the viewer is on the way round";
+        }
+        if (tab == 2) {
+            // The Edit Form tab types a Tab into the form; Ctrl+Tab leaves it.
+            window->txtContent->setFocus();
+            QTest::keyClick(window->txtContent, Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_NE(QApplication::focusWidget(), window->txtContent);
+        }
+    }
+}
+
+// "Paper Size" had no Alt+letter, and only 5 of the menus' 69 items had one.
+TEST_F(Keyboard, EveryMenuAndItemHasItsOwnAltLetterWithItsWordsUnchanged)
+{
+    ASSERT_TRUE(makeDatabase({ affidavitOfLoss() }));
+    window = loadWindow(attachSubsystems);
+    std::function<void(QWidget *, const QString &)> check = [&](QWidget *menu, const QString &where) {
+        QSet<QChar> letters;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QChar letter = mnemonics::marked(action->text());
+            EXPECT_FALSE(letter.isNull()) << where.toStdString() << ": " << action->text().toStdString();
+            EXPECT_FALSE(letters.contains(letter)) << where.toStdString() << ": " << action->text().toStdString();
+            letters.insert(letter);
+            if (action->menu())
+                check(action->menu(), where + " > " + action->text());
+        }
+    };
+    check(window->menuBar(), "menu bar");
+    for (QMenu *popUp : { window->mnuPopUp, window->mnuDropSave, window->mnuDropPrint })
+        check(popUp, popUp->objectName());
+    EXPECT_EQ(window->menus().mnuPaperSize->text(), "&Paper Size");
+    EXPECT_EQ(window->menus().mnuPrintPreview->text().remove('&'), "Print Preview");
 }
