@@ -15,6 +15,8 @@ constexpr int kMargin = 4;
 constexpr int kSpacing = 4;
 constexpr int kSmallPicture = 16;
 constexpr int kLargePicture = 32;
+// A caption is drawn no smaller than this share of the button's font.
+constexpr qreal kSmallestCaptionScale = 0.6;
 } // namespace
 
 MyButton::MyButton(QWidget *parent)
@@ -208,6 +210,19 @@ void MyButton::paintEvent(QPaintEvent *)
     if (!m_caption.isEmpty()) {
         const int align = (pic.isEmpty() || above ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter
             | Qt::TextShowMnemonic;
+        // The places are fixed in the design's units, the font is the desktop's: a caption that
+        // would be cut is drawn a little smaller, whole.
+        const int needed = fm.size(Qt::TextShowMnemonic, m_caption).width();
+        if (needed > textRect.width() && textRect.width() > 0) {
+            QFont smaller = font();
+            const qreal size = smaller.pointSizeF() > 0 ? smaller.pointSizeF() : smaller.pixelSize();
+            const qreal fitted = qMax(size * textRect.width() / needed, size * kSmallestCaptionScale);
+            if (smaller.pointSizeF() > 0)
+                smaller.setPointSizeF(fitted);
+            else
+                smaller.setPixelSize(qMax(1, int(fitted)));
+            p.setFont(smaller);
+        }
         style()->drawItemText(&p, textRect, align, palette(), isEnabled(), m_caption, QPalette::ButtonText);
     }
     if (hasFocus()) {

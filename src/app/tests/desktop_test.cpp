@@ -351,3 +351,41 @@ TEST_F(Keyboard, EveryMenuAndItemHasItsOwnAltLetterWithItsWordsUnchanged)
     EXPECT_EQ(window->menus().mnuPaperSize->text(), "&Paper Size");
     EXPECT_EQ(window->menus().mnuPrintPreview->text().remove('&'), "Print Preview");
 }
+
+// The layout is fixed, the font is the desktop's: with a wider one, captions were cut ("...owers of
+// Attorne", "Prin", "Verifi"). Judged from what is painted: a caption's pixels stay clear of the
+// button's edges.
+TEST_F(Keyboard, ButtonCaptionsStayWholeUnderALargerDesktopFont)
+{
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    ASSERT_TRUE(makeDatabase({ affidavitOfLoss() }));
+    window = loadWindow(attachSubsystems);
+    ASSERT_TRUE(showExposed(*window));
+    for (int tab = 0; tab < window->SSTab->count(); ++tab) {
+        window->SSTab->setCurrentIndex(tab);
+        settle();
+        for (MyButton *button : window->findChildren<MyButton *>()) {
+            if (!button->isVisible() || button->Caption().trimmed().isEmpty())
+                continue;
+            const QImage with = button->grab().toImage();
+            const QString caption = button->Caption();
+            button->setCaption(QString());
+            const QImage without = button->grab().toImage();
+            button->setCaption(caption);
+            int left = with.width(), right = -1;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    if (with.pixel(x, y) != without.pixel(x, y)) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            const int edge = int(2 * with.devicePixelRatio());
+            EXPECT_TRUE(right >= left && left >= edge && right < with.width() - edge)
+                << "tab " << tab << ": " << button->objectName().toStdString() << " \"" << caption.toStdString()
+                << "\" painted from " << left << " to " << right << " of " << with.width();
+        }
+    }
+    window.reset();
+    QApplication::setFont(before);
+}
