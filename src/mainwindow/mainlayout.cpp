@@ -111,13 +111,10 @@ double MainLayout::minimumTabWidth(const frmMain &form)
         for (const QWidget *child : tabs->widget(tab)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             pagesNeed = std::max(pagesNeed, child->geometry().right() + 1);
     }
-    // What the tab control's frame takes from its width: as laid out once it has been, else as
-    // the style draws it.
-    int frame = 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
-    const QWidget *pages = tabs->widget(0) ? tabs->widget(0)->parentWidget() : nullptr;
-    if (pages && pages->width() > 0 && tabs->width() > pages->width())
-        frame = tabs->width() - pages->width();
-    constexpr int kGap = 2;
+    // What the tab control's frame takes from its width, as the style draws it (the pages' own
+    // geometry lags behind a resize, and a width read from it would feed on itself).
+    const int frame = 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    constexpr int kGap = 4;
     return std::max(kMinimumTabWidth, double(twips::fromPixels(pagesNeed + frame + kGap)));
 }
 

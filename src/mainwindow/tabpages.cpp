@@ -173,6 +173,7 @@ void TabPages::buildSearch(frmMain &form)
     placeOnTab(form.searchTab().fmeSearch, 120, 420, 5925, 1455);
     tab.cboQuery = controls::editableCombo(form.searchTab().fmeSearch, "cboQuery");
     tab.cboQuery->setAccessibleName(QStringLiteral("Word(s) / Phrase to Look For"));
+    tab.cboQuery->lineEdit()->setAccessibleName(tab.cboQuery->accessibleName());
     twips::place(tab.cboQuery, 180, 420, 5565, 375);
     const QString allWords = QStringLiteral("Find Forms with ALL the search words.");
     const QString anyWord = QStringLiteral("Find Forms with ANY or EITHER of the search words.");
@@ -289,6 +290,7 @@ void TabPages::buildMyForms(frmMain &form)
     placeOnTab(tab.Frame5, 3240, 1300, 3930, 860);
     tab.cboMySubCategory = controls::editableCombo<SortedComboBox>(tab.Frame5, "cboMySubCategory");
     tab.cboMySubCategory->setAccessibleName(QStringLiteral("My Form's Category"));
+    tab.cboMySubCategory->lineEdit()->setAccessibleName(tab.cboMySubCategory->accessibleName());
     tab.cboMySubCategory->setFont(editFont);
     twips::place(tab.cboMySubCategory, 180, 300, 3555, 375);
 

@@ -124,7 +124,8 @@ void DocumentFiles::mnuOpen_Click()
 {
     dialogs::CommonDialog &dialog = dialogs::commonDialog();
     const std::optional<QString> chosen
-        = dialog.showOpen({ QStringLiteral("Open"), QStringLiteral("Supported Types|*.doc;*.rtf;*.txt") });
+        = dialog.showOpen(
+            { QStringLiteral("Open"), QStringLiteral("Supported Types|*.doc;*.rtf;*.txt"), false, {} });
     if (!chosen || chosen->isEmpty())
         return;
     open(*chosen);
@@ -264,7 +265,7 @@ void DocumentFiles::mnuSaveAsRTFFile_Click()
     const bool myForm = onMyFormsTab();
     for (;;) {
         const std::optional<QString> chosen = dialog.showSave(
-            { QStringLiteral("Save As"), QStringLiteral("Legal Forms (*.rtf)|*.rtf;*.txt"), true });
+            { QStringLiteral("Save As"), QStringLiteral("Legal Forms (*.rtf)|*.rtf;*.txt"), true, {} });
         if (!chosen || chosen->isEmpty())
             return;
         const QString path = withRtfExtension(*chosen);

@@ -68,7 +68,7 @@ WordDocSave::Next WordDocSave::saveOnce()
     frmMain &form = m_word.form();
     dialogs::CommonDialog &dialog = dialogs::commonDialog();
     const std::optional<QString> chosen
-        = dialog.showSave({ kDialogTitle, QStringLiteral("Word Document (*.doc)|*.doc"), true });
+        = dialog.showSave({ kDialogTitle, QStringLiteral("Word Document (*.doc)|*.doc"), true, {} });
     if (!chosen || chosen->isEmpty())
         return Next::Ending;
     const QString path = withDocExtension(*chosen);

@@ -610,7 +610,9 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
     // editor of the desktop.
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         && event->modifiers().testFlag(Qt::ControlModifier)) {
-        focusNextPrevChild(event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
+        // QTextEdit's own refuses while Tab types a tab.
+        QWidget::focusNextPrevChild(
+            event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
         event->accept();
         return;
     }

@@ -10,11 +10,13 @@
 #include "frmsave.h"
 #include "frmtheme.h"
 #include "helpwindow.h"
+#include "hyperlabel.h"
 #include "mnemonics.h"
 #include "mybutton.h"
 #include "richtextbox.h"
 #include "showndocument.h"
 #include "subsystems.h"
+#include "testdatabase.h"
 #include "testio.h"
 #include "testpaths.h"
 #include "windowtest.h"
@@ -28,10 +30,12 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegion>
 #include <QSet>
 #include <QSettings>
 #include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -60,7 +64,11 @@ TEST(DesktopIdentity, WindowsCarryTheIconAndTheClassOfTheDesktopEntry)
     EXPECT_EQ(entry.value("Icon").toString(), QGuiApplication::desktopFileName());
     // "Open with" offers the program for saved forms, and a double-clicked one reaches it.
     EXPECT_TRUE(entry.value("Exec").toString().endsWith(" %F")) << entry.value("Exec").toString().toStdString();
-    const QStringList types = entry.value("MimeType").toStringList().join(';').split(';', Qt::SkipEmptyParts);
+    QStringList types; // QSettings reads ';' as the start of a comment
+    for (const QByteArray &line :
+        testio::readFile(testpaths::sourceDir() + "/src/app/install/org.example.Zendrell.desktop").split('\n'))
+        if (line.startsWith("MimeType="))
+            types = QString::fromUtf8(line.mid(9)).split(';', Qt::SkipEmptyParts);
     for (const char *type : { "application/rtf", "text/rtf", "application/msword", "text/plain" })
         EXPECT_TRUE(types.contains(QLatin1String(type))) << type;
 }
@@ -87,9 +95,11 @@ TEST_F(StartWithFile, OpensAsFileOpenWouldOnceTheWindowShows)
     ASSERT_TRUE(testio::writeFile(file, rtfOf(u"THIS DEED OF SALE is made"_s)));
     window = loadWindow(attachSubsystems);
 
+    // The load's own question (no user forms yet) is no concern here.
     window->openFileWhenShown(file);
     settle();
     EXPECT_TRUE(window->document().DocumentPath().isEmpty()) << "opened before the window showed";
+    const qsizetype before = dialogs.boxes().size();
     ASSERT_TRUE(showExposed(*window));
     settle();
     EXPECT_EQ(window->SSTab->currentIndex(), 2);
@@ -97,13 +107,13 @@ TEST_F(StartWithFile, OpensAsFileOpenWouldOnceTheWindowShows)
     EXPECT_EQ(window->windowTitle(), "Deed of Sale.rtf");
     EXPECT_EQ(window->document().DocumentPath(), file);
     EXPECT_EQ(dialogs::commonDialog().fileName, file) << "the next dialog proposes it";
-    EXPECT_TRUE(dialogs.boxes().isEmpty());
+    EXPECT_EQ(dialogs.boxes().size(), before) << dialogs.boxes().last().text.toStdString();
 
     // A file that cannot be read says so as File > Open does, and keeps what was shown.
     window->openFileWhenShown(folder.filePath("gone.rtf"));
     settle();
-    ASSERT_EQ(dialogs.boxes().size(), 1);
-    EXPECT_TRUE(dialogs.boxes().at(0).text.contains("gone.rtf"));
+    ASSERT_EQ(dialogs.boxes().size(), before + 1);
+    EXPECT_TRUE(dialogs.boxes().last().text.contains("gone.rtf"));
     EXPECT_EQ(window->document().DocumentPath(), file);
 }
 
@@ -114,7 +124,7 @@ namespace {
 // How much of the right edge of a control's own picture the window shows as it is: the share of
 // the pixels of its three rightmost columns found in the window's screenshot, at the best of a
 // one-pixel shift (fractional scales place a control half a pixel off).
-double rightEdgeShown(const QImage &window, const QImage &alone, const QPoint &at)
+double rightEdgeShown(const QImage &window, const QImage &alone, const QPoint &at, const QRegion &coveredByDesign)
 {
     const auto near = [](QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) <= 40 && std::abs(qGreen(a) - qGreen(b)) <= 40
@@ -127,6 +137,8 @@ double rightEdgeShown(const QImage &window, const QImage &alone, const QPoint &a
             for (int y = 0; y < alone.height(); ++y) {
                 for (int x = alone.width() - 3; x < alone.width(); ++x) {
                     const QPoint p = at + QPoint(x + dx, y + dy);
+                    if (coveredByDesign.contains(at + QPoint(x, y)))
+                        continue;
                     ++total;
                     if (window.rect().contains(p) && near(window.pixel(p), alone.pixel(x, y)))
                         ++shown;
@@ -213,7 +225,13 @@ TEST_F(Layout, EveryButtonOfEveryTabIsPaintedWhole)
                     continue;
                 const QImage alone = button->grab().toImage();
                 const QPoint at = (QPointF(button->mapTo(window.get(), QPoint(0, 0))) * scale).toPoint();
-                EXPECT_GE(rightEdgeShown(screen, alone, at), 0.9)
+                // Neighbours the design lets overlap by a pixel (Lower Case under Align Left).
+                QRegion covered;
+                for (const QWidget *sibling : button->parentWidget()->findChildren<MyButton *>(Qt::FindDirectChildrenOnly))
+                    if (sibling != button && sibling->isVisible())
+                        covered += QRect((QPointF(sibling->mapTo(window.get(), QPoint(0, 0))) * scale).toPoint(),
+                            (QSizeF(sibling->size()) * scale).toSize());
+                EXPECT_GE(rightEdgeShown(screen, alone, at, covered), 0.9)
                     << qPrintable(qEnvironmentVariable("ZENDRELL_LAYOUT_SCREEN")) << (maximized ? ", maximized" : "")
                     << ", tab " << tab << ": " << button->objectName().toStdString();
             }
@@ -257,7 +275,10 @@ QList<QWidget *> tabRound(QWidget *start, int presses)
     start->setFocus(Qt::TabFocusReason);
     QWidget *previous = QApplication::focusWidget();
     for (int i = 0; i < presses; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // An editor that types a Tab is left by Ctrl+Tab, as in every editor of the desktop.
+        const auto *editor = qobject_cast<QTextEdit *>(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+            editor && !editor->tabChangesFocus() ? Qt::ControlModifier : Qt::NoModifier);
         QWidget *now = QApplication::focusWidget();
         visited << now;
         if (now == previous || now == start)
@@ -287,7 +308,7 @@ TEST_F(Keyboard, EveryControlOfEveryTabAndDialogHasANameAndARole)
     windows.emplace_back(std::make_unique<frmSave>(*window));
     windows.emplace_back(std::make_unique<frmPageSetup>(window->menus()));
     windows.emplace_back(std::make_unique<frmTheme>(*window));
-    windows.emplace_back(std::make_unique<dialogs::FontDialog>(dialogs::FontChoice { "Arial", 10 }));
+    windows.emplace_back(std::make_unique<dialogs::FontDialog>(dialogs::FontChoice { "Arial", 10, false, false, false, false, QColor(Qt::black) }));
     windows.emplace_back(std::make_unique<frmAbout>());
     windows.emplace_back(std::make_unique<frmContact>());
     windows.emplace_back(std::make_unique<HelpWindow>());
@@ -314,9 +335,9 @@ TEST_F(Keyboard, TabGoesRoundEveryTabWithoutATrapAndReachesTheLinks)
         EXPECT_EQ(round.last(), start) << "tab " << tab << ": the focus stayed in "
                                        << (round.last() ? round.last()->objectName().toStdString() : "nothing");
         if (tab == 0) {
-            EXPECT_TRUE(round.contains(window->libraryTab().HyperLabel1));
-            EXPECT_TRUE(round.contains(window->libraryTab().HyperLabel2));
-            EXPECT_TRUE(round.contains(window->txtContent)) << "the viewer is on the way round";
+            EXPECT_TRUE(round.contains(static_cast<QWidget *>(window->libraryTab().HyperLabel1)));
+            EXPECT_TRUE(round.contains(static_cast<QWidget *>(window->libraryTab().HyperLabel2)));
+            EXPECT_TRUE(round.contains(static_cast<QWidget *>(window->txtContent))) << "the viewer is on the way round";
         }
         if (tab == 2) {
             // The Edit Form tab types a Tab into the form; Ctrl+Tab leaves it.

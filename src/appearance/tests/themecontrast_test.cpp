@@ -35,14 +35,15 @@ double contrast(const QColor &a, const QColor &b)
 }
 
 // The colour a widget's text stands on: the nearest widget, itself included, that paints its own
-// background. Bars paint theirs through the style.
+// background. The menu bar and the tab bar paint theirs through the style; the status bar does not
+// (its panels stand on the window's colour, as the screenshots below show).
 QColor backgroundOf(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
         if (const auto *link = qobject_cast<const HyperLabel *>(w); link && link->BackColor().isValid())
             return link->BackColor();
         if (w->autoFillBackground() || w->isWindow() || qobject_cast<const QMenuBar *>(w)
-            || qobject_cast<const QStatusBar *>(w) || qobject_cast<const QTabBar *>(w))
+            || qobject_cast<const QTabBar *>(w))
             return w->palette().color(w->backgroundRole());
     }
     return Qt::white;
@@ -162,21 +163,34 @@ TEST_F(AppearanceTest, EveryPaintedTextReadsOnEveryThemeAndTab)
             window->SSTab->setCurrentIndex(tab);
             const QList<ShownText> texts = shownTexts(*window);
             const QImage with = screenshot(*window);
+            // Taken away with every control held at its size, so that no layout moves a thing.
+            QList<QRect> areas;
+            QList<QPair<QSize, QSize>> limits;
+            for (const ShownText &text : texts) {
+                areas << QRect(text.widget->mapTo(window.get(), QPoint(0, 0)), text.widget->size())
+                             .intersected(with.rect());
+                limits << qMakePair(text.widget->minimumSize(), text.widget->maximumSize());
+                text.widget->setFixedSize(text.widget->size());
+            }
             for (const ShownText &text : texts)
                 text.set(QString());
             const QImage without = screenshot(*window);
-            for (const ShownText &text : texts)
-                text.set(text.text);
-            for (const ShownText &text : texts) {
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                texts[i].set(texts[i].text);
+                texts[i].widget->setMinimumSize(limits[i].first);
+                texts[i].widget->setMaximumSize(limits[i].second);
+            }
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                const ShownText &text = texts[i];
+                const QRect &area = areas[i];
                 // Wholly under another control, it shows nothing (a text as its ground shows nothing
                 // either, and fails).
                 if (text.widget->visibleRegion().isEmpty())
                     continue;
-                const QRect area = QRect(text.widget->mapTo(window.get(), QPoint(0, 0)), text.widget->size())
-                                       .intersected(with.rect());
                 EXPECT_GE(paintedContrast(with, without, area), 4.5)
                     << "theme " << number << ", tab " << tab << ": " << text.widget->objectName().toStdString()
-                    << " \"" << text.text.toStdString() << "\"";
+                    << " \"" << text.text.toStdString() << "\" at " << area.x() << "," << area.y() << " "
+                    << area.width() << "x" << area.height() << " of " << with.width() << "x" << with.height();
             }
         }
     }
