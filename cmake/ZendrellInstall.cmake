@@ -52,7 +52,7 @@ set(CPACK_PACKAGE_CONTACT "Atty. Corvane <corvane@example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
-# The Qt, SQLite, Hunspell and link-grammar libraries the program links, found by dpkg-shlibdeps.
+# The Qt, SQLite, and Hunspell libraries the program links, found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 # Without them .doc files, the spelling check and the toolbar pictures answer with their messages.

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config ccache
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
           libsqlite3-dev fonts-liberation2 adwaita-icon-theme
-          libhunspell-dev hunspell-en-us myspell-tl liblink-grammar-dev xvfb xauth
+          libhunspell-dev hunspell-en-us myspell-tl xvfb xauth
           libreoffice-writer)
 tests=OFF
 if [[ "${1:-}" == "--with-test-tools" ]]; then
@@ -43,6 +43,9 @@ $install_only && exit 0
 
 source scripts/common.sh
 # The benchmarks and the fuzz seeds' replay are built only when asked (options after these win).
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRELL_BUILD_TESTS="$tests" \
+# Line tables only (-g1): backtraces keep their functions and lines, and the build takes a third
+# less time than with full debug information.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DZENDRELL_BUILD_TESTS="$tests" \
   -DZENDRELL_BUILD_BENCH=OFF -DZENDRELL_BUILD_FUZZ_REPLAY=OFF "${compiler_launcher[@]}" "$@"
 cmake --build build -j "$JOBS"

@@ -39,6 +39,12 @@ if $changed; then
     echo "clang-tidy: the last commit changed no C++ source of this build"
     exit 0
   fi
+  # A merge can bring in a whole branch: the gate keeps to its time, scripts/check.sh reads them all.
+  limit=${TIDY_CHANGED_LIMIT:-12}
+  if ((${#listed[@]} > limit)); then
+    echo "clang-tidy: the last commit changed ${#listed[@]} sources; the first $limit are checked here"
+    listed=("${listed[@]:0:limit}")
+  fi
   echo "clang-tidy on the ${#listed[@]} sources the last commit changed"
   files_regex="^($(printf '%s|' "${listed[@]}" | sed 's/|$//; s/[.+]/\\&/g'))\$"
 fi

@@ -9,6 +9,9 @@
 #include "frmverification.h"
 #include "richtextbox.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+
 using clauses::ClauseTable;
 
 namespace {
@@ -43,6 +46,29 @@ void showChooser(QPointer<Chooser> &chooser, frmMain &form, clauses::ClauseChoic
         chooser = new Chooser(choice, form.ClauseHeading, &form);
     chooser->showModal();
     dropUnloaded(chooser);
+}
+
+// A caption heads the pleading as a block of its own: plain left-aligned paragraphs on the default
+// tab stops, whatever format the form's first paragraph (mostly a centred bold title) has, and an
+// empty paragraph between its closing line and that paragraph, which keeps its own format. One
+// edit block, so that the insertion is one change and one undo step.
+void putCaptionFirst(RichTextBox &editor, QString caption)
+{
+    if (!caption.endsWith(QLatin1Char('\n')))
+        caption += QLatin1Char('\n');
+    QTextDocument &document = *editor.document();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    if (!document.isEmpty())
+        cursor.insertBlock(cursor.blockFormat(), cursor.blockCharFormat());
+    cursor.movePosition(QTextCursor::Start);
+    QTextBlockFormat plain;
+    plain.setAlignment(Qt::AlignLeft);
+    cursor.setBlockFormat(plain);
+    cursor.setBlockCharFormat(QTextCharFormat());
+    cursor.insertText(caption, QTextCharFormat());
+    cursor.endEditBlock();
+    editor.setTextCursor(cursor);
 }
 
 } // namespace
@@ -133,9 +159,7 @@ void ClauseInsertion::InsertCaption()
     const std::optional<QString> caption = readClause(ClauseTable::Caption, choice.CaptionChoice);
     if (!caption)
         return;
-    RichTextBox *target = editing::editorForTab(m_form);
-    target->setSelStart(0);
-    target->setSelText(*caption);
+    putCaptionFirst(*editing::editorForTab(m_form), *caption);
 }
 
 void ClauseInsertion::cmdAddJurat_Click()

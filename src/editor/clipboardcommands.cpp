@@ -15,9 +15,12 @@ namespace {
 
 constexpr int kLeftButton = 1;
 
-void emptyClipboard()
+// Only ahead of a copy that puts something there: with nothing selected the editor copies nothing,
+// and an accidental Copy must not destroy what the user meant to paste.
+void emptyClipboardFor(const RichTextBox &editor)
 {
-    QGuiApplication::clipboard()->clear();
+    if (editor.textCursor().hasSelection())
+        QGuiApplication::clipboard()->clear();
 }
 
 } // namespace
@@ -31,6 +34,10 @@ ClipboardCommands::ClipboardCommands(frmMain &form, ShownDocument &document)
     connect(form.txtContent, &RichTextBox::KeyPress, this, [this](int &key) { txtContent_KeyPress(key); });
     connect(
         form.txtMyContent, &RichTextBox::KeyPress, this, [this](int &key) { txtMyContent_KeyPress(key); });
+    // Typing is not the only change: a command, a paste by any path or a drop changes the document
+    // too, and the close-down must ask about it all the same.
+    for (RichTextBox *editor : { form.txtContent, form.txtMyContent })
+        connect(editor, &RichTextBox::Edited, this, [this] { m_document.setDocumentSaved(false); });
     connect(form.txtContent, &RichTextBox::MouseDown, this,
         [this](int button, int shift, int x, int y) { txtContent_MouseDown(button, shift, x, y); });
     connect(form.txtMyContent, &RichTextBox::MouseDown, this,
@@ -68,7 +75,7 @@ void ClipboardCommands::sendToEditor(Qt::Key key, Qt::KeyboardModifiers modifier
 void ClipboardCommands::btnCopy_Click()
 {
     const bool saved = m_document.DocumentSaved();
-    emptyClipboard();
+    emptyClipboardFor(*editing::editorForTab(m_form));
     sendToEditor(Qt::Key_C, Qt::ControlModifier);
     QMetaObject::invokeMethod(
         this, [this, saved] { m_document.setDocumentSaved(saved); }, Qt::QueuedConnection);
@@ -76,13 +83,13 @@ void ClipboardCommands::btnCopy_Click()
 
 void ClipboardCommands::mnuCopy_Click()
 {
-    emptyClipboard();
+    emptyClipboardFor(*editing::editorForTab(m_form));
     sendToEditor(Qt::Key_C, Qt::ControlModifier);
 }
 
 void ClipboardCommands::mnuCut_Click()
 {
-    emptyClipboard();
+    emptyClipboardFor(*editing::editorForTab(m_form));
     sendToEditor(Qt::Key_X, Qt::ControlModifier);
 }
 

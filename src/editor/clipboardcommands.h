@@ -7,8 +7,8 @@ class ShownDocument;
 class frmMain;
 
 // Cut, Copy, Paste, Select All and Delete, done by the editor of the tab itself on the keystroke
-// it is sent; and the editors' key and mouse events: a typed character marks the document changed,
-// the right or middle button opens the pop-up menu.
+// it is sent; and the editors' key and mouse events: a typed character or any edit marks the
+// document changed, the right or middle button opens the pop-up menu.
 class ClipboardCommands : public QObject {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 #include "sortedlists.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -117,6 +118,11 @@ void FormattingCommands::attachHandlers()
     connect(m_form.editToolBar().cboFontSize, &QComboBox::currentIndexChanged, this,
         &FormattingCommands::cboFontSize_Click);
     connect(&m_form, &frmMain::SyncFormatToolbar, this, &FormattingCommands::SyncFormatToolbar);
+    // After the box's own handling of a finished entry (Enter or leaving the box), which picks the
+    // matching entry and was connected when the box became editable.
+    QComboBox *const fontBoxes[] = { m_form.editToolBar().cboFonts, m_form.editToolBar().cboFontSize };
+    for (QComboBox *box : fontBoxes)
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this, &FormattingCommands::fontEntryFinished);
 }
 
 // A mixed selection has no state to negate: the write fails and the text stays as it was.
@@ -145,11 +151,15 @@ void FormattingCommands::btnUnderline_Click()
     toggle(&RichTextBox::SelUnderline, &RichTextBox::setSelUnderline, m_form.editToolBar().btnUnderline);
 }
 
-// The clicked button itself shows pressed from the next selection change on.
+// The buttons show the new alignment at once: a paragraph's format changing moves no caret, so no
+// selection change would show it.
 void FormattingCommands::alignButton(int alignment, MyButton *other1, MyButton *other2)
 {
-    if (RichTextBox *editor = editing::formattingEditor(m_form))
+    if (RichTextBox *editor = editing::formattingEditor(m_form)) {
         editor->setSelAlignment(alignment);
+        showAlignment(*editor);
+        return;
+    }
     other1->setValue(false);
     other2->setValue(false);
 }
@@ -172,6 +182,8 @@ void FormattingCommands::btnRight_Click()
 void FormattingCommands::alignContent(int alignment)
 {
     m_form.txtContent->setSelAlignment(alignment);
+    if (editing::formattingEditor(m_form) == m_form.txtContent)
+        showAlignment(*m_form.txtContent);
     m_form.txtContent->setFocus();
 }
 
@@ -288,31 +300,31 @@ void FormattingCommands::mnucolor_Click()
         editor->setSelColor(*color);
 }
 
-// A selection that mixes any of the dialog's values cannot preset it: the dialog does not open.
+// A value the selection mixes opens blank, as in the word processors, and a value left blank keeps
+// each character's own; the first value the editor refuses ends the command.
 void FormattingCommands::mnuFontDialog_Click()
 {
     RichTextBox *editor = editing::editorForTab(m_form);
-    const std::optional<QString> name = editor->SelFontName();
-    const std::optional<double> size = editor->SelFontSize();
-    const std::optional<bool> bold = editor->SelBold();
-    const std::optional<bool> italic = editor->SelItalic();
-    const std::optional<bool> strikeThru = editor->SelStrikeThru();
-    const std::optional<bool> underline = editor->SelUnderline();
-    const std::optional<QColor> color = editor->SelColor();
-    if (!name || !size || !bold || !italic || !strikeThru || !underline || !color)
-        return;
-
     dialogs::CommonDialog &dialog = dialogs::commonDialog();
-    dialog.font = { *name, *size, *bold, *italic, *strikeThru, *underline, *color };
+    dialog.font = { editor->SelFontName().value_or(QString()), editor->SelFontSize().value_or(0),
+        editor->SelBold(), editor->SelItalic(), editor->SelStrikeThru(), editor->SelUnderline(),
+        editor->SelColor().value_or(QColor()) };
+    const dialogs::FontChoice preset = dialog.font;
     const std::optional<dialogs::FontChoice> chosen = dialog.showFont();
     if (!chosen)
         return;
-    {
+    // OK on what the selection has already is no change to it.
+    if (*chosen != preset) {
         const SingleChange change(*editor);
-        const bool written = editor->setSelFontName(chosen->name) && editor->setSelFontSize(chosen->size)
-            && editor->setSelBold(chosen->bold) && editor->setSelItalic(chosen->italic)
-            && editor->setSelStrikeThru(chosen->strikeThru) && editor->setSelUnderline(chosen->underline)
-            && editor->setSelColor(chosen->color);
+        const auto write = [](bool blank, auto set) { return blank || set(); };
+        const bool written
+            = write(chosen->name.isEmpty(), [&] { return editor->setSelFontName(chosen->name); })
+            && write(chosen->size <= 0, [&] { return editor->setSelFontSize(chosen->size); })
+            && write(!chosen->bold, [&] { return editor->setSelBold(chosen->bold); })
+            && write(!chosen->italic, [&] { return editor->setSelItalic(chosen->italic); })
+            && write(!chosen->strikeThru, [&] { return editor->setSelStrikeThru(chosen->strikeThru); })
+            && write(!chosen->underline, [&] { return editor->setSelUnderline(chosen->underline); })
+            && write(!chosen->color.isValid(), [&] { return editor->setSelColor(chosen->color); });
         if (!written)
             return;
     }
@@ -361,14 +373,33 @@ void FormattingCommands::showFormat(const RichTextBox &editor)
     setPressed(m_form.editToolBar().btnBold, editor.SelBold());
     setPressed(m_form.editToolBar().btnItalic, editor.SelItalic());
     setPressed(m_form.editToolBar().btnUnderline, editor.SelUnderline());
-    const std::optional<int> alignment = editor.SelAlignment();
-    m_form.editToolBar().btnLeft->setValue(alignment == kAlignLeft);
-    m_form.editToolBar().btnCenter->setValue(alignment == kAlignCenter);
-    m_form.editToolBar().btnRight->setValue(alignment == kAlignRight);
+    showAlignment(editor);
     const std::optional<QString> name = editor.SelFontName();
     editing::showInFontBox(
         *m_form.editToolBar().cboFonts, name.value_or(m_form.editToolBar().cboFonts->currentText()));
     const std::optional<double> size = editor.SelFontSize();
     editing::showInFontBox(*m_form.editToolBar().cboFontSize,
         size ? QString::number(*size) : m_form.editToolBar().cboFontSize->currentText());
+}
+
+// Justified text and a mixed selection show none of the three pressed.
+void FormattingCommands::showAlignment(const RichTextBox &editor)
+{
+    const std::optional<int> alignment = editor.SelAlignment();
+    m_form.editToolBar().btnLeft->setValue(alignment == kAlignLeft);
+    m_form.editToolBar().btnCenter->setValue(alignment == kAlignCenter);
+    m_form.editToolBar().btnRight->setValue(alignment == kAlignRight);
+}
+
+// A finished entry in a font box has picked the entry that matches the typed text (its click has
+// run by now); a text the list lacks is refused and must not stay shown as if the selection had it.
+void FormattingCommands::fontEntryFinished()
+{
+    const RichTextBox *editor = editing::formattingEditor(m_form);
+    if (!editor)
+        return;
+    const std::optional<QString> name = editor->SelFontName();
+    editing::showInFontBox(*m_form.editToolBar().cboFonts, name.value_or(QString()));
+    const std::optional<double> size = editor->SelFontSize();
+    editing::showInFontBox(*m_form.editToolBar().cboFontSize, size ? QString::number(*size) : QString());
 }

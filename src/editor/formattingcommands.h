@@ -50,6 +50,8 @@ private:
     void indent(int twips);
     void changeCase(editing::LetterCase to);
     void showFormat(const RichTextBox &editor);
+    void showAlignment(const RichTextBox &editor);
+    void fontEntryFinished();
 
     frmMain &m_form;
 };

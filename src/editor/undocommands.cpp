@@ -27,15 +27,18 @@ UndoCommands::UndoCommands(frmMain &form, ShownDocument &document)
     attachHandlers();
     connect(form.txtContent, &RichTextBox::Change, this, [this] { txtContent_Change(); });
     connect(form.txtMyContent, &RichTextBox::Change, this, [this] { txtMyContent_Change(); });
-    // Connected before the handlers that clear DocumentSaved on a key press (see the editor
-    // subsystem), so that a press after a save still sees the flag set.
-    connect(form.txtContent, &RichTextBox::KeyPress, this, [this](int &) { keyPressed(m_contentTyped); });
-    connect(form.txtMyContent, &RichTextBox::KeyPress, this, [this](int &) { keyPressed(m_myContentTyped); });
+    // Connected before the handlers that clear DocumentSaved on a key press or an edit (see the
+    // editor subsystem), so that the first one after a save still sees the flag set.
+    connect(form.txtContent, &RichTextBox::KeyPress, this, [this](int &) { changedByUser(m_contentTyped); });
+    connect(
+        form.txtMyContent, &RichTextBox::KeyPress, this, [this](int &) { changedByUser(m_myContentTyped); });
+    connect(form.txtContent, &RichTextBox::Edited, this, [this] { changedByUser(m_contentTyped); });
+    connect(form.txtMyContent, &RichTextBox::Edited, this, [this] { changedByUser(m_myContentTyped); });
 }
 
-void UndoCommands::keyPressed(bool &typed)
+void UndoCommands::changedByUser(bool &typed)
 {
-    // The first key press since a save: what either editor typed before is saved.
+    // The first change since a save: what either editor held before is saved.
     if (m_document.DocumentSaved())
         m_contentTyped = m_myContentTyped = false;
     typed = true;
@@ -125,12 +128,16 @@ void UndoCommands::txtMyContent_Change()
     recordChange(forMyContent());
 }
 
+// A step back or forward changes the document as much as typing does; only the step back to the
+// document as loaded clears the flag again (Undo, below).
 void UndoCommands::restore(const Controls &controls, const QByteArray &snapshot)
 {
     // The change this causes sets the controls and records nothing.
     controls.history->Restoring = true;
     controls.editor->setTextRTF(snapshot);
     controls.history->Restoring = false;
+    changedByUser(*controls.typed);
+    m_document.setDocumentSaved(false);
 }
 
 void UndoCommands::mnuUndo_Click()

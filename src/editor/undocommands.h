@@ -33,10 +33,10 @@ private:
         UndoHistory *history;
         MyButton *undoButton;
         MyButton *redoButton;
-        bool *typed; // this editor has unsaved typing
+        bool *typed; // this editor has unsaved changes
         bool *otherTyped;
     };
-    void keyPressed(bool &typed);
+    void changedByUser(bool &typed);
     void attachHandlers();
     Controls forTab();
     Controls forContent();
@@ -51,7 +51,7 @@ private:
     ShownDocument &m_document;
     // The empty-editor reset of txtMyContent changes it again; that change is not a second one.
     bool m_resettingMyContent = false;
-    // Typing since the last save, per editor: DocumentSaved alone cannot tell which editor holds it.
+    // Changes since the last save, per editor: DocumentSaved alone cannot tell which editor holds them.
     bool m_contentTyped = false;
     bool m_myContentTyped = false;
 };

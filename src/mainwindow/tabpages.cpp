@@ -2,6 +2,7 @@
 
 #include "authorsettings.h"
 #include "controlfactory.h"
+#include "fittingitemdelegate.h"
 #include "frmmain.h"
 #include "hyperlabel.h"
 #include "mybutton.h"
@@ -154,6 +155,12 @@ void TabPages::buildExplorer(frmMain &form)
     tab.lstSubCategory = list<SortedListBox>(tab.fmeSubCategory, "lstSubCategory");
     tab.lstSubCategory->setAccessibleName(QStringLiteral("Sub-Category"));
     twips::place(tab.lstSubCategory, 180, 300, 2565, 1260);
+    // A long name loses its middle, so the language marker at its end, "(Filipino)", stays in view.
+    tab.lstSubCategory->setTextElideMode(Qt::ElideMiddle);
+    tab.lstSubCategory->setItemDelegate(new FittingItemDelegate(*tab.lstSubCategory));
+    // Laid out again when a scroll bar narrows the list, so no entry runs under it.
+    tab.lstSubCategory->setResizeMode(QListView::Adjust);
+    tab.lstSubCategory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tab.fmeTitle = controls::frame(page, "fmeTitle", QStringLiteral("Click Title to Display:"));
     placeOnTab(tab.fmeTitle, 3180, 2340, 7395, 1755);
     tab.lstTitle = list<SortedListBox>(tab.fmeTitle, "lstTitle");

@@ -2,6 +2,8 @@
 
 #include "clickwiring.h"
 #include "dialogseam.h"
+#include "formsdatabase.h"
+#include "frmmain.h"
 #include "inputblocker.h"
 #include "keystrokes.h"
 #include "lefttoolbarcontrols.h"
@@ -25,6 +27,17 @@ namespace {
 constexpr int kPreviewPollMs = 100;
 
 const QString kTwoLines = QStringLiteral("\n\n");
+
+// Every standard clause's text, as the clause tables hold it.
+QStringList standardClauseTexts(const FormsDatabase &database)
+{
+    QStringList texts;
+    for (Recordset rows = database.query(u"SELECT Content FROM Jurat UNION ALL SELECT Content FROM Caption "
+                                         u"UNION ALL SELECT Content FROM Verification");
+         !rows.eof(); rows.moveNext())
+        texts << rows.text(u"Content");
+    return texts;
+}
 
 } // namespace
 
@@ -172,6 +185,7 @@ void WordCommands::btnSpellCheck_Click()
     m_word.showProgress(QStringLiteral("Checking Spelling & Grammar..."));
     m_word.setHourglass(false);
     app.setCheckGrammarWithSpelling(true);
+    app.setStandardTexts(standardClauseTexts(m_word.form().database()));
     app.checkGrammar();
     m_word.setHourglass(true);
     app.setVisible(false);

@@ -301,14 +301,21 @@ public:
         return true;
     }
 
+    bool setStandardTexts(const QStringList &texts) override
+    {
+        m_standardTexts = texts;
+        return true;
+    }
+
     bool checkGrammar() override
     {
         if (!m_hasDocument || !m_speller)
             return false;
-        // Grammar is checked along with spelling only when asked for; link-grammar missing leaves
-        // the spelling check.
-        std::unique_ptr<GrammarChecker> grammar = m_checkWithSpelling ? GrammarChecker::load() : nullptr;
-        SpellingDialog dialog(m_document, *m_speller, grammar.get(), dialogs::parentWindow());
+        // Grammar is checked along with spelling only when asked for.
+        GrammarChecker grammar;
+        grammar.setStandardTexts(m_standardTexts);
+        SpellingDialog dialog(
+            m_document, *m_speller, m_checkWithSpelling ? &grammar : nullptr, dialogs::parentWindow());
         dialog.run();
         return true;
     }
@@ -431,6 +438,7 @@ private:
     bool m_hasDocument = false;
     bool m_handedOver = false;
     bool m_checkWithSpelling = false;
+    QStringList m_standardTexts;
     Failure m_failure;
 };
 

@@ -32,13 +32,16 @@ struct FileRequest {
 // "Word Document (*.doc)|*.doc" becomes Qt's "Word Document (*.doc)"; pairs are joined by ";;".
 QString toQtFilter(const QString &filter);
 
+// A value the text does not have one of (a selection that mixes fonts, sizes, attributes or
+// colours) is blank: an empty name, size 0, no attribute, an invalid colour. The dialog shows it
+// blank and gives it back blank unless the user sets it.
 struct FontChoice {
     QString name;
     double size = 0;
-    bool bold = false;
-    bool italic = false;
-    bool strikeThru = false;
-    bool underline = false;
+    std::optional<bool> bold = false;
+    std::optional<bool> italic = false;
+    std::optional<bool> strikeThru = false;
+    std::optional<bool> underline = false;
     QColor color;
 
     bool operator==(const FontChoice &) const = default;

@@ -56,11 +56,31 @@ QListWidgetItem *exactly(const QListWidget &list, const QString &text)
     return found.isEmpty() ? nullptr : found.front();
 }
 
+// A blank colour (the text has several) shows no swatch.
 void paintSwatch(QPushButton *button, const QColor &color)
 {
+    if (!color.isValid()) {
+        button->setIcon(QIcon());
+        return;
+    }
     QPixmap swatch(24, 14);
     swatch.fill(color);
     button->setIcon(QIcon(swatch));
+}
+
+// An effect the text has in part shows partly checked until the user sets it.
+void presetEffect(QCheckBox *box, std::optional<bool> on)
+{
+    box->setTristate(!on);
+    box->setCheckState(!on ? Qt::PartiallyChecked : *on ? Qt::Checked : Qt::Unchecked);
+    QObject::connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
+}
+
+std::optional<bool> effectOf(const QCheckBox *box)
+{
+    if (box->checkState() == Qt::PartiallyChecked)
+        return std::nullopt;
+    return box->isChecked();
 }
 
 QString sizeText(double size)
@@ -73,7 +93,7 @@ QString sizeText(double size)
 FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
     : QDialog(parent)
     , m_initial(initial)
-    , m_color(initial.color.isValid() ? initial.color : QColor(Qt::black))
+    , m_color(initial.color)
 {
     setWindowTitle(tr("Font"));
     m_family = editNamed("family", this);
@@ -136,17 +156,22 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
     layout->addLayout(grid);
     layout->addWidget(buttons);
 
-    // The preset: a name the list does not have (a font not installed here) stays as it was.
+    // The preset: a name the list does not have (a font not installed here) stays as it was; a
+    // blank value stays blank, with nothing current in its list.
     m_family->setText(initial.name);
     if (QListWidgetItem *item = exactly(*m_families, initial.name))
         m_families->setCurrentItem(item);
-    m_styles->setCurrentRow((initial.italic ? 1 : 0) + (initial.bold ? 2 : 0));
-    m_style->setText(m_styles->currentItem()->text());
+    if (initial.bold && initial.italic) {
+        m_styles->setCurrentRow((*initial.italic ? 1 : 0) + (*initial.bold ? 2 : 0));
+        m_style->setText(m_styles->currentItem()->text());
+    } else {
+        m_styles->setCurrentRow(-1);
+    }
     m_size->setText(sizeText(initial.size));
     if (QListWidgetItem *item = exactly(*m_sizes, sizeText(initial.size)))
         m_sizes->setCurrentItem(item);
-    m_strikeout->setChecked(initial.strikeThru);
-    m_underline->setChecked(initial.underline);
+    presetEffect(m_strikeout, initial.strikeThru);
+    presetEffect(m_underline, initial.underline);
 
     connect(m_family, &QLineEdit::textEdited, this, &FontDialog::familyTyped);
     connect(m_families, &QListWidget::currentTextChanged, this, [this](const QString &text) {
@@ -154,8 +179,8 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
             m_family->setText(text);
         update();
     });
-    connect(m_styles, &QListWidget::currentTextChanged, this, [this](const QString &text) {
-        m_style->setText(text);
+    connect(m_styles, &QListWidget::itemSelectionChanged, this, [this] {
+        m_style->setText(chosenStyle() < 0 ? QString() : m_styles->item(chosenStyle())->text());
         update();
     });
     connect(m_size, &QLineEdit::textEdited, this, &FontDialog::sizeTyped);
@@ -164,8 +189,8 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
             m_size->setText(text);
         update();
     });
-    connect(m_strikeout, &QCheckBox::toggled, this, &FontDialog::update);
-    connect(m_underline, &QCheckBox::toggled, this, &FontDialog::update);
+    connect(m_strikeout, &QCheckBox::stateChanged, this, &FontDialog::update);
+    connect(m_underline, &QCheckBox::stateChanged, this, &FontDialog::update);
     connect(m_colorButton, &QPushButton::clicked, this, &FontDialog::chooseColor);
     update();
 }
@@ -193,7 +218,7 @@ void FontDialog::sizeTyped(const QString &text)
 
 void FontDialog::chooseColor()
 {
-    const QColor chosen = QColorDialog::getColor(m_color, this);
+    const QColor chosen = QColorDialog::getColor(m_color.isValid() ? m_color : QColor(Qt::black), this);
     if (!chosen.isValid())
         return;
     m_color = chosen;
@@ -216,34 +241,45 @@ double FontDialog::size() const
     return ok && value > 0 && value <= kMaxSize ? value : 0;
 }
 
-// OK takes only a family the list has (or the preset one) and a size a document can carry.
+// OK takes only a family the list has (or the preset one) and a size a document can carry, or
+// either left blank as the preset had it.
 void FontDialog::update()
 {
-    m_ok->setEnabled(!family().isEmpty() && size() > 0);
+    const bool familyBlank = m_initial.name.isEmpty() && m_family->text().trimmed().isEmpty();
+    const bool sizeBlank = m_initial.size <= 0 && m_size->text().trimmed().isEmpty();
+    m_ok->setEnabled((!family().isEmpty() || familyBlank) && (size() > 0 || sizeBlank));
     QFont font(family().isEmpty() ? m_initial.name : family());
     if (size() > 0)
         font.setPointSizeF(std::min(size(), 36.0));
-    const int style = std::max(m_styles->currentRow(), 0);
+    const int style = std::max(chosenStyle(), 0);
     font.setItalic(style & 1);
     font.setBold(style & 2);
-    font.setStrikeOut(m_strikeout->isChecked());
-    font.setUnderline(m_underline->isChecked());
+    font.setStrikeOut(m_strikeout->checkState() == Qt::Checked);
+    font.setUnderline(m_underline->checkState() == Qt::Checked);
     m_sample->setFont(font);
     QPalette palette = m_sample->palette();
-    palette.setColor(QPalette::WindowText, m_color);
+    palette.setColor(QPalette::WindowText, m_color.isValid() ? m_color : QColor(Qt::black));
     m_sample->setPalette(palette);
+}
+
+// The style row the user or the preset chose; -1 while blank (a list that takes the focus makes
+// its first row current without choosing it).
+int FontDialog::chosenStyle() const
+{
+    const QList<QListWidgetItem *> chosen = m_styles->selectedItems();
+    return chosen.isEmpty() ? -1 : m_styles->row(chosen.constFirst());
 }
 
 FontChoice FontDialog::choice() const
 {
-    const int style = std::max(m_styles->currentRow(), 0);
+    const int style = chosenStyle();
     FontChoice result;
     result.name = family();
     result.size = size();
-    result.italic = style & 1;
-    result.bold = style & 2;
-    result.strikeThru = m_strikeout->isChecked();
-    result.underline = m_underline->isChecked();
+    result.italic = style < 0 ? m_initial.italic : std::optional<bool>(style & 1);
+    result.bold = style < 0 ? m_initial.bold : std::optional<bool>(style & 2);
+    result.strikeThru = effectOf(m_strikeout);
+    result.underline = effectOf(m_underline);
     result.color = m_color;
     return result;
 }

@@ -29,6 +29,7 @@ private:
     // The family as the text gets it: the list's spelling, or the preset name kept as it was.
     QString family() const;
     double size() const;
+    int chosenStyle() const;
 
     const FontChoice m_initial;
     QColor m_color;

@@ -1,51 +1,37 @@
 #pragma once
 
+#include "proofingtext.h"
 #include "spellchecker.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
-#include <functional>
-#include <memory>
 #include <optional>
 
-struct Dictionary_s;
-struct Parse_Options_s;
-
-// The grammar part of the check, by link-grammar: an English sentence whose words cannot all be
-// linked into one parse is reported, with the words that stay unlinked. Sentences it cannot judge
-// fairly are passed over: blanks still to be filled in, headings in capitals, fragments of a few
-// words, very long sentences, and sentences mostly not in English.
+// The grammar part of the check: the rules of grammarrules.h over each English sentence of a
+// document. What it cannot judge fairly is passed over: sentences in Filipino, headings in
+// capitals, and the paragraphs of the standard clauses the user inserted, which are the
+// program's own text. Sentences end at table cells and tab columns, so that a table's or a
+// signature block's neighbouring texts are never read as one sentence.
 class GrammarChecker {
 public:
-    struct Span {
-        int start = 0;
-        int length = 0;
-    };
+    // The paragraphs of the standard clauses; one of them is not judged, whatever its blanks
+    // were filled in with.
+    void setStandardTexts(const QStringList &texts);
 
-    ~GrammarChecker();
-    GrammarChecker(const GrammarChecker &) = delete;
-    GrammarChecker &operator=(const GrammarChecker &) = delete;
+    // The first grammar issue that starts at or after from. Issues whose ignoreKey is in ignored
+    // are passed over.
+    std::optional<SpellChecker::Issue> nextIssue(
+        const QString &text, int from, const QSet<QString> &ignored = {}) const;
 
-    // Nothing when link-grammar's English dictionary is not installed.
-    static std::unique_ptr<GrammarChecker> load();
-
-    // The sentences of a text (a paragraph break, or . ? ! followed by a blank, ends one), each
-    // without its leading list number ("1.", "(a)") and surrounding blanks.
-    static QList<Span> sentences(const QString &text);
-
-    // The first grammar issue in a sentence that ends after from; isEnglish tells English
-    // words apart. Sentences in ignored (compared as written) are passed over.
-    std::optional<SpellChecker::Issue> nextIssue(const QString &text, int from,
-        const std::function<bool(const QString &)> &isEnglish, const QSet<QString> &ignored = {}) const;
-
-    // The words of one sentence that do not fit into a parse; empty when it parses whole.
-    QStringList unfittingWords(const QString &sentence) const;
+    // What "Ignore All" remembers of a grammar issue: the same mistake in the same words.
+    static QString ignoreKey(const SpellChecker::Issue &issue);
 
 private:
-    GrammarChecker(Dictionary_s *dictionary, Parse_Options_s *options);
-    bool judgeable(const QString &sentence, const std::function<bool(const QString &)> &isEnglish) const;
+    bool judgeable(const QString &sentence) const;
+    bool isStandardParagraph(const QString &paragraph) const;
+    static QString paragraphAt(const QString &text, int position);
 
-    Dictionary_s *m_dictionary = nullptr;
-    Parse_Options_s *m_options = nullptr;
+    QList<QRegularExpression> m_standardParagraphs;
 };

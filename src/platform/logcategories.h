@@ -10,4 +10,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcRtf) // zendrell.rtf: reading and writing RTF
 Q_DECLARE_LOGGING_CATEGORY(lcOffice) // zendrell.office: LibreOffice conversions and Writer
 Q_DECLARE_LOGGING_CATEGORY(lcFiles) // zendrell.files: opening and saving documents
 Q_DECLARE_LOGGING_CATEGORY(lcUi) // zendrell.ui: windows, help and the single instance
-Q_DECLARE_LOGGING_CATEGORY(lcSpelling) // zendrell.spelling: Hunspell and link-grammar
+Q_DECLARE_LOGGING_CATEGORY(lcSpelling) // zendrell.spelling: Hunspell and the word lists

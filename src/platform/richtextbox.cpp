@@ -82,6 +82,8 @@ int alignmentCode(Qt::Alignment alignment)
         return 1;
     if (horizontal & Qt::AlignHCenter)
         return 2;
+    if (horizontal & Qt::AlignJustify)
+        return 3;
     return 0;
 }
 
@@ -149,10 +151,12 @@ RichTextBox::RichTextBox(QWidget *parent)
 
 void RichTextBox::onTextChanged()
 {
-    if (m_quiet)
+    if (m_quiet) {
         m_changedWhileQuiet = true;
-    else
+    } else {
         emit Change();
+        emit Edited();
+    }
 }
 
 void RichTextBox::onSelectionMoved()
@@ -180,8 +184,10 @@ template <typename Edit> void RichTextBox::editOnce(Edit edit)
     m_changedWhileQuiet = changedBefore || changed;
     if (m_quiet == 0) {
         m_changedWhileQuiet = false;
-        if (changed)
+        if (changed) {
             emit Change();
+            emit Edited();
+        }
         onSelectionMoved();
     }
 }
@@ -728,11 +734,11 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
         if (source->hasFormat(QString::fromLatin1(type)))
             return true;
     }
-    return source->hasText();
+    return source->hasText() || source->hasHtml();
 }
 
-// Rich text pastes as RTF, anything else as plain text in the insertion format (HTML from a browser
-// would bring its styles along).
+// Rich text pastes as RTF, plain text in the insertion format (the HTML a browser puts beside it
+// would bring its styles along), and HTML alone as the formatted text it is.
 void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
     QTextCursor cursor = textCursor();
@@ -746,6 +752,8 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
         }
         if (!done && source->hasText())
             cursor.insertText(source->text());
+        else if (!done && source->hasHtml())
+            cursor.insertFragment(QTextDocumentFragment::fromHtml(source->html(), document()));
         setTextCursor(cursor);
     });
     ensureCursorVisible();

@@ -18,7 +18,8 @@ class QTextDocument;
 // not uniform over the selection returns nothing ("mixed"); writing "mixed" back fails and changes
 // nothing. Setting a format applies it to the selection, or to the insertion point when nothing is
 // selected; formatting a selection is a content change (Change is raised), formatting the
-// insertion point is not.
+// insertion point is not. Edited follows every Change but those of a whole content set (setText,
+// setTextRTF, LoadFile): it tells a change the user made from a document shown afresh.
 class RichTextBox : public QTextEdit {
     Q_OBJECT
 public:
@@ -63,7 +64,7 @@ public:
     bool setSelFontSize(std::optional<double> points);
     std::optional<QColor> SelColor() const;
     bool setSelColor(const std::optional<QColor> &color);
-    // 0 left (also justified), 1 right, 2 centre.
+    // 0 left, 1 right, 2 centre; 3 justified, which is read but never set (no command justifies).
     std::optional<int> SelAlignment() const;
     bool setSelAlignment(std::optional<int> alignment);
     // The paragraphs' left margin in twips.
@@ -84,6 +85,7 @@ public:
 
 signals:
     void Change();
+    void Edited();
     void SelChange();
     // A key that produces a character (Ctrl+letter included: Ctrl+C is 3, Ctrl+V 22, Ctrl+X 24);
     // keyAscii may be changed, or set to 0 to drop the key.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 #include <hunspell.hxx>
 
 extern const char kPhilippineWords[];
@@ -29,48 +30,44 @@ QStringList wordList(const QString &text)
     return words;
 }
 
-bool isWordChar(QChar c)
+// The form a word of the own set is kept and looked up in: case folded, without a possessive.
+QString ownForm(const QString &word)
 {
-    return c.isLetter() || c.isMark();
+    QString folded = word.toCaseFolded();
+    folded.replace(u'\u2019', u'\'');
+    if (folded.endsWith(QStringLiteral("'s")))
+        folded.chop(2);
+    return folded;
 }
 
-// A word is a run of letters; an apostrophe between letters belongs to it (the owner's, don't).
-struct Word {
-    int start = 0;
-    int length = 0;
-};
-
-std::optional<Word> nextWord(const QString &text, int from)
-{
-    int i = std::max(from, 0);
-    const int n = int(text.size());
-    while (i < n && !isWordChar(text[i]))
-        ++i;
-    if (i >= n)
-        return std::nullopt;
-    // A word that begins inside a run of letters and digits (a number such as 2nd) is not checked.
-    const int start = i;
-    while (i < n
-        && (isWordChar(text[i])
-            || ((text[i] == u'\'' || text[i] == u'\u2019') && i + 1 < n && isWordChar(text[i + 1]))))
-        ++i;
-    return Word { start, i - start };
-}
-
-bool touchesDigit(const QString &text, const Word &word)
-{
-    const int end = word.start + word.length;
-    return (word.start > 0 && text[word.start - 1].isDigit()) || (end < text.size() && text[end].isDigit());
-}
-
-// Only blanks between the two words, no line break or punctuation: "that. That" is no repeat.
+// Only blanks between the two words, no punctuation, tab or cell edge: "that. That" is no repeat.
 bool onlyBlanksBetween(const QString &text, int from, int to)
 {
     for (int i = from; i < to; ++i) {
-        if (text[i] != u' ' && text[i] != u'\t')
+        if (text[i] != u' ' && text[i] != u'\u00a0')
             return false;
     }
     return to > from;
+}
+
+// Doubled on purpose: "the court held that that provision", "had had notice".
+bool mayBeDoubled(const QString &word)
+{
+    return word.compare(u"that", Qt::CaseInsensitive) == 0 || word.compare(u"had", Qt::CaseInsensitive) == 0;
+}
+
+// typed is word with one or two of its letters after the first left out.
+bool lettersLeftOut(const QString &typed, const QString &word)
+{
+    if (word.size() <= typed.size() || word.size() > typed.size() + 2
+        || word[0].toLower() != typed[0].toLower())
+        return false;
+    qsizetype i = 0;
+    for (QChar c : word) {
+        if (i < typed.size() && c.toLower() == typed[i].toLower())
+            ++i;
+    }
+    return i == typed.size();
 }
 
 } // namespace
@@ -133,8 +130,11 @@ std::unique_ptr<SpellChecker> SpellChecker::load(const QString &personalWordsPat
     bool tagalog = false;
     for (const QString &folder : kDictionaryFolders) {
         const QString base = folder + QStringLiteral("/tl");
-        if (!tagalog)
-            tagalog = checker->addDictionary(base + QStringLiteral(".aff"), base + QStringLiteral(".dic"));
+        if (!tagalog
+            && checker->addDictionary(base + QStringLiteral(".aff"), base + QStringLiteral(".dic"))) {
+            tagalog = true;
+            checker->m_dictionaries.back().tagalog = true;
+        }
     }
     if (!tagalog)
         qCWarning(lcSpelling) << "no Tagalog dictionary installed; checking against English only";
@@ -153,8 +153,15 @@ std::unique_ptr<SpellChecker> SpellChecker::load(const QString &personalWordsPat
 void SpellChecker::addWords(const QStringList &words)
 {
     Dictionary &main = m_dictionaries.front();
-    for (const QString &word : words)
+    for (const QString &word : words) {
+        if (word.size() > 1 && word.endsWith(u'-')) {
+            m_hyphenPrefixes.insert(word.chopped(1).toCaseFolded());
+            continue;
+        }
+        m_ownWords.insert(ownForm(word));
+        // Also given to Hunspell, only so that it can suggest the word.
         main.hunspell->add(encode(main, word));
+    }
 }
 
 bool SpellChecker::addToPersonalWords(const QString &word)
@@ -187,30 +194,71 @@ QString SpellChecker::decode(const Dictionary &dictionary, const std::string &wo
                            : QString::fromLatin1(word.data(), qsizetype(word.size()));
 }
 
-bool SpellChecker::isCorrect(const QString &word) const
+bool SpellChecker::isKnown(const QString &word) const
 {
+    if (m_ownWords.contains(ownForm(word)))
+        return true;
     for (const Dictionary &dictionary : m_dictionaries) {
         if (dictionary.hunspell->spell(encode(dictionary, word)))
             return true;
     }
+    // A possessive of a word in capitals ("BROKER's") and the plural of an abbreviation ("TINs"),
+    // which Hunspell does not make for itself.
+    if (word.size() > 2 && (word.endsWith(QStringLiteral("'s")) || word.endsWith(QStringLiteral("\u2019s"))))
+        return isKnown(word.chopped(2));
+    if (word.size() > 2 && word.endsWith(u's') && word.chopped(1).toUpper() == word.chopped(1))
+        return isKnown(word.chopped(1));
     return false;
 }
 
-bool SpellChecker::isEnglish(const QString &word) const
+// Every part a word (attorney-in-fact, isa-isa), a prefix before the rest (pinag-iwanan, co-owner),
+// or a word written without its hyphen (pagmamay-ari).
+bool SpellChecker::isKnownHyphenated(const QString &word) const
 {
-    const Dictionary &main = m_dictionaries.front();
-    return main.hunspell->spell(encode(main, word));
+    const QStringList parts = word.split(u'-');
+    const bool restKnown
+        = std::all_of(parts.begin() + 1, parts.end(), [this](const QString &part) { return isKnown(part); });
+    if (restKnown && (isKnown(parts.front()) || m_hyphenPrefixes.contains(parts.front().toCaseFolded())))
+        return true;
+    return isKnown(parts.join(QString()));
 }
 
-QStringList SpellChecker::suggestions(const QString &word) const
+bool SpellChecker::isCorrect(const QString &word) const
 {
-    QStringList result;
+    return isKnown(word) || (word.contains(u'-') && isKnownHyphenated(word));
+}
+
+QStringList SpellChecker::suggestions(const QString &word, proofingtext::Language language) const
+{
+    const bool tagalogFirst = language == proofingtext::Language::Tagalog;
+    std::vector<const Dictionary *> order;
     for (const Dictionary &dictionary : m_dictionaries) {
-        for (const std::string &s : dictionary.hunspell->suggest(encode(dictionary, word))) {
-            const QString suggestion = decode(dictionary, s);
-            if (!result.contains(suggestion))
-                result << suggestion;
+        if (dictionary.tagalog == tagalogFirst)
+            order.push_back(&dictionary);
+    }
+    for (const Dictionary &dictionary : m_dictionaries) {
+        if (dictionary.tagalog != tagalogFirst)
+            order.push_back(&dictionary);
+    }
+    QStringList result;
+    for (const Dictionary *dictionary : order) {
+        QStringList own;
+        for (const std::string &s : dictionary->hunspell->suggest(encode(*dictionary, word))) {
+            const QString suggestion = decode(*dictionary, s);
+            if (!result.contains(suggestion) && !own.contains(suggestion))
+                own << suggestion;
         }
+        // A letter left out is the commonest slip of typing ("hinanp" for "hinanap"): a word that
+        // holds the typed one with a letter or two more goes before Hunspell's other guesses.
+        // A word in lower case is seldom meant as a name ("anka" is not "Lanka").
+        std::stable_sort(own.begin(), own.end(), [&word](const QString &a, const QString &b) {
+            const auto rank = [&word](const QString &suggestion) {
+                const bool caseKept = suggestion[0].isUpper() == word[0].isUpper();
+                return (caseKept ? 2 : 0) + (caseKept && lettersLeftOut(word, suggestion) ? 1 : 0);
+            };
+            return rank(a) > rank(b);
+        });
+        result << own;
     }
     return result;
 }
@@ -218,24 +266,24 @@ QStringList SpellChecker::suggestions(const QString &word) const
 std::optional<SpellChecker::Issue> SpellChecker::nextIssue(
     const QString &text, int from, const QSet<QString> &ignored) const
 {
-    std::optional<Word> previous;
+    std::optional<proofingtext::Span> previous;
     int i = std::max(from, 0);
-    while (auto word = nextWord(text, i)) {
-        i = word->start + word->length;
+    while (auto word = proofingtext::nextWord(text, i)) {
+        i = word->end();
         const QString value = text.mid(word->start, word->length);
-        if (ignored.contains(value) || touchesDigit(text, *word)) {
+        if (ignored.contains(value) || proofingtext::touchesDigit(text, *word)) {
             previous.reset();
             continue;
         }
-        if (previous && word->start >= from
-            && onlyBlanksBetween(text, previous->start + previous->length, word->start)
-            && value.compare(text.mid(previous->start, previous->length), Qt::CaseInsensitive) == 0) {
+        if (previous && word->start >= from && onlyBlanksBetween(text, previous->end(), word->start)
+            && value.compare(text.mid(previous->start, previous->length), Qt::CaseInsensitive) == 0
+            && !mayBeDoubled(value)) {
             // The blanks before the repeat go with it, so that deleting it leaves one space.
-            const int start = previous->start + previous->length;
-            return Issue { Kind::RepeatedWord, start, word->start + word->length - start, value, {} };
+            const int start = previous->end();
+            return Issue { Kind::RepeatedWord, start, word->end() - start, value, {}, {} };
         }
         if (word->start >= from && !isCorrect(value))
-            return Issue { Kind::Misspelt, word->start, word->length, value, {} };
+            return Issue { Kind::Misspelt, word->start, word->length, value, {}, {} };
         previous = word;
     }
     return std::nullopt;

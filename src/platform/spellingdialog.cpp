@@ -73,16 +73,15 @@ void SpellingDialog::run()
         exec();
 }
 
-// The nearer of the next spelling and the next grammar issue; a spelling issue inside a sentence
-// goes first, since correcting it may mend the sentence.
+// The nearer of the next spelling and the next grammar issue; a spelling issue inside the grammar
+// issue's words goes first, since correcting it may mend them.
 std::optional<SpellChecker::Issue> SpellingDialog::nextIssue(int from) const
 {
     const QString text = m_document.toRawText();
     auto spelling = m_checker.nextIssue(text, from, m_ignored);
     if (!m_grammar)
         return spelling;
-    auto grammar = m_grammar->nextIssue(
-        text, from, [this](const QString &word) { return m_checker.isEnglish(word); }, m_ignored);
+    auto grammar = m_grammar->nextIssue(text, from, m_ignored);
     if (!grammar || (spelling && spelling->start < grammar->start + grammar->length))
         return spelling;
     return grammar;
@@ -117,10 +116,8 @@ void SpellingDialog::showIssue()
 {
     const bool repeated = m_issue->kind == SpellChecker::Kind::RepeatedWord;
     const bool grammar = m_issue->kind == SpellChecker::Kind::Grammar;
-    m_kind->setText(grammar ? tr("Possible grammar error:")
-            : repeated      ? tr("Repeated word:")
-                            : tr("Not in dictionary:"));
-    m_word->setText(grammar ? m_issue->unfitting.join(QStringLiteral(", ")) : m_issue->word);
+    m_kind->setText(grammar ? m_issue->reason : repeated ? tr("Repeated word:") : tr("Not in dictionary:"));
+    m_word->setText(m_issue->word);
     m_context->setText(contextText());
 
     QTextCursor selection(&m_document);
@@ -131,15 +128,13 @@ void SpellingDialog::showIssue()
 
     m_suggestions->clear();
     m_addButton->setEnabled(m_issue->kind == SpellChecker::Kind::Misspelt);
-    if (grammar) {
-        m_changeButton->setText(tr("&Change"));
-        m_changeTo->setText(m_issue->word);
-    } else if (repeated) {
+    if (repeated) {
         m_changeTo->clear();
         m_changeButton->setText(tr("&Delete"));
     } else {
         m_changeButton->setText(tr("&Change"));
-        m_suggestions->addItems(m_checker.suggestions(m_issue->word));
+        m_suggestions->addItems(
+            grammar ? m_issue->corrections : m_checker.suggestions(m_issue->word, language()));
         if (m_suggestions->count() > 0)
             m_suggestions->setCurrentRow(0);
         else
@@ -148,23 +143,43 @@ void SpellingDialog::showIssue()
     m_changeAllButton->setEnabled(m_issue->kind == SpellChecker::Kind::Misspelt);
 }
 
-// The sentence holding the issue, the issue in bold; the document's text is escaped, never read as
-// markup.
+proofingtext::Language SpellingDialog::language() const
+{
+    const QString text = m_document.toRawText();
+    const auto sentence = proofingtext::sentenceAt(text, m_issue ? m_issue->start : 0);
+    return sentence ? proofingtext::languageOf(text.mid(sentence->start, sentence->length))
+                    : proofingtext::Language::English;
+}
+
+// The sentence holding the issue, the issue in bold; a long sentence (a whole clause of a deed
+// without a full stop) is cut to the words around the issue. The document's text is escaped,
+// never read as markup.
 QString SpellingDialog::contextText() const
 {
     if (!m_issue)
         return QString();
     const QString text = m_document.toRawText();
-    for (const GrammarChecker::Span &span : GrammarChecker::sentences(text)) {
-        const int end = span.start + span.length;
-        if (m_issue->start < span.start || m_issue->start >= std::max(end, span.start + 1))
-            continue;
-        const int issueEnd = std::min(m_issue->start + m_issue->length, end);
-        return text.mid(span.start, m_issue->start - span.start).toHtmlEscaped() + QStringLiteral("<b>")
-            + text.mid(m_issue->start, issueEnd - m_issue->start).toHtmlEscaped() + QStringLiteral("</b>")
-            + text.mid(issueEnd, end - issueEnd).toHtmlEscaped();
+    const auto sentence = proofingtext::sentenceAt(text, m_issue->start);
+    if (!sentence)
+        return m_issue->word.toHtmlEscaped();
+    const int issueEnd = std::min(m_issue->start + m_issue->length, sentence->end());
+    QList<proofingtext::Span> before;
+    QList<proofingtext::Span> after;
+    for (proofingtext::Span word : proofingtext::words(text.mid(sentence->start, sentence->length))) {
+        word.start += sentence->start;
+        if (word.end() <= m_issue->start)
+            before.append(word);
+        else if (word.start >= issueEnd)
+            after.append(word);
     }
-    return m_issue->word.toHtmlEscaped();
+    const int from
+        = before.size() > kContextWords ? before[before.size() - kContextWords].start : sentence->start;
+    const int to = after.size() > kContextWords ? after[kContextWords - 1].end() : sentence->end();
+    const QString ellipsis(u'\u2026');
+    return (from > sentence->start ? ellipsis : QString())
+        + text.mid(from, m_issue->start - from).toHtmlEscaped() + QStringLiteral("<b>")
+        + text.mid(m_issue->start, issueEnd - m_issue->start).toHtmlEscaped() + QStringLiteral("</b>")
+        + text.mid(issueEnd, to - issueEnd).toHtmlEscaped() + (to < sentence->end() ? ellipsis : QString());
 }
 
 std::pair<int, int> SpellingDialog::documentSelection() const
@@ -191,7 +206,8 @@ void SpellingDialog::ignoreAll()
 {
     if (!m_issue)
         return;
-    m_ignored.insert(m_issue->word);
+    m_ignored.insert(
+        m_issue->kind == SpellChecker::Kind::Grammar ? GrammarChecker::ignoreKey(*m_issue) : m_issue->word);
     findNext(m_issue->start + m_issue->length);
 }
 

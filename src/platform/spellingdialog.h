@@ -26,6 +26,8 @@ public:
 
     // Runs the check; returns at once when the document has no issue.
     void run();
+    // Words shown on either side of the issue in its sentence.
+    static constexpr int kContextWords = 12;
     // Finds the first issue without showing the dialog.
     void start() { findNext(0); }
 
@@ -50,6 +52,8 @@ private:
     void showIssue();
 
     std::optional<SpellChecker::Issue> nextIssue(int from) const;
+    // The language of the issue's sentence, whose dictionary suggests first.
+    proofingtext::Language language() const;
 
     QTextDocument &m_document;
     SpellChecker &m_checker;

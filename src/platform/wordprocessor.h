@@ -70,6 +70,9 @@ public:
     virtual std::optional<bool> inPrintPreview() = 0;
     // The check covers spelling along with grammar.
     virtual bool setCheckGrammarWithSpelling(bool on) = 0;
+    // The texts of the standard clauses: inserted into a document, they are the program's own
+    // text, which the grammar check leaves alone.
+    virtual bool setStandardTexts(const QStringList &texts) = 0;
     // The interactive check; returns when the user has finished or cancelled it.
     virtual bool checkGrammar() = 0;
     virtual bool activate() = 0;

@@ -142,9 +142,12 @@ SearchGuide RenderSearchGuide(const QString &query, SearchMode mode)
 
 bool IsAdmittedKey(char16_t character)
 {
-    return character == 8 || character == 32 || (character >= u'0' && character <= u'9')
-        || (character >= u'A' && character <= u'Z') || (character >= u'a' && character <= u'z')
-        || character == 127 || character == u'\u00f1' || character == u'\u00d1';
+    if (character == 8 || character == 32 || (character >= u'0' && character <= u'9') || character == 127)
+        return true;
+    // Names and words as the forms spell them: "owner's", "Parañaque", "café". An accent typed on
+    // its own (a dead key's combining mark) joins the letter before it.
+    const QChar typed(character);
+    return typed.isLetter() || typed.isMark() || character == u'\'' || character == u'\u2019';
 }
 
 } // namespace queryrules

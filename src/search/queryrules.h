@@ -36,8 +36,8 @@ struct SearchGuide {
 };
 SearchGuide RenderSearchGuide(const QString &query, SearchMode mode);
 
-// The characters the query box admits as typed: backspace, space, ASCII letters and digits,
-// DEL, and the n with tilde in both cases.
+// The characters the query box admits as typed: backspace, space, ASCII digits, DEL, letters
+// (those with accents too) and their combining accents, and the apostrophe, straight or curly.
 bool IsAdmittedKey(char16_t character);
 
 } // namespace queryrules

@@ -79,6 +79,11 @@ public:
     {
         return call(QStringLiteral("setCheckGrammarWithSpelling")) && on;
     }
+    bool setStandardTexts(const QStringList &texts) override
+    {
+        m_fake.standardTexts = texts;
+        return call(QStringLiteral("setStandardTexts"));
+    }
     bool checkGrammar() override { return call(QStringLiteral("checkGrammar")); }
     bool activate() override { return call(QStringLiteral("activate")); }
     bool closeDocument() override { return call(QStringLiteral("closeDocument")); }

@@ -46,6 +46,7 @@ public:
     QString caption;
     QList<std::pair<wordprocessor::PageValue, double>> pageValues;
     QStringList savedPaths;
+    QStringList standardTexts; // the last texts the grammar check was told to leave alone
     int alive = 0; // instances not yet destroyed
 
 private:

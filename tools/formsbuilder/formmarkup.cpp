@@ -21,8 +21,13 @@ constexpr int kTwipsPerInch = 1440;
 constexpr int kMaxSignatures = 3;
 // A signature line leaves this much of its column free, so that neighbouring lines stay apart.
 constexpr double kSignatureGapInches = 0.5;
+constexpr double kPointsPerInch = 72;
+
 // Times New Roman's underscore is half an em: 12 to the inch at 12 points.
-constexpr int kUnderscoresPerInch = 12;
+double underscoresPerInch(double pointSize)
+{
+    return kPointsPerInch / (pointSize / 2);
+}
 
 struct LineStyle {
     QStringView prefix;
@@ -59,11 +64,11 @@ std::pair<LineStyle, QStringView> styleOf(QStringView line)
     return { kPlain, line };
 }
 
-QTextCharFormat baseFormat()
+QTextCharFormat baseFormat(double pointSize)
 {
     QTextCharFormat format;
     format.setFontFamilies({ QStringLiteral("Times New Roman") });
-    format.setFontPointSize(12);
+    format.setFontPointSize(pointSize);
     return format;
 }
 
@@ -117,7 +122,7 @@ void insertInline(QTextCursor &cursor, QStringView text, QTextCharFormat format)
 
 // The stops of a "{tabs: S S ...}" list: each S is inches from the left margin, after an optional
 // kind letter c (centre), r (right) or d (decimal point).
-std::optional<QList<QTextOption::Tab>> parseTabStops(QStringView list, QString &error)
+std::optional<QList<QTextOption::Tab>> parseTabStops(QStringView list, double textWidthInches, QString &error)
 {
     QList<QTextOption::Tab> tabs;
     qreal previous = 0;
@@ -146,9 +151,9 @@ std::optional<QList<QTextOption::Tab>> parseTabStops(QStringView list, QString &
             error = "tab stop \"" + stop.toString() + "\" is not a position in inches";
             return std::nullopt;
         }
-        if (inches > kTextWidthInches) {
+        if (inches > textWidthInches) {
             error = "tab stop \"" + stop.toString() + "\" lies beyond the text width ("
-                + QString::number(kTextWidthInches) + " inches)";
+                + QString::number(textWidthInches) + " inches)";
             return std::nullopt;
         }
         tab.position = rtf::twipsToUnits(qRound(inches * kTwipsPerInch));
@@ -174,7 +179,7 @@ struct SignatureBlock {
     QString labels;
 };
 
-std::optional<SignatureBlock> parseSignatureBlock(QStringView rest, QString &error)
+std::optional<SignatureBlock> parseSignatureBlock(QStringView rest, const Layout &layout, QString &error)
 {
     const QList<QStringView> labels = rest.split(u" | ");
     if (labels.size() > kMaxSignatures) {
@@ -183,8 +188,9 @@ std::optional<SignatureBlock> parseSignatureBlock(QStringView rest, QString &err
     }
     SignatureBlock block;
     const bool single = labels.size() == 1;
-    const double column = kTextWidthInches / (single ? 2 : labels.size());
-    const QString line(int((column - kSignatureGapInches) * kUnderscoresPerInch), QChar('_'));
+    const double column = layout.textWidthInches / (single ? 2 : labels.size());
+    const QString line(
+        int((column - kSignatureGapInches) * underscoresPerInch(layout.pointSize)), QChar('_'));
     for (qsizetype i = 0; i < labels.size(); ++i) {
         const QStringView label = labels[i].trimmed();
         if (label.isEmpty() || label.contains(u'\t') || label.contains(u"\\t")) {
@@ -225,10 +231,10 @@ private:
 
 } // namespace
 
-QStringList render(const QString &body, QTextDocument &document, int firstLine)
+QStringList render(const QString &body, QTextDocument &document, int firstLine, const Layout &layout)
 {
     document.clear();
-    const QTextCharFormat base = baseFormat();
+    const QTextCharFormat base = baseFormat(layout.pointSize);
     document.setDefaultFont(base.font());
     QTextOption option = document.defaultTextOption();
     option.setTabStopDistance(rtf::twipsToUnits(kHalfInchTwips));
@@ -250,7 +256,7 @@ QStringList render(const QString &body, QTextDocument &document, int firstLine)
 
         if (line.startsWith(u"%% ") || line == u"%%") {
             const std::optional<SignatureBlock> signatures
-                = parseSignatureBlock(QStringView(line).sliced(2), error);
+                = parseSignatureBlock(QStringView(line).sliced(2), layout, error);
             if (!signatures) {
                 report();
                 continue;
@@ -278,7 +284,7 @@ QStringList render(const QString &body, QTextDocument &document, int firstLine)
             else if (close < 0 || (close + 1 < content.size() && content[close + 1] != u' '))
                 error = "\"{tabs: ...}\" must end with \"}\" and a space";
             else
-                stops = parseTabStops(content.sliced(6, close - 6), error);
+                stops = parseTabStops(content.sliced(6, close - 6), layout.textWidthInches, error);
             if (!stops) {
                 report();
                 continue;

@@ -137,6 +137,7 @@ std::optional<FormSource> parseForm(const QString &file, const QByteArray &bytes
     FormSource form;
     form.file = file;
     QString format;
+    QString paper;
     for (const QString &line : lines.first(separator)) {
         if (line.trimmed().isEmpty())
             continue;
@@ -153,6 +154,8 @@ std::optional<FormSource> parseForm(const QString &file, const QByteArray &bytes
             form.title = value;
         else if (key == "Format")
             format = value;
+        else if (key == "Paper")
+            paper = value;
         else
             return fail("unknown header \"" + key + "\"");
     }
@@ -163,6 +166,10 @@ std::optional<FormSource> parseForm(const QString &file, const QByteArray &bytes
     if (form.subCategory.isEmpty())
         return fail("missing sub-category");
 
+    if (!paper.isEmpty() && paper != "court")
+        return fail("unknown paper \"" + paper + "\" (only \"court\" is known)");
+    form.court = paper == "court";
+
     const QString body = lines.sliced(separator + 1).join(QChar('\n'));
     QTextDocument document;
     if (format == "rtf") {
@@ -170,7 +177,8 @@ std::optional<FormSource> parseForm(const QString &file, const QByteArray &bytes
         if (!rtf::read(form.rtf, document).ok)
             return fail("the body is not RTF");
     } else if (format.isEmpty()) {
-        const QStringList problems = formmarkup::render(body, document, int(separator) + 2);
+        const QStringList problems = formmarkup::render(body, document, int(separator) + 2,
+            form.court ? formmarkup::kCourtLayout : formmarkup::kDefaultLayout);
         if (!problems.isEmpty())
             return fail(problems.join("; "));
         form.rtf = rtf::write(document);

@@ -16,6 +16,7 @@ struct FormSource {
     QByteArray rtf;
     QString markup; // the body when it is markup (data/README.md); empty for an RTF body
     QString text; // the text of the body, where its placeholders are checked
+    bool court = false; // a paper filed in court ("Paper: court"), laid out for the court's page
 };
 
 struct ClauseSource {

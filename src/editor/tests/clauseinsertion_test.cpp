@@ -1,6 +1,7 @@
 #include "clauses_fixture.h"
 
 #include "closedown.h"
+#include "fakedialogs.h"
 #include "frmjurat.h"
 #include "frmverification.h"
 #include "hyperlabel.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTextBlock>
 
 namespace {
 
@@ -16,9 +18,10 @@ QString jurat(int number)
 {
     return QStringLiteral("[Jurat %1]").arg(number);
 }
+// A caption as it lands at the head of a form: its own paragraphs, then an empty one.
 QString caption(int number)
 {
-    return QStringLiteral("[Caption %1]").arg(number);
+    return QStringLiteral("[Caption %1]\n\n").arg(number);
 }
 QString verification(int number)
 {
@@ -98,6 +101,69 @@ TEST_F(ClausesTest, CaptionsGoInFrontOfEverything)
     click(&MainMenus::mnuCaptionSC);
     click(&MainMenus::mnuCaptionMTCCCivil);
     EXPECT_EQ(window->txtContent->Text(), caption(7) + caption(1) + "PETITION");
+}
+
+// The head of a motion is its centred bold title, often with tab stops of its own; a caption put in
+// front of it keeps the caption's layout and leaves the title's alone.
+TEST_F(ClausesTest, ACaptionKeepsItsOwnLayoutAndTheTitleKeepsItsOwn)
+{
+    SqlStatement rtc(window->database().handle(), u"UPDATE Caption SET Content = ?1 WHERE CaptionNo = '3'");
+    ASSERT_TRUE(rtc.bindText(1,
+        QStringLiteral("REGIONAL TRIAL COURT\n____,\n\t\t\tPlaintiff,\n\t- versus -\tCivil Case No. ___\n"
+                       "x - - - - x\n")));
+    ASSERT_TRUE(rtc.exec());
+    showTab(2);
+    RichTextBox *editor = window->txtContent;
+    editor->setTextRTF(
+        "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}\\pard\\qc\\tx2880\\b\\fs28 MOTION TO DISMISS\\par"
+        "\\pard\\qj\\b0\\fs24 Defendant moves.\\par}");
+    const QTextBlockFormat titleFormat = editor->document()->firstBlock().blockFormat();
+
+    click(&MainMenus::mnuCaptionRTCCivil);
+
+    const QStringList paragraphs = editor->Text().split(QLatin1Char('\n'));
+    ASSERT_EQ(paragraphs.mid(4, 3), QStringList({ "x - - - - x", "", "MOTION TO DISMISS" }));
+    const auto selectBlock = [editor](const QTextBlock &block) {
+        editor->setSelStart(block.position());
+        editor->setSelLength(block.length() - 1);
+    };
+    QTextBlock block = editor->document()->firstBlock();
+    for (int n = 0; n < 5; ++n, block = block.next()) {
+        SCOPED_TRACE(block.text().toStdString());
+        EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        EXPECT_TRUE(block.blockFormat().tabPositions().isEmpty());
+        selectBlock(block);
+        EXPECT_EQ(editor->SelBold(), false);
+    }
+    EXPECT_TRUE(block.text().isEmpty());
+    EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    block = block.next();
+    EXPECT_EQ(block.blockFormat(), titleFormat);
+    selectBlock(block);
+    EXPECT_EQ(editor->SelBold(), true);
+    EXPECT_EQ(editor->SelFontSize(), 14);
+
+    // One change, undone in one step, and the close-down asks about it.
+    click(&MainMenus::mnuUndo);
+    EXPECT_EQ(editor->Text(), QStringLiteral("MOTION TO DISMISS\nDefendant moves."));
+    EXPECT_EQ(editor->document()->firstBlock().blockFormat(), titleFormat);
+}
+
+TEST_F(ClausesTest, AnInsertedClauseMakesTheCloseDownAsk)
+{
+    FakeDialogs fake;
+    for (QAction *MainMenus::*item : { &MainMenus::mnuJuratIndividual, &MainMenus::mnuCaptionSC }) {
+        SCOPED_TRACE((window->menus().*item)->objectName().toStdString());
+        showTab(2);
+        setTexts(QStringLiteral("Affidavit\n(JURAT)"), QStringLiteral("m"));
+        window->document().setDocumentSaved(true);
+        click(item);
+        EXPECT_FALSE(window->document().DocumentSaved());
+        window->menus().mnuExit->trigger();
+        ASSERT_FALSE(fake.boxes().isEmpty());
+        EXPECT_EQ(fake.boxes().last().text, QStringLiteral("Are you sure you want to exit Quillory PRO?   "));
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 TEST_F(ClausesTest, AClauseMissingFromTheDatabaseLeavesThePlaceholder)

@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <functional>
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(EditorTest, ClipboardCommandsWorkOnTheEditorOfTheTab)
         { &EditToolBarControls::btnPaste, "", "alpha ", "", 6, 0, false },
         { &MainMenus::mnuSelectAll, "old", "alpha beta", "old", 0, 10, false },
         { &MainMenus::mnuPopSelectAll, "old", "alpha beta", "old", 0, 10, false },
-        { &MainMenus::mnuPopDelete, "old", "alpha ", "old", 6, 0, true },
+        { &MainMenus::mnuPopDelete, "old", "alpha ", "old", 6, 0, false },
     };
     for (int tab : { 0, 2, 5 }) {
         for (const Case &c : cases) {
@@ -80,14 +81,42 @@ TEST_F(EditorTest, CopiedPieceKeepsItsFirstParagraphFormat)
     EXPECT_EQ(QTextCursor(pasted).charFormat().fontPointSize(), 16);
 }
 
-TEST_F(EditorTest, CopyWithNothingSelectedLeavesTheClipboardEmpty)
+// An accidental Copy or Cut must not destroy what the user meant to paste.
+TEST_F(EditorTest, CopyOrCutWithNothingSelectedKeepsTheClipboard)
+{
+    for (const WindowControl &control : { WindowControl(&EditToolBarControls::btnCopy),
+             WindowControl(&MainMenus::mnuPopCopy), WindowControl(&MainMenus::mnuCut) }) {
+        SCOPED_TRACE(control.name(*window).toStdString());
+        prepareBoth(2);
+        select(window->txtContent, 3, 0);
+        QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+        click(control);
+        settle();
+        EXPECT_EQ(clipboardText(), QStringLiteral("old"));
+        EXPECT_EQ(window->txtContent->Text(), QStringLiteral("alpha beta"));
+    }
+}
+
+// What a browser or a mail program leaves as HTML alone pastes with its formatting.
+TEST_F(EditorTest, AClipboardHoldingOnlyHtmlPastesAsFormattedText)
 {
     prepareBoth(2);
-    select(window->txtContent, 3, 0);
-    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
-    window->editToolBar().btnCopy->click();
+    select(window->txtContent, 6, 4);
+    auto *html = new QMimeData;
+    html->setHtml(QStringLiteral("<p>the <b>bold</b> word</p>"));
+    QGuiApplication::clipboard()->setMimeData(html);
+    ASSERT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
+    window->document().setDocumentSaved(true);
+
+    click(&MainMenus::mnuPopPaste);
     settle();
-    EXPECT_TRUE(clipboardText().isEmpty());
+
+    EXPECT_EQ(window->txtContent->Text(), QStringLiteral("alpha the bold word"));
+    select(window->txtContent, 10, 4);
+    EXPECT_EQ(window->txtContent->SelBold(), true);
+    select(window->txtContent, 6, 3);
+    EXPECT_EQ(window->txtContent->SelBold(), false);
+    EXPECT_FALSE(window->document().DocumentSaved());
 }
 
 TEST_F(EditorTest, DeleteIsRecordedForUndo)
@@ -133,5 +162,67 @@ TEST_F(EditorTest, RightAndMiddleButtonsOpenThePopUpMenu)
             window->mnuPopUp->hide();
             QTest::mouseRelease(editor->viewport(), c.button, Qt::NoModifier, QPoint(10, 10));
         }
+    }
+}
+
+// Typing is not the only change the close-down must ask about: a command, a paste by any path or a
+// step of the histories changes the document too. Showing a document afresh is no change of it.
+TEST_F(EditorTest, EveryChangeOfContentOrFormatMakesTheCloseDownAsk)
+{
+    ASSERT_TRUE(showActive(*window));
+    struct Case {
+        const char *what;
+        std::function<void()> act;
+        bool asks;
+    };
+    const Case cases[] = {
+        { "toolbar Bold", [&] { click(&EditToolBarControls::btnBold); }, true },
+        { "menu Center", [&] { click(&MainMenus::mnuCenter); }, true },
+        { "a size picked",
+            [&] {
+                QComboBox *sizes = window->editToolBar().cboFontSize;
+                sizes->setCurrentIndex(sizes->findText(QStringLiteral("20")));
+            },
+            true },
+        { "pop-up Delete", [&] { click(&MainMenus::mnuPopDelete); }, true },
+        { "Shift+Insert",
+            [&] {
+                QGuiApplication::clipboard()->setText(QStringLiteral("gamma"));
+                pressKey(Qt::Key_Insert, Qt::ShiftModifier);
+            },
+            true },
+        { "Redo after Undo back to the document as shown",
+            [&] {
+                typeKey('x');
+                click(&MainMenus::mnuUndo);
+                ASSERT_TRUE(window->document().DocumentSaved());
+                click(&MainMenus::mnuRedo);
+            },
+            true },
+        { "another form shown", [&] { window->txtContent->setTextRTF("{\\rtf1 Deed of Sale\\par}"); },
+            false },
+        { "the caret moved", [&] { pressKey(Qt::Key_End); }, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        prepareBoth(2);
+        select(window->txtContent, 6, 4);
+        window->document().EditUndo.resetTo(window->txtContent->TextRTF());
+        window->txtContent->setFocus();
+        window->document().setDocumentSaved(true);
+        const qsizetype boxes = fake.boxes().size();
+
+        c.act();
+        settle();
+        if (!c.asks) {
+            // Quit would end the window the other cases need: the flag is all the close-down reads.
+            EXPECT_TRUE(window->document().DocumentSaved());
+            continue;
+        }
+        window->menus().mnuExit->trigger();
+        ASSERT_EQ(fake.boxes().size(), boxes + 1);
+        EXPECT_EQ(fake.boxes().last().title, QStringLiteral("Confirm Exit!"));
+        // The default answer, No, keeps the window and the change.
+        EXPECT_TRUE(window->isVisible());
     }
 }

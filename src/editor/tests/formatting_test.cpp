@@ -133,6 +133,42 @@ TEST_F(EditorTest, AlignmentButtonsShowTheSelectedParagraphs)
     EXPECT_TRUE(window->editToolBar().btnCenter->Value());
 }
 
+// A click or a menu item shows its alignment at once, before the caret moves; justified text, which
+// no button stands for, shows none pressed.
+TEST_F(EditorTest, AlignmentButtonsShowTheNewAlignmentAtOnce)
+{
+    struct Case {
+        WindowControl control;
+        bool left, center, right;
+    };
+    const Case cases[] = {
+        { &EditToolBarControls::btnRight, false, false, true },
+        { &EditToolBarControls::btnCenter, false, true, false },
+        { &EditToolBarControls::btnLeft, true, false, false },
+        { &MainMenus::mnuRight, false, false, true },
+        { &MainMenus::mnuCenter, false, true, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control.name(*window).toStdString());
+        prepareBoth(2);
+        select(window->txtContent, 2, 0);
+        click(c.control);
+        EXPECT_EQ(window->editToolBar().btnLeft->Value(), c.left);
+        EXPECT_EQ(window->editToolBar().btnCenter->Value(), c.center);
+        EXPECT_EQ(window->editToolBar().btnRight->Value(), c.right);
+    }
+
+    prepareBoth(2, QStringLiteral("justified body"));
+    QTextCursor cursor(window->txtContent->document());
+    QTextBlockFormat justified;
+    justified.setAlignment(Qt::AlignJustify);
+    cursor.setBlockFormat(justified);
+    select(window->txtContent, 3, 0);
+    EXPECT_FALSE(window->editToolBar().btnLeft->Value());
+    EXPECT_FALSE(window->editToolBar().btnCenter->Value());
+    EXPECT_FALSE(window->editToolBar().btnRight->Value());
+}
+
 TEST_F(EditorTest, IndentStepsAndStopsAtTheMargin)
 {
     struct Case {
@@ -220,7 +256,7 @@ TEST_F(EditorTest, CaseChangeKeepsTheSelectionAndItsFormats)
     EXPECT_EQ(window->document().EditUndo.Position, position);
 }
 
-TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
+TEST_F(EditorTest, FontDialogPresetsFromAUniformSelection)
 {
     prepareBoth(2);
     RichTextBox *editor = window->txtContent;
@@ -255,13 +291,52 @@ TEST_F(EditorTest, FontDialogPresetsFromAUniformSelectionOnly)
     EXPECT_EQ(editor->SelColor(), QColor(Qt::red));
     EXPECT_EQ(window->document().EditUndo.Position, position + 1);
     EXPECT_EQ(window->editToolBar().cboFontSize->currentText(), QStringLiteral("20"));
+}
 
-    // Two fonts in the selection: the dialog does not open.
-    select(editor, 0, 3);
+// As in the word processors: what the selection mixes opens blank, and what is left blank keeps
+// each character's own.
+TEST_F(EditorTest, FontDialogOnAMixedSelectionOpensWithTheMixedValuesBlank)
+{
+    prepareBoth(2);
+    RichTextBox *editor = window->txtContent;
+    select(editor, 0, 5);
     editor->setSelFontName(QStringLiteral("Courier New"));
+    editor->setSelFontSize(20);
+    editor->setSelBold(true);
+    editor->setSelColor(QColor(0, 0, 128));
     select(editor, 0, 10);
+    editor->setSelUnderline(true);
+
+    // Only the italic and the size picked: the fonts, bold and colours stay as they were.
+    const dialogs::FontChoice picked { QString(), 16, std::nullopt, true, false, true, QColor() };
+    fake.pickFont(picked);
+    click(&MainMenus::mnuPopFonts);
+
+    ASSERT_EQ(fake.fontDialogs().size(), 1);
+    const dialogs::FontChoice blank { QString(), 0, std::nullopt, false, false, true, QColor() };
+    EXPECT_EQ(fake.fontDialogs().at(0), blank);
+    EXPECT_EQ(editor->SelFontSize(), 16);
+    EXPECT_EQ(editor->SelItalic(), true);
+    EXPECT_EQ(editor->SelFontName(), std::nullopt);
+    EXPECT_EQ(editor->SelBold(), std::nullopt);
+    select(editor, 0, 5);
+    EXPECT_EQ(editor->SelFontName(), QStringLiteral("Courier New"));
+    EXPECT_EQ(editor->SelColor(), QColor(0, 0, 128));
+    select(editor, 6, 4);
+    EXPECT_EQ(editor->SelFontName(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(editor->SelColor(), QColor(Qt::black));
+    EXPECT_EQ(editor->SelBold(), false);
+
+    // OK on the blank preset changes nothing, and so asks nothing at Quit.
+    select(editor, 0, 10);
+    const QByteArray before = editor->TextRTF();
+    window->document().setDocumentSaved(true);
+    fake.pickFont(picked);
     click(&MainMenus::mnuFontDialog);
-    EXPECT_EQ(fake.fontDialogs().size(), 3);
+    ASSERT_EQ(fake.fontDialogs().size(), 2);
+    EXPECT_EQ(fake.fontDialogs().at(1), picked);
+    EXPECT_EQ(editor->TextRTF(), before);
+    EXPECT_TRUE(window->document().DocumentSaved());
 }
 
 // The font box offers the forms' own fonts by their names, each once and without foundry tags, and
@@ -342,5 +417,37 @@ TEST_F(EditorTest, FontBoxesFollowTheSelectionAndApplyAPick)
         RichTextBox *kept = tab == 5 ? window->txtContent : window->txtMyContent;
         EXPECT_EQ(changed->SelFontName(), QStringLiteral("Liberation Sans"));
         EXPECT_EQ(kept->SelFontName(), QStringLiteral("Times New Roman"));
+    }
+}
+
+// A name or size the box has no entry for is refused at Enter; the box then shows what the
+// selection has, not the refused text.
+TEST_F(EditorTest, FontBoxesShowTheSelectionAfterARefusedEntry)
+{
+    ASSERT_TRUE(showActive(*window));
+    prepareBoth(2);
+    RichTextBox *editor = window->txtContent;
+    editor->setSelFontSize(14);
+    struct Case {
+        QComboBox *box;
+        const char *typed;
+        const char *shown;
+    };
+    const Case cases[] = {
+        { window->editToolBar().cboFonts, "NoSuchFontXYZ", "Times New Roman" },
+        { window->editToolBar().cboFontSize, "abc", "14" },
+        { window->editToolBar().cboFontSize, "9", "14" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.box->setFocus();
+        QApplication::processEvents();
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+        pressKey(Qt::Key_Return);
+        settle();
+        EXPECT_EQ(c.box->currentText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(editor->SelFontName(), QStringLiteral("Times New Roman"));
+        EXPECT_EQ(editor->SelFontSize(), 14);
     }
 }

@@ -200,13 +200,21 @@ TEST_F(LibraryContentTest, DeedsTheBirOrRegistryReceivesHaveTinBlanks)
     const QRegularExpression deed(
         R"(^(Deed of (Absolute )?Sale|Deed of Sale|Deed of Dacion|Deed of Exchange|)"
         R"(Deed of Donation|Deed of Partition|Extrajudicial Settlement of Estate|Affidavit of Self-Adjudication|)"
-        R"(Real Estate Mortgage|Chattel Mortgage|Amendment of Real Estate Mortgage|)"
+        R"(Real Estate Mortgage|Chattel Mortgage|Amendment of Real Estate Mortgage|Deed of Repurchase|)"
+        R"(Deed of Acceptance of Donation|Deed of Assignment of (Shares|Partnership Interest)|Deed of Conditional Sale|)"
         R"(Kasulatan ng (Bilihang|Pagbibigay|Paghahati)))",
+        QRegularExpression::CaseInsensitiveOption);
+    // By content too: an acknowledged instrument that names the BIR or a tax the transfer pays goes
+    // to the BIR with the parties' TINs. A power of attorney only authorizes the transfer.
+    const QRegularExpression tax(R"(Bureau of Internal Revenue|\bBIR\b|Certificate Authorizing Registration|)"
+                                 R"(\bCAR\b|capital gains tax|documentary stamp tax|\bDST\b)",
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression tin(R"((\bTINs?\b|\bTaxpayer Identification (No\.|Number))[^_\n]{0,40}_{6,})");
     int deeds = 0;
     for (const auto &[title, text] : formTexts(m_db)) {
-        if (!deed.match(title).hasMatch())
+        const bool taxed = text.contains("(ACKNOWLEDGMENT)") && text.contains(tax)
+            && !title.contains("Power of Attorney") && !title.contains("Contract of Services");
+        if (!deed.match(title).hasMatch() && !taxed)
             continue;
         ++deeds;
         qsizetype blanks = 0;
@@ -214,7 +222,74 @@ TEST_F(LibraryContentTest, DeedsTheBirOrRegistryReceivesHaveTinBlanks)
             ++blanks;
         EXPECT_GE(blanks, 2) << title.toStdString() << ": a TIN blank for each side";
     }
-    EXPECT_GE(deeds, 20);
+    EXPECT_GE(deeds, 30);
+}
+
+// Family Code, Arts. 96 and 124: a disposition or encumbrance of community or conjugal property
+// without the other spouse's written consent is void, so every instrument that conveys or
+// encumbers real property leaves the spouse a place to consent, and its maker's civil status a
+// place for the spouse's name. Property an heir sells as his inheritance is his own (Arts. 92 and
+// 109); the assignment of a mortgage credit conveys the credit, not the land.
+TEST_F(LibraryContentTest, ConveyancesOfRealPropertyLeaveTheSpouseAPlaceToConsent)
+{
+    const QRegularExpression realProperty(
+        R"(Certificate of Title|Tax Declaration|parcel of land|condominium unit|\blote\b)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression grant(R"(\b(SELLS|CONVEYS|DONATES|CEDES|IPINAGBIBILI|IBINIBIGAY)\b|)"
+                                   R"(\b(by way of|constitutes a) [A-Z ]*MORTGAGE\b|\bANTICHRESIS\b|)"
+                                   R"(\bTo (sell|mortgage)\b|\bagrees to sell\b|Mortgage is hereby amended)");
+    const QRegularExpression consent(
+        R"(marital consent|pahintulot ng asawa)", QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression status(R"(\(civil status\), married to _{6,}|\bspouses\b|katayuang sibil)");
+    int conveyances = 0;
+    for (const auto &[title, text] : formTexts(m_db)) {
+        if (!text.contains("(ACKNOWLEDGMENT)") || !text.contains(realProperty) || !text.contains(grant)
+            || title.contains("Assignment of Mortgage Credit"))
+            continue;
+        ++conveyances;
+        EXPECT_TRUE(text.contains(consent)) << title.toStdString() << ": no marital consent";
+        EXPECT_TRUE(text.contains(status)) << title.toStdString() << ": no blank for the spouse's name";
+    }
+    EXPECT_GE(conveyances, 18);
+}
+
+// A paper whose maker says he was sworn is an affidavit: it ends in a jurat (or, in a barangay
+// paper, the oath before the Punong Barangay or the Lupon), not in an acknowledgment only.
+TEST_F(LibraryContentTest, SwornStatementsEndInAJurat)
+{
+    const QRegularExpression sworn(R"(having been duly sworn|duly sworn in accordance with law|makapanumpa)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression jurat(
+        R"(\(JURAT\)|\(VERIFICATION\)|SUBSCRIBED AND SWORN|NILAGDAAN AT PINANUMPAAN)");
+    int affidavits = 0;
+    for (const auto &[title, text] : formTexts(m_db)) {
+        if (!text.contains(sworn))
+            continue;
+        ++affidavits;
+        EXPECT_TRUE(text.contains(jurat)) << title.toStdString() << ": sworn, but no jurat";
+    }
+    EXPECT_GE(affidavits, 30);
+}
+
+// Since 11 April 2022 the Rules on Expedited Procedures in the First Level Courts govern summary
+// procedure and small claims: a complaint or answer under them attaches the judicial affidavits of
+// its witnesses and states whether the party consents to electronic service (Rule III, Sec. 3).
+TEST_F(LibraryContentTest, FirstLevelCourtPapersFollowTheExpeditedProcedures)
+{
+    const QRegularExpression superseded(R"(Rules on Summary Procedure|Revised Rules? on Summary Procedure|)"
+                                        R"(Rules? of Procedure for Small Claims)",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression pleading(R"(^(Complaint|Answer)\b)");
+    int pleadings = 0;
+    for (const auto &[title, text] : formTexts(m_db)) {
+        EXPECT_FALSE(text.contains(superseded)) << title.toStdString() << ": cites superseded rules";
+        if (!pleading.match(title).hasMatch() || !text.contains("Expedited Procedures"))
+            continue;
+        ++pleadings;
+        EXPECT_TRUE(text.contains("judicial affidavits")) << title.toStdString();
+        EXPECT_TRUE(text.contains("service by electronic means")) << title.toStdString();
+    }
+    EXPECT_GE(pleadings, 3);
 }
 
 // Where a paper is filed decides its closing clauses. A petition or claim that starts a case in
@@ -233,8 +308,12 @@ TEST_F(LibraryContentTest, InitiatoryPleadingsAreVerifiedAndCertifyAgainstForumS
         SCOPED_TRACE(title.toStdString());
         const bool registrar = title.contains("R.A. 9048") || title.contains("R.A. 10172");
         const bool sheriff = title.contains("Extrajudicial Foreclosure");
+        // The purchaser's ex parte petition under Act 3135, Sec. 7 is a motion in substance,
+        // filed in the foreclosure's record: it starts no action.
+        const bool exParteMotion = title.contains("Writ of Possession");
         EXPECT_EQ(text.contains("(VERIFICATION)"), !registrar);
-        EXPECT_EQ(text.contains("(CERTIFICATION OF NON-FORUM SHOPPING)"), !registrar && !sheriff);
+        EXPECT_EQ(
+            text.contains("(CERTIFICATION OF NON-FORUM SHOPPING)"), !registrar && !sheriff && !exParteMotion);
         EXPECT_EQ(text.contains("(JURAT)"), registrar);
     }
     EXPECT_GE(checked, 15);
@@ -291,7 +370,14 @@ TEST_F(LibraryContentTest, OpeningFormulaAndBoilerplateFollowTheFormsLanguage)
         for (const char *boilerplate :
             { "KNOW ALL", "IN WITNESS WHEREOF", "SIGNED IN THE PRESENCE OF", "depose and state", "Affiant" })
             EXPECT_FALSE(text.contains(QLatin1String(boilerplate))) << boilerplate;
-        if (text.contains("(ACKNOWLEDGMENT)")) {
+        // The standard clauses are in English: a Filipino form carries its own notarial certificate,
+        // in Filipino, with the notary's commission, in place of a placeholder for one.
+        for (const char *placeholder : { "(JURAT)", "(ACKNOWLEDGMENT)", "(VERIFICATION)" })
+            EXPECT_FALSE(text.contains(QLatin1String(placeholder))) << placeholder;
+        if (text.contains("NOTARYO PUBLIKO")) {
+            EXPECT_TRUE(text.contains("Commission No.") && text.contains("Roll of Attorneys No."));
+        }
+        if (text.contains("SA HARAP KO, isang Notaryo Publiko")) {
             EXPECT_TRUE(text.contains(tagalog));
         }
     }

@@ -1,11 +1,15 @@
 #include "formmarkup.h"
 #include "librarysource.h"
 #include "rtfreader.h"
+#include "tabstops.h"
 
 #include "testpaths.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -34,6 +38,7 @@ struct Paragraph {
     QList<Segment> segments;
     bool tabbed = false;
     bool wraps = false;
+    bool rightHalf = false; // set from the middle of the page: a signature or counsel's block
 };
 
 qreal middle(const Segment &segment)
@@ -76,6 +81,7 @@ Paragraph measure(const QTextBlock &block)
     const QTextLayout *layout = block.layout();
     paragraph.wraps = layout->lineCount() > 1;
     const qreal margin = block.blockFormat().leftMargin();
+    paragraph.rightHalf = margin >= 3 * kUnitsPerInch - kTolerance;
     qsizetype start = 0;
     for (const QString &part : paragraph.text.split('\t')) {
         const QString trimmed = part.trimmed();
@@ -124,6 +130,8 @@ QStringList layoutFaults(const QTextDocument &document)
         const Paragraph &current = paragraphs[i];
         if (current.tabbed && current.wraps)
             fault(current, "a tabbed line wraps, so its columns break");
+        if (current.rightHalf && current.wraps && current.text.contains("__"))
+            fault(current, "a line of the block on the right half wraps");
         if (i + 1 == paragraphs.size())
             break;
         const Paragraph &next = paragraphs[i + 1];
@@ -171,24 +179,30 @@ QStringList layoutFaults(const QTextDocument &document)
     return faults;
 }
 
-QStringList layoutFaultsOf(const QString &markup)
+QStringList layoutFaultsOf(
+    const QString &markup, const formmarkup::Layout &layout = formmarkup::kDefaultLayout)
 {
     QTextDocument document;
-    formmarkup::render(markup, document);
+    formmarkup::render(markup, document, 1, layout);
     document.setDocumentMargin(0);
-    document.setTextWidth(formmarkup::kTextWidthInches * kUnitsPerInch);
+    document.setTextWidth(layout.textWidthInches * kUnitsPerInch);
     document.size(); // lays the whole document out
     return layoutFaults(document);
 }
 
+const formmarkup::Layout &layoutOf(const FormSource &form)
+{
+    return form.court ? formmarkup::kCourtLayout : formmarkup::kDefaultLayout;
+}
+
 // The form as the program opens it: its stored RTF through the reader that fills the editor.
-QStringList layoutFaultsOfRtf(const QByteArray &rtfText)
+QStringList layoutFaultsOfRtf(const QByteArray &rtfText, double textWidthInches)
 {
     QTextDocument document;
     if (!rtf::read(rtfText, document).ok)
         return { QStringLiteral("the RTF does not read") };
     document.setDocumentMargin(0);
-    document.setTextWidth(formmarkup::kTextWidthInches * kUnitsPerInch);
+    document.setTextWidth(textWidthInches * kUnitsPerInch);
     document.size();
     return layoutFaults(document);
 }
@@ -241,7 +255,7 @@ TEST(LibraryLayout, EveryDeliveredFormLinesUpItsSignatureBlocksAndColumns)
     for (const FormSource &form : library.forms) {
         if (form.markup.isEmpty())
             continue;
-        const QStringList faults = layoutFaultsOf(form.markup);
+        const QStringList faults = layoutFaultsOf(form.markup, layoutOf(form));
         if (!faults.isEmpty())
             ++faulty;
         EXPECT_TRUE(faults.isEmpty())
@@ -257,10 +271,118 @@ TEST(LibraryLayout, EveryStoredFormReadsBackLinedUp)
     const LibrarySource library = readLibrarySource(QDir(testpaths::sourceDir()).filePath("data"));
     ASSERT_EQ(library.errors, QStringList());
     for (const FormSource &form : library.forms) {
-        const QStringList faults = layoutFaultsOfRtf(form.rtf);
+        const QStringList faults = layoutFaultsOfRtf(form.rtf, layoutOf(form).textWidthInches);
         EXPECT_TRUE(faults.isEmpty())
             << form.file.toStdString() << "\n  " << faults.join("\n  ").toStdString();
     }
 }
 
 } // namespace
+
+namespace {
+
+// The x of every ")" that closes a venue line ("REPUBLIC OF THE PHILIPPINES )", "CITY OF ___ ) S.S.").
+QList<qreal> venueColumns(const QTextDocument &document)
+{
+    static const QRegularExpression venue(R"([\t ]\)( S\.S\.)?$)");
+    QList<qreal> columns;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const QRegularExpressionMatch found = venue.match(text);
+        if (!found.hasMatch())
+            continue;
+        const int at = int(found.capturedStart()) + 1;
+        columns.append(block.layout()->lineForTextPosition(at).cursorToX(at));
+    }
+    return columns;
+}
+
+QString venueFault(const QList<qreal> &columns)
+{
+    if (columns.isEmpty())
+        return {};
+    for (const qreal x : columns) {
+        if (qAbs(x - columns.front()) > kTolerance)
+            return QStringLiteral("the venue's \")\" stand at %1 and %2 px").arg(columns.front()).arg(x);
+    }
+    return {};
+}
+
+} // namespace
+
+// The venue block stands on a tab stop, so its ")" form one column whatever the font's widths: a
+// form's on its own stop, a clause's (plain text, put where the user inserts it) on the editor's
+// default half-inch stops.
+TEST(LibraryLayout, VenueBlocksStandInOneColumn)
+{
+    const LibrarySource library = readLibrarySource(QDir(testpaths::sourceDir()).filePath("data"));
+    ASSERT_EQ(library.errors, QStringList());
+    static const QRegularExpression spaced(R"(\S \)( S\.S\.)?$)", QRegularExpression::MultilineOption);
+    int venues = 0;
+    for (const FormSource &form : library.forms) {
+        EXPECT_FALSE(form.markup.contains(spaced))
+            << form.file.toStdString() << ": a venue aligned with spaces";
+        QTextDocument document;
+        if (!rtf::read(form.rtf, document).ok)
+            continue;
+        document.setTextWidth(layoutOf(form).textWidthInches * kUnitsPerInch);
+        document.size(); // lays the whole document out
+        const QList<qreal> columns = venueColumns(document);
+        venues += columns.isEmpty() ? 0 : 1;
+        EXPECT_EQ(venueFault(columns), QString()) << form.file.toStdString();
+    }
+    for (const ClauseSource &clause : library.clauses) {
+        const QString name = clause.table + "/" + clause.key;
+        EXPECT_FALSE(clause.content.contains(spaced))
+            << name.toStdString() << ": a venue aligned with spaces";
+        QTextDocument document;
+        rtf::setDefaultTabTwips(document);
+        QTextCharFormat format;
+        format.setFontFamilies({ QStringLiteral("Times New Roman") });
+        format.setFontPointSize(12);
+        QTextCursor(&document).insertText(clause.content, format);
+        document.setTextWidth(formmarkup::kTextWidthInches * kUnitsPerInch);
+        document.size();
+        const QList<qreal> columns = venueColumns(document);
+        venues += columns.isEmpty() ? 0 : 1;
+        EXPECT_EQ(venueFault(columns), QString()) << name.toStdString();
+    }
+    EXPECT_GE(venues, 40);
+}
+
+// A paper filed in court (it addresses the court, asks a hearing, or is signed by counsel for a
+// party) is set for the court's page: 14 points, its columns within a 6.0-inch text width, which
+// the layout checks above hold it to.
+TEST(LibraryLayout, CourtPapersAreSetForTheCourtsPage)
+{
+    const LibrarySource library = readLibrarySource(QDir(testpaths::sourceDir()).filePath("data"));
+    ASSERT_EQ(library.errors, QStringList());
+    static const QRegularExpression court(
+        R"(Honorable Court|\(NOTICE OF HEARING\)|\(EXPLANATION\)|)"
+        R"(Counsel for the (Plaintiff|Defendant|Petitioner|Accused|Respondent)s?\b)",
+        QRegularExpression::CaseInsensitiveOption);
+    int papers = 0;
+    for (const FormSource &form : library.forms) {
+        SCOPED_TRACE(form.file.toStdString());
+        // The NLRC and the Department of Justice are not courts: their papers keep the ordinary page.
+        const bool filedInCourt = form.text.contains(court) && !form.text.contains("NLRC")
+            && !form.text.contains("DEPARTMENT OF JUSTICE");
+        if (filedInCourt) {
+            EXPECT_TRUE(form.court) << "a court paper without \"Paper: court\"";
+        }
+        if (!form.court)
+            continue;
+        ++papers;
+        QTextDocument document;
+        ASSERT_TRUE(rtf::read(form.rtf, document).ok);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().text().trimmed().isEmpty())
+                    continue;
+                EXPECT_EQ(it.fragment().charFormat().fontPointSize(), formmarkup::kCourtLayout.pointSize)
+                    << it.fragment().text().toStdString();
+            }
+        }
+    }
+    EXPECT_GE(papers, 55);
+}

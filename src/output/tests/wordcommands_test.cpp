@@ -1,3 +1,5 @@
+#include "formsdatabase.h"
+#include "sqlstatement.h"
 #include "wordprocessor_fixture.h"
 
 #include <QDeadlineTimer>
@@ -231,6 +233,9 @@ TEST_F(WordProcessorTest, PreviewTakesNoInputInTheMainWindowWhileItWaits)
 
 TEST_F(WordProcessorTest, SpellCheckReplacesTheTabsEditorWithTheCheckedDocument)
 {
+    const QString jurat = QStringLiteral("SUBSCRIBED AND SWORN to before me this ____ day of ______.");
+    SqlStatement insert(window->database().handle(), u"INSERT INTO Jurat VALUES ('1', ?1)");
+    ASSERT_TRUE(insert.bindText(1, jurat) && insert.exec());
     for (const int tab : { 2, 5 }) {
         SCOPED_TRACE(tab);
         FakeDialogs dialogs;
@@ -247,6 +252,8 @@ TEST_F(WordProcessorTest, SpellCheckReplacesTheTabsEditorWithTheCheckedDocument)
         EXPECT_EQ(checked->SelStart(), 0);
         EXPECT_TRUE(window->document().DocumentSaved());
         EXPECT_TRUE(word.log.contains(QStringLiteral("setCheckGrammarWithSpelling")));
+        // The grammar check leaves the inserted standard clauses alone.
+        EXPECT_EQ(word.standardTexts, QStringList { jurat });
         EXPECT_FALSE(word.log.contains(QStringLiteral("setPageValue")));
         EXPECT_FALSE(word.log.contains(QStringLiteral("setAutomaticColor")));
         ASSERT_EQ(dialogs.boxes().size(), 1);

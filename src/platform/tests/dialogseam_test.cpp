@@ -251,7 +251,7 @@ TEST(QtDialogs, FontDialogIsPresetAndOkWithoutAChangeGivesBackThePreset)
         const std::optional<dialogs::FontChoice> chosen = dialogs::seam().chooseFont(preset);
         EXPECT_EQ(family, preset.name);
         EXPECT_EQ(style,
-            QStringList({ "Regular", "Italic", "Bold", "Bold Italic" })[preset.italic + 2 * preset.bold]);
+            QStringList({ "Regular", "Italic", "Bold", "Bold Italic" })[*preset.italic + 2 * *preset.bold]);
         EXPECT_EQ(size, QString::number(preset.size));
         EXPECT_EQ(strikeout, preset.strikeThru);
         EXPECT_EQ(underline, preset.underline);
@@ -261,6 +261,46 @@ TEST(QtDialogs, FontDialogIsPresetAndOkWithoutAChangeGivesBackThePreset)
 
     whenShown<QDialog>([](QDialog *dialog) { dialog->reject(); });
     EXPECT_EQ(dialogs::seam().chooseFont(presets[0]), std::nullopt);
+}
+
+// A selection that mixes values presets them blank; OK gives them back blank unless the user set
+// them, and a partly checked effect becomes a plain one at the first click.
+TEST(QtDialogs, FontDialogShowsMixedValuesBlankAndGivesBackOnlyWhatWasSet)
+{
+    const dialogs::FontChoice mixed { "", 0, std::nullopt, false, std::nullopt, std::nullopt, QColor() };
+    QString family, style, size;
+    Qt::CheckState strikeout = Qt::Unchecked;
+    bool okEnabled = false;
+    whenShown<QDialog>([&](QDialog *dialog) {
+        family = child<QLineEdit>(dialog, "family")->text();
+        style = child<QLineEdit>(dialog, "style")->text();
+        size = child<QLineEdit>(dialog, "size")->text();
+        strikeout = child<QCheckBox>(dialog, "strikeout")->checkState();
+        auto *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        okEnabled = ok->isEnabled();
+        child<QCheckBox>(dialog, "underline")->click();
+        ok->click();
+    });
+    const std::optional<dialogs::FontChoice> chosen = dialogs::seam().chooseFont(mixed);
+    EXPECT_EQ(family, "");
+    EXPECT_EQ(style, "");
+    EXPECT_EQ(size, "");
+    EXPECT_EQ(strikeout, Qt::PartiallyChecked);
+    EXPECT_TRUE(okEnabled);
+    dialogs::FontChoice expected = mixed;
+    expected.underline = true;
+    EXPECT_EQ(chosen, std::optional(expected));
+
+    // A style picked sets both of its attributes.
+    whenShown<QDialog>([](QDialog *dialog) {
+        child<QListWidget>(dialog, "styles")->setCurrentRow(2);
+        dialog->accept();
+    });
+    const std::optional<dialogs::FontChoice> bold = dialogs::seam().chooseFont(mixed);
+    ASSERT_TRUE(bold.has_value());
+    EXPECT_EQ(bold->bold, true);
+    EXPECT_EQ(bold->italic, false);
+    EXPECT_EQ(bold->strikeThru, std::nullopt);
 }
 
 // The list is the font box's: each family once, no foundry tags, the standard names included.

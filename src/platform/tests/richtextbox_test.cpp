@@ -313,7 +313,8 @@ TEST(RichTextBoxContent, SelRtfInsertsAtTheSelection)
     EXPECT_EQ(box.SelBold(), true);
 }
 
-TEST_F(Editor, AlignmentReadsJustifiedAsLeft)
+// Justified text is none of the three alignments a command sets, so it is not read as left.
+TEST_F(Editor, AlignmentReadsJustifiedAsItsOwnAndNeverWritesIt)
 {
     select(box, 0, 0);
     ASSERT_TRUE(box.setSelAlignment(1));
@@ -322,7 +323,9 @@ TEST_F(Editor, AlignmentReadsJustifiedAsLeft)
     QTextBlockFormat justified;
     justified.setAlignment(Qt::AlignJustify);
     cursor.setBlockFormat(justified);
-    EXPECT_EQ(box.SelAlignment(), 0);
+    EXPECT_EQ(box.SelAlignment(), 3);
+    EXPECT_FALSE(box.setSelAlignment(3));
+    EXPECT_EQ(box.SelAlignment(), 3);
 }
 
 TEST_F(Editor, SelectionEndingAfterAParagraphBreakLeavesTheNextParagraphAlone)

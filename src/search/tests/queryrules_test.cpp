@@ -116,11 +116,13 @@ TEST(SearchGuide, ShowsTheQueryInUpperCaseJoinedForTheMode)
     }
 }
 
-TEST(KeyFilter, AdmitsLettersDigitsSpaceAndEditingOnly)
+TEST(KeyFilter, AdmitsLettersDigitsSpaceApostrophesAndEditingOnly)
 {
-    for (char16_t admitted : { u'a', u'Z', u'0', u'9', u' ', char16_t(8), char16_t(127), u'ñ', u'Ñ' })
+    for (char16_t admitted : { u'a', u'Z', u'0', u'9', u' ', char16_t(8), char16_t(127), u'ñ', u'Ñ', u'\'',
+             u'\u2019', u'é', u'É', u'ü', u'\u0301' })
         EXPECT_TRUE(IsAdmittedKey(admitted)) << int(admitted);
-    for (char16_t refused : { u'+', u'-', u'"', u'\'', u'%', char16_t(13), char16_t(22), u'é' })
+    for (char16_t refused :
+        { u'+', u'-', u'"', u'%', u'*', u'?', u'`', char16_t(13), char16_t(22), u'\u00b2', u'\u201c' })
         EXPECT_FALSE(IsAdmittedKey(refused)) << int(refused);
 }
 

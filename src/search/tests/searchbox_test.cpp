@@ -51,7 +51,7 @@ TEST_F(SearchTest, KeyFilterCancelsPunctuationAndTheClipboardChordButNotAMenuPas
 {
     ASSERT_NO_FATAL_FAILURE(start(kLibrary));
     EXPECT_FALSE(form->searchTab().fmeSearchMode->isHidden());
-    type("+-\"%'");
+    type("+-\"%");
     EXPECT_EQ(query(), "");
     // A refused key leaves the first-use aid up.
     EXPECT_FALSE(form->searchTab().fmeSearchMode->isHidden());
@@ -96,6 +96,40 @@ TEST_F(SearchTest, ModeOptionsTwinEachOtherAndCutADanglingOperator)
     form->searchTab().optOR1->setChecked(true);
     EXPECT_TRUE(form->searchTab().optOR->isChecked());
     EXPECT_EQ(form->searchTab().lblSearchGuide1->text(), "DEED or ");
+}
+
+// Lawyers type possessives and names with accents: the box takes them as typed, and the search
+// finds them as the forms spell them, in either letter case.
+TEST_F(SearchTest, ApostrophesAndAccentedLettersAreTypedAndSearchedAsTheFormsHaveThem)
+{
+    const QList<FormRecord> forms {
+        { "Affidavits", "Loss", "Owner's Affidavit", rtfOf("The owner's title was lost."), 0 },
+        { "Affidavits", "Loss", "Joint Affidavit", rtfOf("The owners met."), 0 },
+        { "Lease", "Stores", "Store Lease", rtfOf("The Café Ñora of Parañaque."), 0 },
+    };
+    const struct {
+        QString typed;
+        QStringList titles;
+    } cases[] = {
+        { "owner's", { "Owner's Affidavit" } },
+        { "owners", { "Joint Affidavit" } },
+        { "CAFÉ", { "Store Lease" } },
+        { "café ñora", { "Store Lease" } },
+    };
+    ASSERT_NO_FATAL_FAILURE(start(forms));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        form->searchTab().cboQuery->setEditText(QString());
+        for (QChar character : c.typed) {
+            const auto key = Qt::Key(character.toUpper().unicode());
+            const Qt::KeyboardModifiers shift = character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QString(character), shift);
+            settle();
+        }
+        EXPECT_EQ(query(), c.typed);
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(entries(form->searchTab().lstSearch), c.titles);
+    }
 }
 
 TEST_F(SearchTest, EnterSearchesOnceWithoutTypingALineBreak)

@@ -3,6 +3,7 @@
 #include "rtfunits.h"
 
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -175,6 +176,26 @@ TEST(FormMarkup, SignatureBlockCentresEachLabelUnderItsLine)
     ASSERT_EQ(labelCentres.size(), 2);
     for (int i = 0; i < 2; ++i)
         EXPECT_NEAR(lineCentres[i], labelCentres[i], 1.0);
+}
+
+// A court paper: 14 points, and its stops and signature lines kept within a 6.0-inch text width.
+TEST(FormMarkup, CourtLayoutSetsFourteenPointsWithinSixInches)
+{
+    QTextDocument document;
+    EXPECT_EQ(
+        formmarkup::render("%% Plaintiff | Defendant", document, 1, formmarkup::kCourtLayout), QStringList());
+    document.setDocumentMargin(0);
+    document.setTextWidth(formmarkup::kCourtLayout.textWidthInches * 96);
+    document.size();
+    const QTextBlock lines = document.firstBlock();
+    EXPECT_EQ(QTextCursor(lines).charFormat().fontPointSize(), 14);
+    EXPECT_EQ(lines.layout()->lineCount(), 1) << "the signature lines wrap at 14 points";
+    const QTextLine line = lines.layout()->lineAt(0);
+    EXPECT_LE(line.naturalTextWidth(), formmarkup::kCourtLayout.textWidthInches * 96);
+
+    const QStringList errors = formmarkup::render("< {tabs: 6.25} a", document, 1, formmarkup::kCourtLayout);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains("lies beyond the text width (6 inches)")) << errors[0].toStdString();
 }
 
 TEST(FormMarkup, RefusesMalformedTabStopsAndSignatureBlocksNamingTheLine)

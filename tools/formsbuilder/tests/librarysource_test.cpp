@@ -26,6 +26,8 @@ TEST(ParseForm, RefusesBadFormsNamingTheFile)
         { "Category: Sales\nSubCategory: Deeds\nTitle: X\nAuthor: me\n---\nBody",
             "unknown header \"Author\"" },
         { "Category: Sales\nSubCategory: Deeds\nTitle: X\nFormat: doc\n---\nBody", "unknown format \"doc\"" },
+        { "Category: Pleadings\nSubCategory: Motions\nTitle: X\nPaper: legal\n---\nBody",
+            "unknown paper \"legal\"" },
         { "Category: Sales\nSubCategory: Deeds\nTitle: X\nFormat: rtf\n---\nnot rtf", "the body is not RTF" },
         { "Category: Sales\nSubCategory: Deeds\nTitle: X\n---\nBody\n(JURATS)\n", "placeholder (JURATS)" },
         { "Category: Sales\nSubCategory: Deeds\nTitle: X\n---\n^ (Acknowledgment)\n",
@@ -64,6 +66,15 @@ TEST(ParseForm, KeepsTheHeaderFieldsAndTheTextOfTheBody)
     EXPECT_TRUE(form->rtf.startsWith("{\\rtf"));
     EXPECT_TRUE(form->text.contains("CONTRACT OF LEASE"));
     EXPECT_TRUE(form->text.contains("(ACKNOWLEDGMENT)"));
+    EXPECT_FALSE(form->court);
+    EXPECT_TRUE(form->rtf.contains("\\fs24"));
+
+    const auto court = parseForm("c.form",
+        "Category: Motions\nSubCategory: Motions\nTitle: Motion\nPaper: court\n---\nBody\n", errors);
+    ASSERT_TRUE(court.has_value());
+    EXPECT_TRUE(court->court);
+    EXPECT_TRUE(court->rtf.contains("\\fs28"));
+    EXPECT_EQ(errors, QStringList());
 }
 
 } // namespace

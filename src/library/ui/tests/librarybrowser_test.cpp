@@ -1,5 +1,10 @@
 #include "browserfixture.h"
 
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+
 namespace {
 
 const QList<FormRecord> kLibrary {
@@ -39,6 +44,31 @@ TEST_F(BrowserTest, EveryCategoryButtonPressesItselfAloneAndListsItsForms)
         EXPECT_EQ(entries(form->libraryTab().lstTitle), QStringList { text + " title" });
     }
     EXPECT_TRUE(dialogs.boxes().isEmpty());
+}
+
+TEST_F(BrowserTest, ALongSubCategoryKeepsItsLanguageMarkerInView)
+{
+    // Enough entries for a vertical scroll bar, which narrows the list after its first layout.
+    QList<FormRecord> library { { "Affidavits", "Mga Sinumpaang Salaysay at Pinagsamang Salaysay (Filipino)",
+        "Sinumpaang Salaysay ng Pagkawala", rtfOf("Salaysay"), 0 } };
+    for (const char *sub :
+        { "Affidavits of Loss", "Civil Status", "Heirship", "Property", "Support", "Undertakings" })
+        library.append({ "Affidavits", sub, QString::fromLatin1(sub) + " form", rtfOf("Body"), 0 });
+    start(library);
+    form->libraryTab().btnAffidavits->click();
+    QListWidget *list = form->libraryTab().lstSubCategory;
+    ASSERT_EQ(list->count(), 7);
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    // The text the list's delegate draws: the entry's width less the margins of its text.
+    const QRect entry = list->visualItemRect(list->findItems("Mga", Qt::MatchStartsWith).value(0));
+    EXPECT_LE(entry.width(), list->viewport()->width()) << "the entry runs past the list's edge";
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const QString full = QStringLiteral("Mga Sinumpaang Salaysay at Pinagsamang Salaysay (Filipino)");
+    const QString shown
+        = QFontMetrics(list->font()).elidedText(full, list->textElideMode(), entry.width() - 2 * margin);
+    ASSERT_NE(shown, full) << "the name fits: the case shows nothing";
+    EXPECT_TRUE(shown.endsWith("(Filipino)")) << shown.toStdString();
 }
 
 TEST_F(BrowserTest, RepeatsListedOnceCaseVariantsBothAndApostrophesAlike)
