@@ -29,7 +29,8 @@ int main(int argc, char **argv)
 
     // A file given by the desktop ("Open with", a double-clicked saved form) or on the command line.
     QCommandLineParser arguments;
-    arguments.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .rtf, .doc or .txt file to open."));
+    arguments.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("A .rtf, .doc or .txt file to open."));
     arguments.addHelpOption();
     arguments.process(app);
     const QString file = arguments.positionalArguments().isEmpty()
@@ -40,7 +41,8 @@ int main(int argc, char **argv)
     const auto loadMainWindow = [&mainWindow, &file]() -> QWidget * {
         // A second start hands over to the running instance, with its file, before anything
         // touches the database.
-        const SingleInstance::Claim claim = SingleInstance::claim(SingleInstance::defaultName(), nullptr, file);
+        const SingleInstance::Claim claim
+            = SingleInstance::claim(SingleInstance::defaultName(), nullptr, file);
         if (claim.handedOver) {
             QCoreApplication::exit(0);
             return nullptr;

@@ -15,8 +15,8 @@ const QString kFileName = QStringLiteral("Forms.dat");
 
 } // namespace
 
-Choice choose(const QString &shippedFolder, bool keepBesideProgram, const QString &userDataFolder,
-    bool userCopyExists)
+Choice choose(
+    const QString &shippedFolder, bool keepBesideProgram, const QString &userDataFolder, bool userCopyExists)
 {
     if (keepBesideProgram)
         return { QDir(shippedFolder).filePath(kFileName), false };
@@ -45,7 +45,8 @@ QString prepare(const QString &programFolder, const QString &userDataFolder)
     const QString shippedFolder = installlayout::shippedFolder(programFolder);
     const bool keepBesideProgram
         = !installlayout::isInstalled(programFolder) && QFileInfo(programFolder).isWritable();
-    const Choice choice = choose(shippedFolder, keepBesideProgram, userDataFolder, QFileInfo::exists(userCopy));
+    const Choice choice
+        = choose(shippedFolder, keepBesideProgram, userDataFolder, QFileInfo::exists(userCopy));
     if (choice.copyShipped)
         copyShipped(QDir(shippedFolder).filePath(kFileName), choice.path);
     return choice.path;

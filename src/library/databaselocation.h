@@ -17,8 +17,8 @@ struct Choice {
 
 // The rule alone: keepBesideProgram chooses the shipped file itself; otherwise the user data
 // folder, with a copy of the shipped file only when the user has none yet.
-Choice choose(const QString &shippedFolder, bool keepBesideProgram, const QString &userDataFolder,
-    bool userCopyExists);
+Choice choose(
+    const QString &shippedFolder, bool keepBesideProgram, const QString &userDataFolder, bool userCopyExists);
 
 // Copies the shipped library to target, which the user may then change; false (and a warning in
 // the log) when it could not, leaving no partial file at target.

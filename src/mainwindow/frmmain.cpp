@@ -198,8 +198,7 @@ void frmMain::Form_Load(const QString &appFolder)
     if (!AppFolder.endsWith(QLatin1Char('/')))
         AppFolder += QLatin1Char('/');
     DatabasePassword = databasePassword();
-    DatabasePath = databaselocation::prepare(
-        AppFolder, installlayout::userDataFolder());
+    DatabasePath = databaselocation::prepare(AppFolder, installlayout::userDataFolder());
     // A database that did not open (the user has been told why), or has no forms, leaves the
     // library empty; the window still gets its caption and the library tab's layout.
     if (!OpenFormsDatabase() || FormsRowCount() <= 0) {

@@ -34,8 +34,8 @@ public:
     // socket is only removed when nothing answers on it). The instance lives as long as the
     // application, or as owner when one is given.
     // A file given goes to the running instance with the request.
-    static Claim claim(const QString &name = defaultName(), QObject *owner = nullptr,
-        const QString &file = QString());
+    static Claim claim(
+        const QString &name = defaultName(), QObject *owner = nullptr, const QString &file = QString());
 
     // The window that later starts restore and raise; none is shown before it is set.
     void setMainWindow(QWidget *mainWindow);

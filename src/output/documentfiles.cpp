@@ -14,8 +14,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -123,9 +123,8 @@ void DocumentFiles::mnuNew_Click()
 void DocumentFiles::mnuOpen_Click()
 {
     dialogs::CommonDialog &dialog = dialogs::commonDialog();
-    const std::optional<QString> chosen
-        = dialog.showOpen(
-            { QStringLiteral("Open"), QStringLiteral("Supported Types|*.doc;*.rtf;*.txt"), false, {} });
+    const std::optional<QString> chosen = dialog.showOpen(
+        { QStringLiteral("Open"), QStringLiteral("Supported Types|*.doc;*.rtf;*.txt"), false, {} });
     if (!chosen || chosen->isEmpty())
         return;
     open(*chosen);

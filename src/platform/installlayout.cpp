@@ -18,7 +18,8 @@ QString withSlash(QString folder)
 
 QString installedShippedFolder(const QString &programFolder)
 {
-    return withSlash(QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(ZENDRELL_SHIPPED_FROM_PROGRAM))));
+    return withSlash(
+        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(ZENDRELL_SHIPPED_FROM_PROGRAM))));
 }
 
 } // namespace
@@ -40,7 +41,8 @@ QString shippedFolder(const QString &programFolder)
 
 QString userDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Quillory PRO");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Quillory PRO");
 }
 
 } // namespace installlayout

@@ -189,7 +189,8 @@ void MyButton::paintEvent(QPaintEvent *)
     // picture giving up the room ("LibreOffice" over "Writer").
     const int oneLine = m_caption.isEmpty() ? 0 : fm.size(Qt::TextShowMnemonic, m_caption).width();
     const bool twoLines = above && oneLine > content.width() && m_caption.contains(QLatin1Char(' '))
-        && fm.boundingRect(content, Qt::TextWordWrap | Qt::TextShowMnemonic, m_caption).height() <= 2 * fm.height();
+        && fm.boundingRect(content, Qt::TextWordWrap | Qt::TextShowMnemonic, m_caption).height()
+            <= 2 * fm.height();
     const int textHeight = m_caption.isEmpty() ? 0 : fm.height() * (twoLines ? 2 : 1);
     const QSize pic = paintedPictureSize(textHeight);
     QRect picRect;

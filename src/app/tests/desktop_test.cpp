@@ -1,10 +1,10 @@
 #include "desktopidentity.h"
 #include "dialogseam.h"
+#include "fakedialogs.h"
+#include "fakewordprocessor.h"
 #include "fontdialog.h"
 #include "frmabout.h"
 #include "frmcontact.h"
-#include "fakedialogs.h"
-#include "fakewordprocessor.h"
 #include "frmmain.h"
 #include "frmpagesetup.h"
 #include "frmsave.h"
@@ -34,14 +34,14 @@
 #include <QSet>
 #include <QSettings>
 #include <QTabBar>
-#include <QTest>
-#include <QTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
 #include <cstdlib>
 #include <functional>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -58,15 +58,18 @@ TEST(DesktopIdentity, WindowsCarryTheIconAndTheClassOfTheDesktopEntry)
     EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_FALSE(window.windowIcon().pixmap(48, 48).isNull());
 
-    QSettings entry(testpaths::sourceDir() + "/src/app/install/org.example.Zendrell.desktop", QSettings::IniFormat);
+    QSettings entry(
+        testpaths::sourceDir() + "/src/app/install/org.example.Zendrell.desktop", QSettings::IniFormat);
     entry.beginGroup("Desktop Entry");
     EXPECT_EQ(entry.value("StartupWMClass").toString(), QApplication::applicationName());
     EXPECT_EQ(entry.value("Icon").toString(), QGuiApplication::desktopFileName());
     // "Open with" offers the program for saved forms, and a double-clicked one reaches it.
-    EXPECT_TRUE(entry.value("Exec").toString().endsWith(" %F")) << entry.value("Exec").toString().toStdString();
+    EXPECT_TRUE(entry.value("Exec").toString().endsWith(" %F"))
+        << entry.value("Exec").toString().toStdString();
     QStringList types; // QSettings reads ';' as the start of a comment
     for (const QByteArray &line :
-        testio::readFile(testpaths::sourceDir() + "/src/app/install/org.example.Zendrell.desktop").split('\n'))
+        testio::readFile(testpaths::sourceDir() + "/src/app/install/org.example.Zendrell.desktop")
+            .split('\n'))
         if (line.startsWith("MimeType="))
             types = QString::fromUtf8(line.mid(9)).split(';', Qt::SkipEmptyParts);
     for (const char *type : { "application/rtf", "text/rtf", "application/msword", "text/plain" })
@@ -124,7 +127,8 @@ namespace {
 // How much of the right edge of a control's own picture the window shows as it is: the share of
 // the pixels of its three rightmost columns found in the window's screenshot, at the best of a
 // one-pixel shift (fractional scales place a control half a pixel off).
-double rightEdgeShown(const QImage &window, const QImage &alone, const QPoint &at, const QRegion &coveredByDesign)
+double rightEdgeShown(
+    const QImage &window, const QImage &alone, const QPoint &at, const QRegion &coveredByDesign)
 {
     const auto near = [](QRgb a, QRgb b) {
         return std::abs(qRed(a) - qRed(b)) <= 40 && std::abs(qGreen(a) - qGreen(b)) <= 40
@@ -179,7 +183,8 @@ TEST(LayoutOnScreens, NoButtonIsClippedAtTheCommonSizesAndAtOneAndAHalfScale)
         { "1280x1024 at 1.5", 1280, 1024, "1.5" } };
     QTemporaryDir configs;
     for (const Screen &screen : screens) {
-        const QString config = configs.filePath(QStringLiteral("%1x%2.json").arg(screen.width).arg(screen.height));
+        const QString config
+            = configs.filePath(QStringLiteral("%1x%2.json").arg(screen.width).arg(screen.height));
         ASSERT_TRUE(testio::writeFile(config,
             QStringLiteral(R"({ "screens": [ { "name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,
                 "logicalDpi": 96 } ] })")
@@ -227,13 +232,16 @@ TEST_F(Layout, EveryButtonOfEveryTabIsPaintedWhole)
                 const QPoint at = (QPointF(button->mapTo(window.get(), QPoint(0, 0))) * scale).toPoint();
                 // Neighbours the design lets overlap by a pixel (Lower Case under Align Left).
                 QRegion covered;
-                for (const QWidget *sibling : button->parentWidget()->findChildren<MyButton *>(Qt::FindDirectChildrenOnly))
+                for (const QWidget *sibling :
+                    button->parentWidget()->findChildren<MyButton *>(Qt::FindDirectChildrenOnly))
                     if (sibling != button && sibling->isVisible())
-                        covered += QRect((QPointF(sibling->mapTo(window.get(), QPoint(0, 0))) * scale).toPoint(),
-                            (QSizeF(sibling->size()) * scale).toSize());
+                        covered
+                            += QRect((QPointF(sibling->mapTo(window.get(), QPoint(0, 0))) * scale).toPoint(),
+                                (QSizeF(sibling->size()) * scale).toSize());
                 EXPECT_GE(rightEdgeShown(screen, alone, at, covered), 0.9)
-                    << qPrintable(qEnvironmentVariable("ZENDRELL_LAYOUT_SCREEN")) << (maximized ? ", maximized" : "")
-                    << ", tab " << tab << ": " << button->objectName().toStdString();
+                    << qPrintable(qEnvironmentVariable("ZENDRELL_LAYOUT_SCREEN"))
+                    << (maximized ? ", maximized" : "") << ", tab " << tab << ": "
+                    << button->objectName().toStdString();
             }
         }
     }
@@ -250,16 +258,16 @@ QStringList unnamedControls(QWidget *root)
         QAccessible::Link, QAccessible::SpinBox, QAccessible::Slider, QAccessible::PageTab,
         QAccessible::ButtonMenu, QAccessible::ButtonDropDown, QAccessible::Table, QAccessible::Tree };
     QStringList unnamed;
-    std::function<void(QAccessibleInterface *, const QString &)> walk = [&](QAccessibleInterface *node,
-                                                                           const QString &path) {
-        if (!node || node->state().invisible)
-            return;
-        const QString here = path + "/" + (node->object() ? node->object()->objectName() : QString());
-        if (controls.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed << here + " (" + QString::number(node->role()) + ")";
-        for (int i = 0; i < node->childCount(); ++i)
-            walk(node->child(i), here);
-    };
+    std::function<void(QAccessibleInterface *, const QString &)> walk
+        = [&](QAccessibleInterface *node, const QString &path) {
+              if (!node || node->state().invisible)
+                  return;
+              const QString here = path + "/" + (node->object() ? node->object()->objectName() : QString());
+              if (controls.contains(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty())
+                  unnamed << here + " (" + QString::number(node->role()) + ")";
+              for (int i = 0; i < node->childCount(); ++i)
+                  walk(node->child(i), here);
+          };
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(root);
     if (window->text(QAccessible::Name).trimmed().isEmpty())
         unnamed << root->objectName() + " (the window)";
@@ -288,7 +296,7 @@ QList<QWidget *> tabRound(QWidget *start, int presses)
     return visited;
 }
 
-class Keyboard : public StartWithFile {};
+class Keyboard : public StartWithFile { };
 
 } // namespace
 
@@ -308,7 +316,8 @@ TEST_F(Keyboard, EveryControlOfEveryTabAndDialogHasANameAndARole)
     windows.emplace_back(std::make_unique<frmSave>(*window));
     windows.emplace_back(std::make_unique<frmPageSetup>(window->menus()));
     windows.emplace_back(std::make_unique<frmTheme>(*window));
-    windows.emplace_back(std::make_unique<dialogs::FontDialog>(dialogs::FontChoice { "Arial", 10, false, false, false, false, QColor(Qt::black) }));
+    windows.emplace_back(std::make_unique<dialogs::FontDialog>(
+        dialogs::FontChoice { "Arial", 10, false, false, false, false, QColor(Qt::black) }));
     windows.emplace_back(std::make_unique<frmAbout>());
     windows.emplace_back(std::make_unique<frmContact>());
     windows.emplace_back(std::make_unique<HelpWindow>());
@@ -332,12 +341,14 @@ TEST_F(Keyboard, TabGoesRoundEveryTabWithoutATrapAndReachesTheLinks)
         QWidget *start = window->SSTab->findChild<QTabBar *>();
         const QList<QWidget *> round = tabRound(start, 200);
         ASSERT_FALSE(round.isEmpty());
-        EXPECT_EQ(round.last(), start) << "tab " << tab << ": the focus stayed in "
-                                       << (round.last() ? round.last()->objectName().toStdString() : "nothing");
+        EXPECT_EQ(round.last(), start)
+            << "tab " << tab << ": the focus stayed in "
+            << (round.last() ? round.last()->objectName().toStdString() : "nothing");
         if (tab == 0) {
             EXPECT_TRUE(round.contains(static_cast<QWidget *>(window->libraryTab().HyperLabel1)));
             EXPECT_TRUE(round.contains(static_cast<QWidget *>(window->libraryTab().HyperLabel2)));
-            EXPECT_TRUE(round.contains(static_cast<QWidget *>(window->txtContent))) << "the viewer is on the way round";
+            EXPECT_TRUE(round.contains(static_cast<QWidget *>(window->txtContent)))
+                << "the viewer is on the way round";
         }
         if (tab == 2) {
             // The Edit Form tab types a Tab into the form; Ctrl+Tab leaves it.
@@ -360,7 +371,8 @@ TEST_F(Keyboard, EveryMenuAndItemHasItsOwnAltLetterWithItsWordsUnchanged)
                 continue;
             const QChar letter = mnemonics::marked(action->text());
             EXPECT_FALSE(letter.isNull()) << where.toStdString() << ": " << action->text().toStdString();
-            EXPECT_FALSE(letters.contains(letter)) << where.toStdString() << ": " << action->text().toStdString();
+            EXPECT_FALSE(letters.contains(letter))
+                << where.toStdString() << ": " << action->text().toStdString();
             letters.insert(letter);
             if (action->menu())
                 check(action->menu(), where + " > " + action->text());
@@ -403,8 +415,9 @@ TEST_F(Keyboard, ButtonCaptionsStayWholeUnderALargerDesktopFont)
                     }
             const int edge = int(2 * with.devicePixelRatio());
             EXPECT_TRUE(right >= left && left >= edge && right < with.width() - edge)
-                << "tab " << tab << ": " << button->objectName().toStdString() << " \"" << caption.toStdString()
-                << "\" painted from " << left << " to " << right << " of " << with.width();
+                << "tab " << tab << ": " << button->objectName().toStdString() << " \""
+                << caption.toStdString() << "\" painted from " << left << " to " << right << " of "
+                << with.width();
         }
     }
     window.reset();

@@ -21,8 +21,9 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     while (it.hasNext()) {
         const QFileInfo file(it.next());
         files.insert(QDir(folder).relativeFilePath(file.filePath()),
-            file.isSymLink() ? file.symLinkTarget().toUtf8()
-                             : QCryptographicHash::hash(testio::readFile(file.filePath()), QCryptographicHash::Sha256));
+            file.isSymLink()
+                ? file.symLinkTarget().toUtf8()
+                : QCryptographicHash::hash(testio::readFile(file.filePath()), QCryptographicHash::Sha256));
     }
     return files;
 }
@@ -94,7 +95,8 @@ TEST_F(Installed, DesktopEntryAndMetainfoValidate)
     const Check checks[] = {
         { "desktop-file-validate", { installed("share/applications/org.example.Zendrell.desktop") } },
         { "appstreamcli",
-            { "validate", "--no-net", "--pedantic", installed("share/metainfo/org.example.Zendrell.metainfo.xml") } },
+            { "validate", "--no-net", "--pedantic",
+                installed("share/metainfo/org.example.Zendrell.metainfo.xml") } },
     };
     for (const Check &check : checks) {
         const QString tool = QStandardPaths::findExecutable(QString::fromLatin1(check.tool));

@@ -111,7 +111,8 @@ QList<ShownText> shownTexts(QWidget &window)
         if (!widget->isVisible() || !widget->isEnabled())
             continue;
         if (auto *button = qobject_cast<MyButton *>(widget))
-            texts.append({ button, [button](const QString &t) { button->setCaption(t); }, button->Caption() });
+            texts.append(
+                { button, [button](const QString &t) { button->setCaption(t); }, button->Caption() });
         else if (auto *label = qobject_cast<QLabel *>(widget))
             texts.append({ label, [label](const QString &t) { label->setText(t); }, label->text() });
         else if (auto *option = qobject_cast<QRadioButton *>(widget))
@@ -188,9 +189,10 @@ TEST_F(AppearanceTest, EveryPaintedTextReadsOnEveryThemeAndTab)
                 if (text.widget->visibleRegion().isEmpty())
                     continue;
                 EXPECT_GE(paintedContrast(with, without, area), 4.5)
-                    << "theme " << number << ", tab " << tab << ": " << text.widget->objectName().toStdString()
-                    << " \"" << text.text.toStdString() << "\" at " << area.x() << "," << area.y() << " "
-                    << area.width() << "x" << area.height() << " of " << with.width() << "x" << with.height();
+                    << "theme " << number << ", tab " << tab << ": "
+                    << text.widget->objectName().toStdString() << " \"" << text.text.toStdString() << "\" at "
+                    << area.x() << "," << area.y() << " " << area.width() << "x" << area.height() << " of "
+                    << with.width() << "x" << with.height();
             }
         }
     }

@@ -20,7 +20,8 @@ struct MissingCase {
 
 const MissingCase kMissing[] = {
     { &LeftToolBarControls::btnEditMSWord, "LibreOffice Writer Error!",
-        "An error occurred while exporting the form to LibreOffice Writer.   \n\nIf this problem persists, please "
+        "An error occurred while exporting the form to LibreOffice Writer.   \n\nIf this problem persists, "
+        "please "
         "restart "
         "this Program!   ",
         false },
