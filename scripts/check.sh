@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The heavy checks, outside the gate: clang-tidy with every check over every source (the benchmarks
 # and the fuzz harness included), then the whole suite and the fuzz seeds under AddressSanitizer
-# and UndefinedBehaviorSanitizer. Run it before ending work that changes C++.
+# and UndefinedBehaviorSanitizer, and the Debian package under lintian. Run it before ending work
+# that changes C++.
 # Usage: scripts/check.sh [--no-tidy | --no-sanitize]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,7 @@ if [[ "${1:-}" != "--no-tidy" ]]; then
   scripts/tidy.sh build
   echo "clang-tidy: passed ($((SECONDS - start)) s)"
 fi
+scripts/package.sh
 if [[ "${1:-}" != "--no-sanitize" ]]; then
   scripts/sanitize.sh
   echo "sanitizers: passed ($((SECONDS - start)) s)"

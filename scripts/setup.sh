@@ -19,7 +19,8 @@ if [[ "${1:-}" == "--with-test-tools" ]]; then
   tests=ON
   shift
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-             imagemagick clang-tidy clang-format sqlite3 poppler-utils)
+             imagemagick clang-tidy clang-format sqlite3 poppler-utils
+             desktop-file-utils appstream lintian)
 fi
 install_only=false
 if [[ "${1:-}" == "--install-only" ]]; then

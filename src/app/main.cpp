@@ -1,3 +1,4 @@
+#include "desktopidentity.h"
 #include "dialogseam.h"
 #include "frmmain.h"
 #include "frmprogram.h"
@@ -8,6 +9,8 @@
 #include "terminationsignal.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <memory>
@@ -15,7 +18,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quillory PRO"));
+    desktopidentity::apply();
     // The windows are laid out in twips for an 8-point dialog font; the desktop's larger default
     // would cut captions short on the fixed-size buttons.
     QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
@@ -24,10 +27,22 @@ int main(int argc, char **argv)
     // unrelated style icon (a new folder for Copy); Adwaita, which the set-up installs, answers then.
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 
+    // A file given by the desktop ("Open with", a double-clicked saved form) or on the command line.
+    QCommandLineParser arguments;
+    arguments.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("A .rtf, .doc or .txt file to open."));
+    arguments.addHelpOption();
+    arguments.process(app);
+    const QString file = arguments.positionalArguments().isEmpty()
+        ? QString()
+        : QFileInfo(arguments.positionalArguments().constFirst()).absoluteFilePath();
+
     std::unique_ptr<frmMain> mainWindow;
-    const auto loadMainWindow = [&mainWindow]() -> QWidget * {
-        // A second start hands over to the running instance before anything touches the database.
-        const SingleInstance::Claim claim = SingleInstance::claim();
+    const auto loadMainWindow = [&mainWindow, &file]() -> QWidget * {
+        // A second start hands over to the running instance, with its file, before anything
+        // touches the database.
+        const SingleInstance::Claim claim
+            = SingleInstance::claim(SingleInstance::defaultName(), nullptr, file);
         if (claim.handedOver) {
             QCoreApplication::exit(0);
             return nullptr;
@@ -36,10 +51,15 @@ int main(int argc, char **argv)
         office::removeAbandonedHandOverFolders();
         mainWindow = std::make_unique<frmMain>();
         dialogs::setParentWindow(mainWindow.get());
-        if (claim.instance)
+        if (claim.instance) {
             claim.instance->setMainWindow(mainWindow.get());
+            QObject::connect(claim.instance, &SingleInstance::openRequested, mainWindow.get(),
+                &frmMain::openFileWhenShown);
+        }
         attachSubsystems(*mainWindow);
         mainWindow->Form_Load(frmProgram::programFolder());
+        if (!file.isEmpty())
+            mainWindow->openFileWhenShown(file);
         return mainWindow.get();
     };
 

@@ -69,6 +69,9 @@ frmAbout::frmAbout(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral(" Click to pause the display!"));
+    // The caption is an instruction; a screen reader names the window by what it is.
+    setAccessibleName(QStringLiteral("About Atty. Corvane"));
+    setAccessibleDescription(windowTitle().trimmed());
     infowindow::makeFixedDialog(this, kWindowWidth, kWindowHeight);
 
     picCredits1 = new QWidget(this);

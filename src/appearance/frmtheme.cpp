@@ -48,9 +48,11 @@ frmTheme::frmTheme(frmMain &form, QWidget *parent)
 
     btnPrevious = button(this, "btnPrevious", QString());
     btnPrevious->setPicture(controls::picture("go-previous", QStyle::SP_ArrowLeft));
+    btnPrevious->setAccessibleName(QStringLiteral("Previous Theme"));
     twips::place(btnPrevious, 60, 540, 1335, 435);
     btnNext = button(this, "btnNext", QString());
     btnNext->setPicture(controls::picture("go-next", QStyle::SP_ArrowRight));
+    btnNext->setAccessibleName(QStringLiteral("Next Theme"));
     twips::place(btnNext, 1380, 540, 1335, 435);
     btnCancel = button(this, "btnCancel", QStringLiteral("Cancel"));
     twips::place(btnCancel, 60, 1080, 855, 375);

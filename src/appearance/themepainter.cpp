@@ -3,8 +3,12 @@
 #include "frmmain.h"
 #include "hyperlabel.h"
 #include "mainstatusbar.h"
+#include "mybutton.h"
 #include "sortedlists.h"
+#include "textcontrast.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -15,6 +19,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 
 namespace themepainter {
 
@@ -86,10 +91,59 @@ void pinColors(QWidget *widget)
 void showLinksAsLinks(frmMain &form)
 {
     const QColor face = toQColor(themes::kSystemButtonFace);
-    const QColor blue(0, 0, 255);
-    for (HyperLabel *link : { form.libraryTab().HyperLabel1, form.libraryTab().HyperLabel2 }) {
-        if (link)
-            link->setColors(face, blue, blue);
+    // The desktop's own link colour (pure blue was unreadable on a dark palette), made readable on
+    // the face where the desktop's pair falls short.
+    const QColor link = textcontrast::readableLink(face, QGuiApplication::palette().color(QPalette::Link));
+    for (HyperLabel *label : { form.libraryTab().HyperLabel1, form.libraryTab().HyperLabel2 }) {
+        if (label)
+            label->setColors(face, link, link);
+    }
+}
+
+namespace {
+
+// The colour a widget's text stands on where the widget paints no background of its own: that of
+// the nearest surface below it that does.
+QColor surfaceBehind(const QWidget *widget)
+{
+    for (const QWidget *surface = widget; surface; surface = surface->parentWidget()) {
+        if (surface->autoFillBackground() || surface->isWindow())
+            return surface->palette().color(surface->backgroundRole());
+    }
+    return QGuiApplication::palette().color(QPalette::Window);
+}
+
+void makeReadable(QWidget *widget, QPalette::ColorRole textRole, const QColor &background)
+{
+    const QColor current = widget->palette().color(textRole);
+    const QColor readable = textcontrast::readableOn(background, current);
+    if (readable != current)
+        setRole(widget, textRole, readable);
+}
+
+} // namespace
+
+void keepTextReadable(QWidget &root)
+{
+    QList<QWidget *> widgets { &root };
+    widgets += root.findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        // The links keep their own pair of colours; the editors the document's.
+        if (qobject_cast<HyperLabel *>(widget) || qobject_cast<QTextEdit *>(widget))
+            continue;
+        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractItemView *>(widget)
+            || qobject_cast<QComboBox *>(widget)) {
+            makeReadable(widget, QPalette::Text, widget->palette().color(QPalette::Base));
+        } else if (auto *button = qobject_cast<MyButton *>(widget)) {
+            // A picture button is flat: its caption stands on the surface behind it; a caption-only
+            // button draws the desktop's bevel in its button colour.
+            makeReadable(button, QPalette::ButtonText,
+                button->Picture().isNull() ? button->palette().color(QPalette::Button)
+                                           : surfaceBehind(button->parentWidget()));
+        } else if (qobject_cast<QLabel *>(widget) || qobject_cast<QRadioButton *>(widget)
+            || qobject_cast<QCheckBox *>(widget) || qobject_cast<QGroupBox *>(widget)) {
+            makeReadable(widget, QPalette::WindowText, surfaceBehind(widget));
+        }
     }
 }
 
@@ -123,6 +177,7 @@ void paintMainWindow(frmMain &form, themes::OleColor windowColor, themes::OleCol
         form.SSTab->widget(tab)->setAutoFillBackground(true);
     for (QWidget *control : listControls(form))
         setRole(control, QPalette::Base, list);
+    keepTextReadable(form);
 }
 
 } // namespace themepainter

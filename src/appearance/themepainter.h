@@ -24,8 +24,12 @@ QList<QWidget *> listControls(const frmMain &form);
 // Qt's palette inheritance; the two web links show as links from the start.
 void keepOwnColors(frmMain &form);
 
-// The two web links of the first tab in the desktop's face colour with blue text.
+// The two web links of the first tab in the desktop's face colour with the desktop's link colour.
 void showLinksAsLinks(frmMain &form);
+
+// Every text of root and its children at least 4.5:1 against what it stands on: a text colour that
+// falls short on the theme's colours turns black or white.
+void keepTextReadable(QWidget &root);
 
 void paintMainWindow(frmMain &form, themes::OleColor windowColor, themes::OleColor listColor);
 

@@ -1,5 +1,6 @@
 #include "databaselocation.h"
 
+#include "installlayout.h"
 #include "logcategories.h"
 
 #include <QDir>
@@ -16,11 +17,11 @@ const QString kFileName = QStringLiteral("Forms.dat");
 
 } // namespace
 
-Choice choose(const QString &programFolder, bool programFolderWritable, const QString &userDataFolder,
-    bool userCopyExists)
+Choice choose(
+    const QString &shippedFolder, bool keepBesideProgram, const QString &userDataFolder, bool userCopyExists)
 {
-    if (programFolderWritable)
-        return { QDir(programFolder).filePath(kFileName), false };
+    if (keepBesideProgram)
+        return { QDir(shippedFolder).filePath(kFileName), false };
     return { QDir(userDataFolder).filePath(kFileName), !userCopyExists };
 }
 
@@ -61,9 +62,12 @@ bool mayWriteIn(const QString &folder)
 Prepared prepare(const QString &programFolder, const QString &userDataFolder)
 {
     const QString userCopy = QDir(userDataFolder).filePath(kFileName);
-    const Choice choice = choose(
-        programFolder, QFileInfo(programFolder).isWritable(), userDataFolder, QFileInfo::exists(userCopy));
-    const QString shipped = QDir(programFolder).filePath(kFileName);
+    const QString shippedFolder = installlayout::shippedFolder(programFolder);
+    const bool keepBesideProgram
+        = !installlayout::isInstalled(programFolder) && QFileInfo(programFolder).isWritable();
+    const Choice choice
+        = choose(shippedFolder, keepBesideProgram, userDataFolder, QFileInfo::exists(userCopy));
+    const QString shipped = QDir(shippedFolder).filePath(kFileName);
     if (!choice.copyShipped || copyShipped(shipped, choice.path))
         return { choice.path, DatabaseFailure::None };
     if (!QFileInfo::exists(shipped))

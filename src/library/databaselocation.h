@@ -4,11 +4,12 @@
 
 #include <QString>
 
-// Where the user's "Forms.dat" lives. A program folder the user may write to (the build tree, a
-// copy unpacked in the home folder) keeps it beside the program. An installed program's folder is
-// read-only: there each user works on a copy of the shipped library in the user's data folder,
-// made on the first start and never replaced by a later one, so that a new install keeps every
-// user form and favourite mark.
+// Where the user's "Forms.dat" lives. A program that is not installed (the build tree, a copy
+// unpacked in the home folder) keeps it beside itself while its folder is writable. An installed
+// program never writes where it is installed, whoever runs it (root may write there, and root's
+// forms would then change the packaged file and vanish with the next upgrade): each user works on a
+// copy of the shipped library in the user's data folder, made on the first start and never
+// replaced by a later one, so that a new install keeps every user form and favourite mark.
 namespace databaselocation {
 
 struct Choice {
@@ -16,10 +17,10 @@ struct Choice {
     bool copyShipped = false; // the shipped library is to be copied to path first
 };
 
-// The rule alone: programFolderWritable chooses the program folder; otherwise the user data
+// The rule alone: keepBesideProgram chooses the shipped file itself; otherwise the user data
 // folder, with a copy of the shipped file only when the user has none yet.
-Choice choose(const QString &programFolder, bool programFolderWritable, const QString &userDataFolder,
-    bool userCopyExists);
+Choice choose(
+    const QString &shippedFolder, bool keepBesideProgram, const QString &userDataFolder, bool userCopyExists);
 
 // Copies the shipped library to target, which the user may then change; false (and a warning in
 // the log) when it could not, leaving no partial file at target.

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -109,9 +110,13 @@ void EditToolBar::build(frmMain &form)
 
     bar.cboFonts = controls::editableCombo<SortedComboBox>(frame, "cboFonts");
     bar.cboFonts->setToolTip(QStringLiteral("Change Font"));
+    bar.cboFonts->setAccessibleName(QStringLiteral("Font"));
+    bar.cboFonts->lineEdit()->setAccessibleName(QStringLiteral("Font"));
     twips::place(bar.cboFonts, 570, kComboTop, 1785, kRowHeight);
 
     bar.cboFontSize = controls::editableCombo(frame, "cboFontSize");
     bar.cboFontSize->setToolTip(QStringLiteral("Font Size"));
+    bar.cboFontSize->setAccessibleName(QStringLiteral("Font Size"));
+    bar.cboFontSize->lineEdit()->setAccessibleName(QStringLiteral("Font Size"));
     twips::place(bar.cboFontSize, 2370, kComboTop, 615, kRowHeight);
 }

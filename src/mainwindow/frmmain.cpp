@@ -10,11 +10,13 @@
 #include "fontnames.h"
 #include "formsdatabase.h"
 #include "helpwindow.h"
+#include "installlayout.h"
 #include "lefttoolbar.h"
 #include "listclickevents.h"
 #include "listrepeats.h"
 #include "mainlayout.h"
 #include "mainstatusbar.h"
+#include "mnemonics.h"
 #include "mybutton.h"
 #include "richtextbox.h"
 #include "shelllinks.h"
@@ -34,7 +36,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -83,8 +84,11 @@ frmMain::frmMain(QWidget *parent)
     // Over the tab control, not in it: every tab switch places them.
     txtContent = editor(m_client, "txtContent");
     twips::place(txtContent, kEditorLeft, kExplorerViewerTop, 9780, 2500);
+    txtContent->setAccessibleName(QStringLiteral("Form"));
+    txtContent->setTabChangesFocus(true);
     txtMyContent = editor(m_client, "txtMyContent");
     twips::place(txtMyContent, kEditorLeft, kMyContentTop, 9780, 3500);
+    txtMyContent->setAccessibleName(QStringLiteral("My Form"));
     rtfContent = editor(m_client, "rtfContent");
     rtfContent->hide();
     EditToolBar::build(*this);
@@ -143,6 +147,10 @@ void frmMain::Form_Load(const QString &appFolder)
     // They open only as pop-up menus.
     for (QMenu *menu : { mnuPopUp, mnuDropSave, mnuDropPrint })
         menu->menuAction()->setVisible(false);
+    // Every menu and item by Alt+letter (and by its letter once its menu is open).
+    mnemonics::assignInMenus(menuBar());
+    for (QMenu *menu : { mnuPopUp, mnuDropSave, mnuDropPrint })
+        mnemonics::assignInMenus(menu);
 
     txtMyContent->hide();
     MainLayout::setLeft(txtMyContent, kEditorLeft);
@@ -190,18 +198,21 @@ void frmMain::Form_Load(const QString &appFolder)
     if (!AppFolder.endsWith(QLatin1Char('/')))
         AppFolder += QLatin1Char('/');
     DatabasePassword = databasePassword();
-    const databaselocation::Prepared prepared = databaselocation::prepare(
-        AppFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const databaselocation::Prepared prepared
+        = databaselocation::prepare(AppFolder, installlayout::userDataFolder());
     DatabasePath = prepared.path;
     // A database that did not open (the user has been told why), or has no forms, leaves the
-    // window blank.
+    // library empty; the window still gets its caption and the library tab's layout.
     if (prepared.failure != DatabaseFailure::None) {
         dialogs::msgBox(openFailureMessage(prepared.failure, DatabasePath), dialogs::Critical,
             QStringLiteral("Quillory PRO"));
+        showLibraryTabLayout();
         return;
     }
-    if (!OpenFormsDatabase() || FormsRowCount() <= 0)
+    if (!OpenFormsDatabase() || FormsRowCount() <= 0) {
+        showLibraryTabLayout();
         return;
+    }
 
     txtContent->setText(QString());
     txtMyContent->setText(QString());
@@ -218,16 +229,11 @@ void frmMain::Form_Load(const QString &appFolder)
     m_menus.mnuWindowsDefaultTheme->setChecked(ThemeNumber == 1);
     emit SetColorTheme();
 
-    m_editToolBar.fmeEditToolBar->hide();
     SSTab->setCurrentIndex(0);
-    MainLayout::setTop(SSTab, 50);
-    MainLayout::setLeft(SSTab, 1260);
+    showLibraryTabLayout();
 
     CurrentCategory = QStringLiteral("Acknowledgment / Jurat");
     emit LoadSubCategories();
-
-    ActiveTabCaption = kProductCaption;
-    setWindowTitle(ActiveTabCaption);
 
     m_searchTab.fmeSearchResult->setTitle(QStringLiteral("Search Result!"));
     MainLayout::setHeight(m_searchTab.fmeSearchResult, 435);
@@ -249,6 +255,15 @@ void frmMain::Form_Load(const QString &appFolder)
     m_editToolBar.btnMyRedo->hide();
 
     emit LoadPageSetup();
+}
+
+void frmMain::showLibraryTabLayout()
+{
+    m_editToolBar.fmeEditToolBar->hide();
+    MainLayout::setTop(SSTab, 50);
+    MainLayout::setLeft(SSTab, 1260);
+    ActiveTabCaption = kProductCaption;
+    setWindowTitle(ActiveTabCaption);
 }
 
 void frmMain::fillFontBoxes()
@@ -291,6 +306,9 @@ void frmMain::Form_Resize()
 void frmMain::SSTab_Click()
 {
     const int tab = SSTab->currentIndex();
+    // Only the Edit Form tab types a Tab into the form; where it views one, Tab goes on to the next
+    // control instead of staying in the viewer.
+    txtContent->setTabChangesFocus(tab != 2);
     switch (tab) {
     case 0:
         ActiveTabCaption = kProductCaption;
@@ -443,6 +461,32 @@ void frmMain::closeEvent(QCloseEvent *event)
     }
     m_unloadApproved = true;
     event->accept();
+}
+
+void frmMain::openFileWhenShown(const QString &path)
+{
+    m_pendingFile = path;
+    if (isVisible())
+        QTimer::singleShot(0, this, &frmMain::openPendingFile);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_pendingFile.isEmpty())
+        QTimer::singleShot(0, this, &frmMain::openPendingFile);
+}
+
+void frmMain::openPendingFile()
+{
+    if (m_pendingFile.isEmpty() || !isVisible())
+        return;
+    // Never under a dialog the user is answering: the file waits until it has closed.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, this, &frmMain::openPendingFile);
+        return;
+    }
+    emit OpenDocumentFile(std::exchange(m_pendingFile, QString()));
 }
 
 void frmMain::onCommitDataRequest(QSessionManager &manager)

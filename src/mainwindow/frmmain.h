@@ -126,16 +126,27 @@ signals:
     void AddtoMyForms();
     // The My Forms editor starts an empty user form, as its New button does.
     void StartNewMyForm();
+    // Opens a file as File > Open opens the one chosen in its dialog.
+    void OpenDocumentFile(const QString &path);
+
+public:
+    // A file named on the command line, or handed over by a later start: opened as File > Open
+    // would, once the window is on screen (the splash shows it when its steps are done).
+    void openFileWhenShown(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void wireControls();
     void fillFontBoxes();
     void showMyFormsPanel();
+    // The library tab's place and the product caption, also when the library could not load.
+    void showLibraryTabLayout();
     void onCommitDataRequest(class QSessionManager &manager);
+    void openPendingFile();
 
     void SetAutomationTimeout(int) { }
     bool OpenFormsDatabase();
@@ -156,4 +167,5 @@ private:
     QWidget *m_client = nullptr;
     // Set once the close-down has been answered, so that the window's own close does not ask again.
     bool m_unloadApproved = false;
+    QString m_pendingFile;
 };

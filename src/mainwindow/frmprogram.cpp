@@ -1,8 +1,7 @@
 #include "frmprogram.h"
 
 #include "helpwindow.h"
-
-#include <QCoreApplication>
+#include "installlayout.h"
 
 frmProgram::frmProgram(frmSplash::MainWindowLoader loadMainWindow)
     : QWidget(nullptr, Qt::FramelessWindowHint)
@@ -13,15 +12,12 @@ frmProgram::frmProgram(frmSplash::MainWindowLoader loadMainWindow)
 
 QString frmProgram::programFolder()
 {
-    QString folder = QCoreApplication::applicationDirPath();
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
+    return installlayout::programFolder();
 }
 
 void frmProgram::Form_Load()
 {
-    help::setHelpFile(programFolder() + help::kManualIndex);
+    help::setHelpFile(installlayout::shippedFolder(programFolder()) + help::kManualIndex);
     m_splash = new frmSplash(m_loadMainWindow);
     // Shown before its load step, so that the centring can count the window's frame.
     m_splash->show();

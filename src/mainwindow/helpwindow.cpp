@@ -1,11 +1,11 @@
 #include "helpwindow.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace help {
 
@@ -46,7 +46,7 @@ void displayTopic(QWidget *owner)
 } // namespace help
 
 HelpWindow::HelpWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     // The help window neither keeps the program running after the main window closes nor outlives
@@ -66,7 +66,18 @@ HelpWindow::HelpWindow(QWidget *parent)
         QIcon::fromTheme(QStringLiteral("go-next")), tr("Forward"), m_browser, &QTextBrowser::forward);
     bar->addAction(
         QIcon::fromTheme(QStringLiteral("go-home")), tr("Contents"), m_browser, &QTextBrowser::home);
+    QWidget *spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    // Escape closes it as it closes every other window of the program.
+    QAction *closeWindow = bar->addAction(
+        QIcon::fromTheme(QStringLiteral("window-close")), tr("Close"), this, &QWidget::close);
+    closeWindow->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeWindow->setShortcutContext(Qt::WindowShortcut);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setWindowTitle(tr("Help navigation"));
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
@@ -76,11 +87,9 @@ HelpWindow::HelpWindow(QWidget *parent)
         setWindowTitle(title.isEmpty() ? tr("Quillory PRO Help") : tr("Quillory PRO Help - %1").arg(title));
     });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(bar);
-    layout->addWidget(m_browser);
+    addToolBar(bar);
+    setCentralWidget(m_browser);
+    m_browser->setAccessibleName(tr("Help topic"));
 }
 
 void HelpWindow::showFile(const QString &path)

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 
 class QTextBrowser;
 
-// The program's manual: HTML pages shipped in the folder "help" beside the program, shown in a help
-// window of the program's own.
+// The program's manual: HTML pages shipped in the folder "help" beside the program (in the shipped
+// files' folder once installed), shown in a help window of the program's own.
 namespace help {
 
-// The default topic, relative to the program folder.
+// The default topic, relative to the folder of the shipped files.
 inline constexpr char kManualIndex[] = "help/index.html";
 
 // The application's help file: the manual's default topic.
@@ -29,7 +29,7 @@ void displayTopic(QWidget *owner);
 
 } // namespace help
 
-class HelpWindow : public QWidget {
+class HelpWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget *parent = nullptr);

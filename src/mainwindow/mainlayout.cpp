@@ -70,8 +70,7 @@ void MainLayout::formResize(frmMain &form)
     const double statusHeight = height(form.StatusBar1);
 
     double tabWidth = scaleWidth - left(form.SSTab) - kTabRightMargin;
-    if (tabWidth < kMinimumTabWidth)
-        tabWidth = kMinimumTabWidth;
+    tabWidth = std::max(tabWidth, minimumTabWidth(form));
     setWidth(form.SSTab, tabWidth);
     setHeight(form.SSTab, scaleHeight - top(form.SSTab) - statusHeight - kTabBottomMargin);
 
@@ -104,9 +103,24 @@ void MainLayout::fitViewer(frmMain &form, double viewerTop)
 // The smallest window that still shows every control: the tab control at its minimum width beside
 // the left toolbar, tall enough for the Help button at the foot of the toolbar and for the lowest
 // control of every tab page.
+double MainLayout::minimumTabWidth(const frmMain &form)
+{
+    const QTabWidget *tabs = form.SSTab;
+    int pagesNeed = 0;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        for (const QWidget *child : tabs->widget(tab)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            pagesNeed = std::max(pagesNeed, child->geometry().right() + 1);
+    }
+    // What the tab control's frame takes from its width, as the style draws it (the pages' own
+    // geometry lags behind a resize, and a width read from it would feed on itself).
+    const int frame = 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    constexpr int kGap = 4;
+    return std::max(kMinimumTabWidth, double(twips::fromPixels(pagesNeed + frame + kGap)));
+}
+
 QSize MainLayout::minimumWindowSize(const frmMain &form)
 {
-    const double clientWidth = kTabLeft + kMinimumTabWidth + kTabRightMargin;
+    const double clientWidth = kTabLeft + minimumTabWidth(form) + kTabRightMargin;
 
     const double toolbarNeeds = kLowestHelpTop + height(form.leftToolBar().btnHelp) + 150 + 15;
     const int pageTop = form.SSTab->findChild<QTabBar *>()->sizeHint().height()

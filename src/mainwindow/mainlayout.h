@@ -17,6 +17,10 @@ public:
     // Where the drop-down menu of a left-toolbar button opens, in client coordinates.
     static QPoint dropDownPoint(const MyButton *button);
     static QSize minimumWindowSize(const frmMain &form);
+    // The design's least width of the tab control, or more where its pages' controls need it: a
+    // page lies inside the tab control's frame, and clipped the right edge of controls placed
+    // within the design width.
+    static double minimumTabWidth(const frmMain &form);
     static double topBelowPageControls(const frmMain &form, const QWidget *page, double designTop);
 
     static double left(const QWidget *widget);

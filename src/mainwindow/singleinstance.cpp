@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -17,6 +18,10 @@
 
 namespace {
 const QByteArray kRequest = QByteArrayLiteral("activate\n");
+// "open " and the file's absolute path, UTF-8 in base64 (a path may hold any byte but NUL, a line
+// break included).
+const QByteArray kOpenRequest = QByteArrayLiteral("open ");
+constexpr qint64 kMaxRequest = 16384;
 const QByteArray kReply = QByteArrayLiteral("ok\n");
 constexpr int kConnectMs = 1000;
 constexpr int kReplyMs = 3000;
@@ -44,13 +49,15 @@ QString SingleInstance::defaultName()
     return serverName(QCoreApplication::applicationDirPath());
 }
 
-bool SingleInstance::activateRunning(const QString &name)
+bool SingleInstance::activateRunning(const QString &name, const QString &file)
 {
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(kConnectMs))
         return false;
-    socket.write(kRequest);
+    socket.write(file.isEmpty()
+            ? kRequest
+            : kOpenRequest + QFileInfo(file).absoluteFilePath().toUtf8().toBase64() + '\n');
     if (!socket.waitForBytesWritten(kConnectMs))
         return false;
     // The reply tells that the request was taken; a running instance that is too busy to answer
@@ -59,7 +66,7 @@ bool SingleInstance::activateRunning(const QString &name)
     return true;
 }
 
-SingleInstance::Claim SingleInstance::claim(const QString &name, QObject *owner)
+SingleInstance::Claim SingleInstance::claim(const QString &name, QObject *owner, const QString &file)
 {
     const QString lockPath = name.contains(QLatin1Char('/'))
         ? name + QStringLiteral(".lock")
@@ -68,7 +75,7 @@ SingleInstance::Claim SingleInstance::claim(const QString &name, QObject *owner)
     // Held only for the hand-over or the claim; a lock left by a process that died is taken over.
     if (!lock.tryLock(kLockMs))
         qCWarning(lcUi) << "the start-up lock" << lockPath << "could not be taken; going on without it";
-    if (activateRunning(name))
+    if (activateRunning(name, file))
         return { true, nullptr };
 
     auto *server = new QLocalServer;
@@ -118,13 +125,22 @@ void SingleInstance::onNewConnection()
         idle->start(kIdleMs);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket, idle] {
             if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > kRequest.size())
+                if (socket->bytesAvailable() > kMaxRequest)
                     socket->abort();
                 return;
             }
-            const QByteArray line = socket->readLine();
+            const QByteArray line = socket->readLine(kMaxRequest);
             idle->stop();
-            if (line != kRequest) {
+            QString file;
+            if (line.startsWith(kOpenRequest) && line.endsWith('\n')) {
+                const auto decoded = QByteArray::fromBase64Encoding(
+                    line.mid(kOpenRequest.size()).chopped(1), QByteArray::AbortOnBase64DecodingErrors);
+                file = decoded ? QString::fromUtf8(*decoded) : QString();
+                if (file.isEmpty() || !QDir::isAbsolutePath(file)) {
+                    socket->disconnectFromServer();
+                    return;
+                }
+            } else if (line != kRequest) {
                 socket->disconnectFromServer();
                 return;
             }
@@ -134,6 +150,8 @@ void SingleInstance::onNewConnection()
             // Once the reply has gone, the connection has served.
             socket->disconnectFromServer();
             emit activationRequested();
+            if (!file.isEmpty())
+                emit openRequested(file);
         });
     }
 }

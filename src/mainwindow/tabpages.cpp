@@ -153,6 +153,7 @@ void TabPages::buildExplorer(frmMain &form)
     tab.fmeSubCategory = controls::frame(page, "fmeSubCategory", QStringLiteral("Select Sub-Category:"));
     placeOnTab(tab.fmeSubCategory, 120, 2340, 2955, 1755);
     tab.lstSubCategory = list<SortedListBox>(tab.fmeSubCategory, "lstSubCategory");
+    tab.lstSubCategory->setAccessibleName(QStringLiteral("Sub-Category"));
     twips::place(tab.lstSubCategory, 180, 300, 2565, 1260);
     // A long name loses its middle, so the language marker at its end, "(Filipino)", stays in view.
     tab.lstSubCategory->setTextElideMode(Qt::ElideMiddle);
@@ -163,6 +164,7 @@ void TabPages::buildExplorer(frmMain &form)
     tab.fmeTitle = controls::frame(page, "fmeTitle", QStringLiteral("Click Title to Display:"));
     placeOnTab(tab.fmeTitle, 3180, 2340, 7395, 1755);
     tab.lstTitle = list<SortedListBox>(tab.fmeTitle, "lstTitle");
+    tab.lstTitle->setAccessibleName(QStringLiteral("Title"));
     twips::place(tab.lstTitle, 180, 300, 7035, 1260);
 }
 
@@ -177,6 +179,8 @@ void TabPages::buildSearch(frmMain &form)
         = controls::frame(page, "fmeSearch", QStringLiteral("Enter Word(s) / Phrase to Look For"));
     placeOnTab(form.searchTab().fmeSearch, 120, 420, 5925, 1455);
     tab.cboQuery = controls::editableCombo(form.searchTab().fmeSearch, "cboQuery");
+    tab.cboQuery->setAccessibleName(QStringLiteral("Word(s) / Phrase to Look For"));
+    tab.cboQuery->lineEdit()->setAccessibleName(tab.cboQuery->accessibleName());
     twips::place(tab.cboQuery, 180, 420, 5565, 375);
     const QString allWords = QStringLiteral("Find Forms with ALL the search words.");
     const QString anyWord = QStringLiteral("Find Forms with ANY or EITHER of the search words.");
@@ -217,6 +221,7 @@ void TabPages::buildSearch(frmMain &form)
     tab.fmeSearchResult = controls::frame(page, "fmeSearchResult", QStringLiteral("Search Result!"));
     placeOnTab(tab.fmeSearchResult, 120, 1920, 7395, 1755);
     tab.lstSearch = list<SortedListBox>(tab.fmeSearchResult, "lstSearch");
+    tab.lstSearch->setAccessibleName(QStringLiteral("Search Result"));
     twips::place(tab.lstSearch, 180, 300, 7005, 1260);
 
     tab.lblDisplayHits = controls::label(page, "lblDisplayHits", QStringLiteral("Display Hits"));
@@ -246,6 +251,7 @@ void TabPages::buildFavoritesAndHistory(frmMain &form)
     tabs.lblFavorites = controls::label(favorites, "lblFavorites", QStringLiteral("My Favorite Forms"));
     placeOnTab(tabs.lblFavorites, 240, 420, 4455, 375);
     tabs.lstFavorites = list<SortedListBox>(favorites, "lstFavorites");
+    tabs.lstFavorites->setAccessibleName(QStringLiteral("My Favorite Forms"));
     placeOnTab(tabs.lstFavorites, 120, 840, 8700, 1140);
     tabs.cmdRemove = controls::button(favorites, "cmdRemove", QStringLiteral("Remove"),
         QStringLiteral("Remove the Highlighted Form from My Favorites!"));
@@ -255,6 +261,7 @@ void TabPages::buildFavoritesAndHistory(frmMain &form)
     tabs.lblHistory = controls::label(history, "lblHistory", QStringLiteral("Recently Opened Forms"));
     placeOnTab(tabs.lblHistory, 240, 420, 4455, 375);
     tabs.lstHistory = list<QListWidget>(history, "lstHistory");
+    tabs.lstHistory->setAccessibleName(QStringLiteral("Recently Opened Forms"));
     placeOnTab(tabs.lstHistory, 120, 840, 8700, 1140);
     tabs.cmdAddtoFavs2
         = controls::button(history, "cmdAddtoFavs2", QStringLiteral("Favorite"), addToFavorites);
@@ -274,6 +281,7 @@ void TabPages::buildMyForms(frmMain &form)
     tab.frmSubCategory = controls::frame(page, "frmSubCategory", QStringLiteral("Click Category:"));
     placeOnTab(tab.frmSubCategory, 120, 420, 3030, 1740);
     tab.lstMySubCategory = list<SortedListBox>(tab.frmSubCategory, "lstMySubCategory");
+    tab.lstMySubCategory->setAccessibleName(QStringLiteral("My Form Category"));
     twips::place(tab.lstMySubCategory, 180, 300, 2655, 1260);
 
     // Declared before fmeMyTitle so that the title frame lies in front of them and covers them.
@@ -281,12 +289,15 @@ void TabPages::buildMyForms(frmMain &form)
     placeOnTab(tab.Frame6, 3240, 420, 6165, 840);
     tab.txtMyTitle = new QLineEdit(tab.Frame6);
     tab.txtMyTitle->setObjectName(QStringLiteral("txtMyTitle"));
+    tab.txtMyTitle->setAccessibleName(QStringLiteral("My Form's Title"));
     tab.txtMyTitle->setFont(editFont);
     twips::place(tab.txtMyTitle, 180, 300, 5835, 375);
 
     tab.Frame5 = controls::frame(page, "Frame5", QStringLiteral("My Form's Category:"));
     placeOnTab(tab.Frame5, 3240, 1300, 3930, 860);
     tab.cboMySubCategory = controls::editableCombo<SortedComboBox>(tab.Frame5, "cboMySubCategory");
+    tab.cboMySubCategory->setAccessibleName(QStringLiteral("My Form's Category"));
+    tab.cboMySubCategory->lineEdit()->setAccessibleName(tab.cboMySubCategory->accessibleName());
     tab.cboMySubCategory->setFont(editFont);
     twips::place(tab.cboMySubCategory, 180, 300, 3555, 375);
 
@@ -299,6 +310,7 @@ void TabPages::buildMyForms(frmMain &form)
     tab.fmeMyTitle = controls::frame(page, "fmeMyTitle", QStringLiteral("Click Title:"));
     placeOnTab(tab.fmeMyTitle, 3240, 420, 6150, 1740);
     tab.lstMyTitle = list<SortedListBox>(tab.fmeMyTitle, "lstMyTitle");
+    tab.lstMyTitle->setAccessibleName(QStringLiteral("My Form Title"));
     twips::place(tab.lstMyTitle, 180, 300, 5775, 1260);
 
     struct Button {

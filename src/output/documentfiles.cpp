@@ -108,6 +108,7 @@ DocumentFiles::DocumentFiles(frmMain &main, ShownDocument &document)
             { menus.mnuPrinterSetupDrop, &DocumentFiles::mnuPrintSetup_Click },
         });
     connect(&main, &frmMain::SavetoDisk, this, &DocumentFiles::SavetoDisk);
+    connect(&main, &frmMain::OpenDocumentFile, this, &DocumentFiles::openNamedFile);
     forgetPathOnOtherDocument();
 }
 
@@ -152,17 +153,30 @@ void DocumentFiles::mnuNew_Click()
 void DocumentFiles::mnuOpen_Click()
 {
     dialogs::CommonDialog &dialog = dialogs::commonDialog();
-    const std::optional<QString> chosen
-        = dialog.showOpen({ QStringLiteral("Open"), QStringLiteral("Supported Types|*.doc;*.rtf;*.txt") });
+    const std::optional<QString> chosen = dialog.showOpen(
+        { QStringLiteral("Open"), QStringLiteral("Supported Types|*.doc;*.rtf;*.txt"), false, {} });
     if (!chosen || chosen->isEmpty())
         return;
+    open(*chosen);
+}
 
+void DocumentFiles::openNamedFile(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    // As if chosen in the Open dialog: a later dialog proposes it.
+    dialogs::commonDialog().fileName = path;
+    open(path);
+}
+
+void DocumentFiles::open(const QString &path)
+{
     // A file that fails to open must not become the target of a later direct save.
     const QString previousPath = m_document.DocumentPath();
     const QString previousFileName = m_document.DocumentFileName();
-    m_document.setDocumentPath(*chosen);
-    m_document.setDocumentFileName(chosen->toLower());
-    const QString title = dialog.fileTitle();
+    m_document.setDocumentPath(path);
+    m_document.setDocumentFileName(path.toLower());
+    const QString title = QFileInfo(path).fileName();
     const bool opened = m_document.DocumentFileName().endsWith(QLatin1String(".doc"))
         ? importDoc(m_document.DocumentPath(), title)
         : loadDirectly(m_document.DocumentPath(), title);
@@ -247,12 +261,13 @@ bool DocumentFiles::importDoc(const QString &path, const QString &title)
     else
         m_main.SSTab->setCurrentIndex(kEditFormTab);
     RichTextBox *target = editor();
+    // Named before it shows: a caption still saying "Converting" over the shown text looks stuck.
+    m_main.setWindowTitle(title);
     m_loading = true;
     target->setTextRTF(rtf);
     m_loading = false;
     target->setFocus();
     keystrokes::send(&m_main, Qt::Key_Home, Qt::ControlModifier);
-    m_main.setWindowTitle(title);
     return true;
 }
 
@@ -302,7 +317,7 @@ void DocumentFiles::mnuSaveAsRTFFile_Click()
     const bool myForm = onMyFormsTab();
     for (;;) {
         const std::optional<QString> chosen = dialog.showSave(
-            { QStringLiteral("Save As"), QStringLiteral("Legal Forms (*.rtf)|*.rtf;*.txt"), true });
+            { QStringLiteral("Save As"), QStringLiteral("Legal Forms (*.rtf)|*.rtf;*.txt"), true, {} });
         if (!chosen || chosen->isEmpty())
             return;
         const QString path = withRtfExtension(*chosen);

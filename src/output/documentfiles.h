@@ -16,6 +16,9 @@ public:
 
     void mnuNew_Click();
     void mnuOpen_Click();
+    // A file named on the command line or handed over by a later start: opened as File > Open
+    // opens the file chosen in its dialog.
+    void openNamedFile(const QString &path);
     void mnuSaveAsRTFFile_Click();
     void SavetoDisk();
     void mnuPrintSetup_Click();
@@ -29,6 +32,7 @@ private:
 
     RichTextBox *editor() const;
     bool onMyFormsTab() const;
+    void open(const QString &path);
     // False when the file could not be read; the editor keeps what it had.
     bool loadDirectly(const QString &path, const QString &title);
     bool importDoc(const QString &path, const QString &title);

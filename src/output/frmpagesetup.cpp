@@ -104,6 +104,7 @@ QRadioButton *frmPageSetup::option(const char *name, double left, double top, Hy
     // A bare selection mark: its caption is the hyperlink label beside it.
     auto *button = new QRadioButton(Frame4);
     button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(caption);
     twips::place(button, left, top, 255, 255);
     connect(button, &QRadioButton::clicked, this, [this, size] { applyPaperSize(size); });
     label = new HyperLabel(Frame4);

@@ -22,17 +22,18 @@ frmSave::frmSave(frmMain &main)
 {
     MyButton1 = controls::button(this, "MyButton1", QString(), QString());
     MyButton1->setEnabled(false);
+    MyButton1->setAccessibleName(QStringLiteral("Save Options"));
     twips::place(MyButton1, 120, 120, 600, 4080);
 
     Frame3 = choice("Frame3", 60, bntSaveWord, "bntSaveWord", QStringLiteral("Save as .DOC File"), Label3,
         "Label3",
         QStringLiteral(
-            "Save the Form in Microsoft® Word® Document Format. This requires that you have Microsoft® "
-            "Word® intalled in your computer system."));
+            "Save the Form in Microsoft® Word® Document Format. This requires that you have LibreOffice "
+            "Writer intalled in your computer system."));
     Frame1 = choice("Frame1", 1440, btnSaveRTF, "btnSaveRTF", QStringLiteral("Save as .RTF File"), Label1,
         "Label1",
         QStringLiteral(
-            "Use if you don't have Microsoft® Word®. This saves the Form in a universal document format "
+            "Use if you don't have LibreOffice Writer. This saves the Form in a universal document format "
             "that may be opened in any word processor."));
     Frame2 = choice("Frame2", 2820, btnAddtoMyForms, "btnAddtoMyForms", QStringLiteral("Add to My Forms"),
         Label2, "Label2",

@@ -71,12 +71,12 @@ void WordCommands::btnEditMSWord_Click()
             ? officeMissingLines(QStringLiteral("edits forms in LibreOffice Writer"))
             : QStringLiteral("If this problem persists, please restart this Program!   ");
         dialogs::msgBox(
-            withReport(QStringLiteral("An error occurred while exporting the form to MS Word®.   ")
+            withReport(QStringLiteral("An error occurred while exporting the form to LibreOffice Writer.   ")
                     + kTwoLines + advice,
                 failure.report),
-            dialogs::Critical, QStringLiteral("MS Word® Error!"));
+            dialogs::Critical, QStringLiteral("LibreOffice Writer Error!"));
     };
-    if (!m_word.start(QStringLiteral("Exporting Form to MS Word®..."), Need::Editing)) {
+    if (!m_word.start(QStringLiteral("Exporting Form to LibreOffice Writer..."), Need::Editing)) {
         failed({});
         return;
     }

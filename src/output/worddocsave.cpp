@@ -72,7 +72,7 @@ WordDocSave::Next WordDocSave::saveOnce()
     const QString lastName = dialog.fileName;
     dialog.fileName = withDocExtension(lastName);
     const std::optional<QString> chosen
-        = dialog.showSave({ kDialogTitle, QStringLiteral("Word Document (*.doc)|*.doc"), true });
+        = dialog.showSave({ kDialogTitle, QStringLiteral("Word Document (*.doc)|*.doc"), true, {} });
     if (!chosen || chosen->isEmpty()) {
         dialog.fileName = lastName;
         return Next::Ending;

@@ -31,10 +31,12 @@ public:
             return button()->accessibleDescription();
         switch (kind) {
         case QAccessible::Name:
-            // A picture-only button is named by its tool tip's title.
+            // A picture-only button is named by its tool tip: its title, else its text.
             if (!button()->Caption().trimmed().isEmpty())
                 return spoken(button()->Caption()).simplified();
-            return button()->ToolTipTitle();
+            if (!button()->ToolTipTitle().trimmed().isEmpty())
+                return button()->ToolTipTitle();
+            return button()->ToolTipText();
         case QAccessible::Description: {
             QStringList parts;
             if (!button()->ToolTipTitle().isEmpty())

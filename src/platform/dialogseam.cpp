@@ -1,6 +1,7 @@
 #include "dialogseam.h"
 
 #include "fontdialog.h"
+#include "startfolder.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -90,6 +91,10 @@ std::optional<QString> execFileDialog(const FileRequest &request, const QString 
         dialog.setNameFilters(filter.split(QStringLiteral(";;")));
     if (save && !request.askBeforeReplacing)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Without a folder Qt would start in the working folder, the program's when started from the
+    // desktop or the build tree.
+    if (!request.startFolder.isEmpty())
+        dialog.setDirectory(request.startFolder);
     if (!proposedName.isEmpty()) {
         const QFileInfo info(proposedName);
         if (info.dir().exists() && proposedName.contains(QLatin1Char('/')))
@@ -252,14 +257,24 @@ template <typename T> std::optional<T> keep(T &slot, const std::optional<T> &cho
 }
 } // namespace
 
+std::optional<QString> CommonDialog::showFile(FileRequest request, bool save)
+{
+    request.startFolder = startFolder();
+    const std::optional<QString> chosen
+        = save ? seam().saveFile(request, fileName) : seam().openFile(request, fileName);
+    if (chosen)
+        rememberFolder(*chosen);
+    return keep(fileName, chosen);
+}
+
 std::optional<QString> CommonDialog::showOpen(const FileRequest &request)
 {
-    return keep(fileName, seam().openFile(request, fileName));
+    return showFile(request, false);
 }
 
 std::optional<QString> CommonDialog::showSave(const FileRequest &request)
 {
-    return keep(fileName, seam().saveFile(request, fileName));
+    return showFile(request, true);
 }
 
 std::optional<QColor> CommonDialog::showColor()

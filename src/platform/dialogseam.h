@@ -26,6 +26,7 @@ struct FileRequest {
     QString title;
     QString filter; // "Name|*.a;*.b|Other|*.c"
     bool askBeforeReplacing = false;
+    QString startFolder; // where the dialog starts when the proposed name has no folder
 };
 
 // "Word Document (*.doc)|*.doc" becomes Qt's "Word Document (*.doc)"; pairs are joined by ";;".
@@ -85,7 +86,8 @@ QPrinter &printer();
 Answer msgBox(const QString &text, int style = Information, const QString &title = QString());
 
 // The one shared common dialog: the proposed file name, colour and font stay between uses, as the
-// last dialog left them; a cancelled dialog leaves them unchanged.
+// last dialog left them; a cancelled dialog leaves them unchanged. A file dialog with no folder of
+// its own starts in the last folder used, also in an earlier run, else the documents folder.
 class CommonDialog {
 public:
     std::optional<QString> showOpen(const FileRequest &request);
@@ -100,6 +102,9 @@ public:
     QString fileName;
     QColor color = Qt::black;
     FontChoice font;
+
+private:
+    std::optional<QString> showFile(FileRequest request, bool save);
 };
 
 CommonDialog &commonDialog();

@@ -117,6 +117,8 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
         grid->addWidget(label, 0, at);
         grid->addWidget(edit, 1, at);
         grid->addWidget(list, 2, at);
+        // The label names its box; the list beside it is named by the same words.
+        list->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
     };
     column(0, tr("&Font:"), m_family, m_families);
     column(1, tr("Font st&yle:"), m_style, m_styles);

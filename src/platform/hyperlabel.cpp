@@ -3,6 +3,7 @@
 #include "accessiblecontrols.h"
 #include "shelllinks.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 HyperLabel::HyperLabel(QWidget *parent)
@@ -18,6 +19,7 @@ void HyperLabel::setTarget(const QString &target, TargetKind kind)
 {
     m_target = target;
     m_kind = kind;
+    setFocusPolicy(url().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 QString HyperLabel::url() const
@@ -65,6 +67,35 @@ void HyperLabel::mouseReleaseEvent(QMouseEvent *event)
         QLabel::mouseReleaseEvent(event);
 }
 
+void HyperLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!url().isEmpty()) {
+            click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void HyperLabel::focusInEvent(QFocusEvent *event)
+{
+    applyColors();
+    QLabel::focusInEvent(event);
+}
+
+void HyperLabel::focusOutEvent(QFocusEvent *event)
+{
+    applyColors();
+    QLabel::focusOutEvent(event);
+}
+
 void HyperLabel::enterEvent(QEnterEvent *event)
 {
     m_hovering = true;
@@ -97,6 +128,6 @@ void HyperLabel::applyColors()
     setPalette(pal);
 
     QFont f = font();
-    f.setUnderline(m_hovering && m_underlineOnHover);
+    f.setUnderline((m_hovering && m_underlineOnHover) || hasFocus());
     setFont(f);
 }

@@ -4,7 +4,9 @@
 #include <QLabel>
 
 // A label that acts as a link: a mail or web target it opens through the desktop by itself, or a
-// clickable caption (no target) for an option button beside it.
+// clickable caption (no target) for an option button beside it. A link takes the focus by Tab and
+// opens by Enter or Space, underlined while it has the focus; a caption leaves the focus to its
+// option button.
 class HyperLabel : public QLabel {
     Q_OBJECT
 public:
@@ -37,6 +39,9 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

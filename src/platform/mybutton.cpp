@@ -15,6 +15,8 @@ constexpr int kMargin = 4;
 constexpr int kSpacing = 4;
 constexpr int kSmallPicture = 16;
 constexpr int kLargePicture = 32;
+// A caption is drawn no smaller than this share of the button's font.
+constexpr qreal kSmallestCaptionScale = 0.6;
 } // namespace
 
 MyButton::MyButton(QWidget *parent)
@@ -182,9 +184,15 @@ void MyButton::paintEvent(QPaintEvent *)
             style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this));
 
     const QFontMetrics fm = fontMetrics();
-    const int textHeight = m_caption.isEmpty() ? 0 : fm.height();
-    const QSize pic = paintedPictureSize(textHeight);
     const bool above = pictureAbove();
+    // A caption of several words too wide for a button with its picture above takes two lines, the
+    // picture giving up the room ("LibreOffice" over "Writer").
+    const int oneLine = m_caption.isEmpty() ? 0 : fm.size(Qt::TextShowMnemonic, m_caption).width();
+    const bool twoLines = above && oneLine > content.width() && m_caption.contains(QLatin1Char(' '))
+        && fm.boundingRect(content, Qt::TextWordWrap | Qt::TextShowMnemonic, m_caption).height()
+            <= 2 * fm.height();
+    const int textHeight = m_caption.isEmpty() ? 0 : fm.height() * (twoLines ? 2 : 1);
+    const QSize pic = paintedPictureSize(textHeight);
     QRect picRect;
     QRect textRect = content;
     if (!pic.isEmpty()) {
@@ -207,7 +215,22 @@ void MyButton::paintEvent(QPaintEvent *)
     }
     if (!m_caption.isEmpty()) {
         const int align = (pic.isEmpty() || above ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter
-            | Qt::TextShowMnemonic;
+            | Qt::TextShowMnemonic | (twoLines ? int(Qt::TextWordWrap) : 0);
+        // The places are fixed in the design's units, the font is the desktop's: a caption that
+        // would be cut is drawn a little smaller, whole.
+        const int needed = twoLines
+            ? fm.boundingRect(textRect, Qt::TextWordWrap | Qt::TextShowMnemonic, m_caption).width()
+            : oneLine;
+        if (needed > textRect.width() && textRect.width() > 0) {
+            QFont smaller = font();
+            const qreal size = smaller.pointSizeF() > 0 ? smaller.pointSizeF() : smaller.pixelSize();
+            const qreal fitted = qMax(size * textRect.width() / needed, size * kSmallestCaptionScale);
+            if (smaller.pointSizeF() > 0)
+                smaller.setPointSizeF(fitted);
+            else
+                smaller.setPixelSize(qMax(1, int(fitted)));
+            p.setFont(smaller);
+        }
         style()->drawItemText(&p, textRect, align, palette(), isEnabled(), m_caption, QPalette::ButtonText);
     }
     if (hasFocus()) {

@@ -635,6 +635,16 @@ void RichTextBox::setBulletIndent(int twips)
 
 void RichTextBox::keyPressEvent(QKeyEvent *event)
 {
+    // Where Tab types a tab, Ctrl+Tab and Ctrl+Shift+Tab still leave the editor, as in every
+    // editor of the desktop.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        && event->modifiers().testFlag(Qt::ControlModifier)) {
+        // QTextEdit's own refuses while Tab types a tab.
+        QWidget::focusNextPrevChild(
+            event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     const int original = editorinput::keyAsciiFor(*event);
     if (original == 0) {
         passKey(event);

@@ -1,12 +1,12 @@
 #include "spellchecker.h"
 
+#include "installlayout.h"
 #include "logcategories.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 #include <hunspell.hxx>
@@ -112,8 +112,7 @@ bool SpellChecker::addDictionary(const QString &affPath, const QString &dicPath)
 
 QString SpellChecker::defaultPersonalWordsPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/personal-words.txt");
+    return installlayout::userDataFolder() + QStringLiteral("/personal-words.txt");
 }
 
 std::unique_ptr<SpellChecker> SpellChecker::load(const QString &personalWordsPath)

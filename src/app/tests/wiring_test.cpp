@@ -115,7 +115,7 @@ TEST_F(WiringTest, EveryControlAndProcedureHasItsHandler)
         ++procedures;
         EXPECT_EQ(SignalProbe::receiverCount(window.get(), method), 1) << method.name().toStdString();
     }
-    EXPECT_EQ(procedures, 18);
+    EXPECT_EQ(procedures, 19);
 }
 
 // Every window a command opens is counted and closed again at once, so that modal ones return.

@@ -23,10 +23,10 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
-TEST(DatabaseLocation, WritableProgramFolderKeepsTheLibraryElseTheUserGetsOneCopy)
+TEST(DatabaseLocation, ProgramKeptBesideItsLibraryElseTheUserGetsOneCopy)
 {
     struct Case {
-        bool writable, userCopyExists;
+        bool besideProgram, userCopyExists;
         const char *path;
         bool copy;
     };
@@ -39,9 +39,9 @@ TEST(DatabaseLocation, WritableProgramFolderKeepsTheLibraryElseTheUserGetsOneCop
     };
     for (const Case &c : cases) {
         const databaselocation::Choice choice = databaselocation::choose(
-            "/opt/zendrell/", c.writable, "/home/me/.local/share/Quillory PRO", c.userCopyExists);
-        EXPECT_EQ(choice.path, c.path) << c.writable << c.userCopyExists;
-        EXPECT_EQ(choice.copyShipped, c.copy) << c.writable << c.userCopyExists;
+            "/opt/zendrell/", c.besideProgram, "/home/me/.local/share/Quillory PRO", c.userCopyExists);
+        EXPECT_EQ(choice.path, c.path) << c.besideProgram << c.userCopyExists;
+        EXPECT_EQ(choice.copyShipped, c.copy) << c.besideProgram << c.userCopyExists;
     }
 }
 
@@ -90,4 +90,23 @@ TEST(DatabaseLocation, ReadOnlyProgramFolderWorksOnTheUsersCopyMadeOnce)
     EXPECT_EQ(databaselocation::prepare(program, data).path, data + "/Forms.dat");
     EXPECT_EQ(readFile(data + "/Forms.dat"), "the user's forms");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Root may write into an installed program's folders: root's forms then changed the packaged
+// library, reached every user made later and vanished with the next upgrade.
+TEST(DatabaseLocation, InstalledProgramNeverWritesWhereItIsInstalledEvenWhenItCould)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath("usr/lib/zendrell");
+    const QString shipped = dir.filePath("usr/share/zendrell");
+    const QString data = dir.filePath("home/.local/share/Quillory PRO");
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QDir().mkpath(shipped));
+    ASSERT_TRUE(writeFile(shipped + "/Forms.dat", "shipped library"));
+    ASSERT_TRUE(QFileInfo(program).isWritable() && QFileInfo(shipped).isWritable());
+
+    EXPECT_EQ(databaselocation::prepare(program + "/", data), data + "/Forms.dat");
+    EXPECT_EQ(readFile(data + "/Forms.dat"), "shipped library");
+    EXPECT_FALSE(QFileInfo::exists(program + "/Forms.dat"));
+    EXPECT_EQ(readFile(shipped + "/Forms.dat"), "shipped library");
 }

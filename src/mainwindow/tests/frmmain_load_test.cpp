@@ -28,10 +28,12 @@ struct TroubleCase {
 
 } // namespace
 
-// Without a usable "Forms.dat" the load ends before its database steps: a blank caption and
-// nothing of the library on screen, and a message that names the file, what is wrong with it and
-// what to do. An empty Forms table is no fault of the file and ends the load without a word.
-TEST_F(MainWindowTest, UnusableDatabaseEndsLoadWithBlankCaptionAndSaysWhy)
+// Without a usable "Forms.dat" the load ends before its database steps: nothing of the library on
+// screen, and a message that names the file, what is wrong with it and what to do. An empty Forms
+// table is no fault of the file and ends the load without a word. The window still has its caption
+// and the library tab's layout (it was left without a caption and with the editing toolbar drawn
+// over the Forms Explorer's first row).
+TEST_F(MainWindowTest, UnusableDatabaseEndsLoadWithAnEmptyLibraryAndSaysWhy)
 {
     const TroubleCase cases[] = {
         { "missing", Trouble::Missing, "was not found" },
@@ -73,7 +75,13 @@ TEST_F(MainWindowTest, UnusableDatabaseEndsLoadWithBlankCaptionAndSaysWhy)
         frmMain window;
         window.Form_Load(folder());
         qputenv(kDatabasePasswordVariable, kTestPassword.toLatin1());
-        EXPECT_TRUE(window.windowTitle().isEmpty());
+        window.show();
+        EXPECT_EQ(window.windowTitle(), "Quillory by Atty. Corvane");
+        EXPECT_FALSE(window.editToolBar().fmeEditToolBar->isVisible());
+        EXPECT_EQ(window.SSTab->currentIndex(), 0);
+        const QRect explorer(window.libraryTab().lstSubCategory->mapTo(&window, QPoint(0, 0)),
+            window.libraryTab().lstSubCategory->size());
+        EXPECT_LE(window.SSTab->geometry().top(), explorer.top());
         EXPECT_TRUE(window.CurrentCategory.isEmpty());
         EXPECT_TRUE(window.document().DocumentSaved());
         if (!trouble.says) {

@@ -1,9 +1,14 @@
 #include "helpwindow.h"
 #include "testpaths.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -94,4 +99,32 @@ TEST(HelpWindow, RequestsGoThroughTheViewerSeam)
     help::displayTopic(&owner);
     EXPECT_EQ(viewer.files, QStringList { "/opt/quillory/help/index.html" });
     EXPECT_EQ(viewer.owners, QList<QWidget *> { &owner });
+}
+
+// Escape closed every dialog but the help window, which had no Close button either; a screen
+// reader announced it as a filler, not a window.
+TEST(HelpWindow, EscapeOrItsCloseButtonClosesItAndItIsAnnouncedAsAWindow)
+{
+    help::setHelpFile(shippedManual());
+    for (bool byKey : { true, false }) {
+        help::displayTopic(nullptr);
+        QPointer<HelpWindow> window = HelpWindow::instance();
+        window->activateWindow();
+        window->browser()->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window.data())->role(), QAccessible::Window);
+        if (byKey) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            QToolButton *close = nullptr;
+            for (QToolButton *button : window->findChildren<QToolButton *>())
+                if (button->text() == "Close")
+                    close = button;
+            ASSERT_NE(close, nullptr);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(close)->text(QAccessible::Name), "Close");
+            close->click();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(!window || !window->isVisible()) << (byKey ? "Escape" : "Close");
+    }
 }

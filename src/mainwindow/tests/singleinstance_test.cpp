@@ -1,9 +1,11 @@
 #include "singleinstance.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -34,10 +36,13 @@ bool startFirst(QProcess &first, const QString &name)
     return first.readLine() == "listening\n";
 }
 
-int runSecond(const QString &name)
+int runSecond(const QString &name, const QString &file = QString())
 {
     QProcess second;
-    second.start(probe(), { "second", name });
+    QStringList arguments { "second", name };
+    if (!file.isEmpty())
+        arguments << file;
+    second.start(probe(), arguments);
     if (!second.waitForFinished(10000))
         return -1;
     return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
@@ -56,6 +61,24 @@ TEST(SingleInstance, SecondStartHandsOverAndTheFirstComesToTheFrontRestored)
     ASSERT_TRUE(first.waitForFinished(10000));
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_EQ(first.readAllStandardOutput(), "activated minimized=0\n");
+}
+
+// A double-clicked saved form while the program runs: the later start hands the file over, named
+// by its absolute path, as the started one may have been given a relative one.
+TEST(SingleInstance, SecondStartHandsItsFileToTheFirst)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("Deed of Sale\nfinal copy.rtf");
+    for (const bool relative : { false, true }) {
+        const QString name = uniqueName();
+        QProcess first;
+        ASSERT_TRUE(startFirst(first, name)) << first.readAllStandardError().toStdString();
+        const QString given = relative ? QDir::current().relativeFilePath(file) : file;
+        ASSERT_EQ(QDir::isRelativePath(given), relative);
+        EXPECT_EQ(runSecond(name, given), 0);
+        ASSERT_TRUE(first.waitForFinished(10000));
+        EXPECT_EQ(first.readAllStandardOutput(), "activated minimized=0\nopen " + file.toUtf8() + "\n");
+    }
 }
 
 TEST(SingleInstance, WithNoRunningInstanceTheStartGoesOn)

@@ -253,11 +253,22 @@ TEST_F(DocumentFilesTest, DocFilesArriveThroughTheWordProcessor)
         called.clear();
         showTab(c.tab);
         fake.pickFile(file("Lease.DOC"));
+        // The caption once the text is there; it said "Converting Lease.DOC..." for a while.
+        QStringList captionsWithText;
+        const QMetaObject::Connection shown
+            = QObject::connect((window.get()->*c.editor), &QTextEdit::textChanged, [&] {
+                  if (!(window.get()->*c.editor)->toPlainText().trimmed().isEmpty())
+                      captionsWithText << window->windowTitle();
+              });
         click(&MainMenus::mnuOpen);
         settle();
+        QObject::disconnect(shown);
         EXPECT_EQ(window->SSTab->currentIndex(), c.shownTab);
         EXPECT_EQ((window.get()->*c.editor)->Text().trimmed(), "Imported lease");
         EXPECT_EQ(window->windowTitle(), "Lease.DOC");
+        EXPECT_FALSE(captionsWithText.isEmpty());
+        for (const QString &caption : captionsWithText)
+            EXPECT_EQ(caption, "Lease.DOC");
         EXPECT_EQ(called, c.called);
         EXPECT_EQ(word.alive, 0);
     }

@@ -19,8 +19,9 @@ struct MissingCase {
 };
 
 const MissingCase kMissing[] = {
-    { &LeftToolBarControls::btnEditMSWord, "MS Word® Error!",
-        "An error occurred while exporting the form to MS Word®.   \n\nIf this problem persists, please "
+    { &LeftToolBarControls::btnEditMSWord, "LibreOffice Writer Error!",
+        "An error occurred while exporting the form to LibreOffice Writer.   \n\nIf this problem persists, "
+        "please "
         "restart "
         "this Program!   ",
         false },
@@ -103,7 +104,7 @@ TEST_F(WordProcessorTest, EditInWordReportsAWordProcessorThatFailsToStart)
         const char *message; // empty: none
     } cases[] = {
         { "fails", false,
-            "An error occurred while exporting the form to MS Word®.   \n\n"
+            "An error occurred while exporting the form to LibreOffice Writer.   \n\n"
             "If this problem persists, please restart this Program!   \n"
             "LibreOffice reported: Failed to open display   " },
         { "stopped by the user", true, "" },
@@ -119,7 +120,7 @@ TEST_F(WordProcessorTest, EditInWordReportsAWordProcessorThatFailsToStart)
         if (*c.message) {
             ASSERT_EQ(dialogs.boxes().size(), 1);
             EXPECT_EQ(dialogs.boxes()[0].text, QString::fromUtf8(c.message));
-            EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("MS Word® Error!"));
+            EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("LibreOffice Writer Error!"));
         } else {
             EXPECT_TRUE(dialogs.boxes().isEmpty());
         }

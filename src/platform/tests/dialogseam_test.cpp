@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -89,13 +91,13 @@ TEST(CommonDialog, KeepsTheProposedNameBetweenUsesAndAfterACancel)
 {
     FakeDialogs fake;
     dialogs::CommonDialog dialog;
-    const dialogs::FileRequest save { "Save As", "Legal Forms (*.rtf)|*.rtf;*.txt", true };
+    const dialogs::FileRequest save { "Save As", "Legal Forms (*.rtf)|*.rtf;*.txt", true, {} };
     fake.pickFile("/home/user/Lease.rtf");
     fake.cancelFile();
     EXPECT_EQ(dialog.showSave(save), std::optional<QString>("/home/user/Lease.rtf"));
     EXPECT_EQ(dialog.fileTitle(), "Lease.rtf");
-    EXPECT_EQ(dialog.showOpen({ "Open", "Supported Types|*.doc;*.rtf;*.txt", false }), std::nullopt);
-    EXPECT_EQ(dialog.showOpen({ "Open", "Supported Types|*.doc;*.rtf;*.txt", false }), std::nullopt);
+    EXPECT_EQ(dialog.showOpen({ "Open", "Supported Types|*.doc;*.rtf;*.txt", false, {} }), std::nullopt);
+    EXPECT_EQ(dialog.showOpen({ "Open", "Supported Types|*.doc;*.rtf;*.txt", false, {} }), std::nullopt);
 
     ASSERT_EQ(fake.fileDialogs().size(), 3);
     EXPECT_TRUE(fake.fileDialogs().at(0).save);
@@ -354,7 +356,7 @@ TEST(QtDialogs, SaveDialogTakesTheTitleFilterProposedNameAndReplaceQuestion)
             dialog->reject();
         });
         const std::optional<QString> path = dialogs::seam().saveFile(
-            { "Save Form as an MS Word® Document", "Word Document (*.doc)|*.doc", ask },
+            { "Save Form as an MS Word® Document", "Word Document (*.doc)|*.doc", ask, {} },
             QDir::tempPath() + "/Lease.doc");
         EXPECT_EQ(path, std::nullopt);
         EXPECT_EQ(title, "Save Form as an MS Word® Document");
@@ -362,4 +364,47 @@ TEST(QtDialogs, SaveDialogTakesTheTitleFilterProposedNameAndReplaceQuestion)
         EXPECT_TRUE(selected.endsWith("/Lease.doc")) << selected.toStdString();
         EXPECT_EQ(confirms, ask);
     }
+}
+
+// The first Save of a run opened in the working folder, the program's own (read-only once
+// installed); the folder a user saved to was forgotten at the next start.
+TEST(CommonDialog, FileDialogsStartInTheDocumentsFolderThenWhereTheLastFileWentAlsoInALaterRun)
+{
+    QTemporaryDir home;
+    const QString documents = home.filePath("Documents");
+    const QString cases = home.filePath("Cases");
+    ASSERT_TRUE(QDir().mkpath(documents) && QDir().mkpath(cases));
+    QFile userDirs(qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs");
+    ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    userDirs.close();
+
+    QString startedIn;
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        startedIn = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    EXPECT_EQ(dialogs::CommonDialog().showSave({ "Save As", "Legal Forms (*.rtf)|*.rtf;*.txt", true, {} }),
+        std::nullopt);
+    EXPECT_EQ(startedIn, documents);
+
+    {
+        FakeDialogs fake;
+        fake.pickFile(cases + "/Lease.rtf");
+        dialogs::CommonDialog().showSave({ "Save As", "Legal Forms (*.rtf)|*.rtf;*.txt", true, {} });
+    }
+    // The next run, a new common dialog with no name of its own.
+    whenShown<QFileDialog>([&](QFileDialog *dialog) {
+        startedIn = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    dialogs::CommonDialog().showOpen({ "Open", "Supported Types|*.doc;*.rtf;*.txt", false, {} });
+    EXPECT_EQ(startedIn, cases);
+
+    // A remembered folder that is gone leaves the dialog in the documents folder again.
+    ASSERT_TRUE(QDir(cases).removeRecursively());
+    FakeDialogs fake;
+    fake.cancelFile();
+    dialogs::CommonDialog().showSave({ "Save As", "Legal Forms (*.rtf)|*.rtf;*.txt", true, {} });
+    EXPECT_EQ(fake.fileDialogs().at(0).request.startFolder, documents);
 }
