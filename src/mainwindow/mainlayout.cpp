@@ -70,7 +70,7 @@ void MainLayout::formResize(frmMain &form)
     const double statusHeight = height(form.StatusBar1);
 
     double tabWidth = scaleWidth - left(form.SSTab) - kTabRightMargin;
-    tabWidth = std::max(tabWidth, minimumTabWidth(form));
+    tabWidth = std::max(tabWidth, tabWidthFloor(form));
     setWidth(form.SSTab, tabWidth);
     setHeight(form.SSTab, scaleHeight - top(form.SSTab) - statusHeight - kTabBottomMargin);
 
@@ -116,6 +116,15 @@ double MainLayout::minimumTabWidth(const frmMain &form)
     const int frame = 2 * tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
     constexpr int kGap = 4;
     return std::max(kMinimumTabWidth, double(twips::fromPixels(pagesNeed + frame + kGap)));
+}
+
+// The tab control's width at the window's minimum, as set when the window loaded: read from the
+// pages' controls again after a resize, it would take in the controls that widened with the tab
+// control, and the tab control would no longer shrink back inside the window.
+double MainLayout::tabWidthFloor(const frmMain &form)
+{
+    const double fromWindow = twips::fromPixels(form.minimumWidth()) - kTabLeft - kTabRightMargin;
+    return std::max(kMinimumTabWidth, fromWindow);
 }
 
 QSize MainLayout::minimumWindowSize(const frmMain &form)

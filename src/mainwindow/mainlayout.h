@@ -21,6 +21,7 @@ public:
     // page lies inside the tab control's frame, and clipped the right edge of controls placed
     // within the design width.
     static double minimumTabWidth(const frmMain &form);
+    static double tabWidthFloor(const frmMain &form);
     static double topBelowPageControls(const frmMain &form, const QWidget *page, double designTop);
 
     static double left(const QWidget *widget);

@@ -105,7 +105,7 @@ TEST(DatabaseLocation, InstalledProgramNeverWritesWhereItIsInstalledEvenWhenItCo
     ASSERT_TRUE(writeFile(shipped + "/Forms.dat", "shipped library"));
     ASSERT_TRUE(QFileInfo(program).isWritable() && QFileInfo(shipped).isWritable());
 
-    EXPECT_EQ(databaselocation::prepare(program + "/", data), data + "/Forms.dat");
+    EXPECT_EQ(databaselocation::prepare(program + "/", data).path, data + "/Forms.dat");
     EXPECT_EQ(readFile(data + "/Forms.dat"), "shipped library");
     EXPECT_FALSE(QFileInfo::exists(program + "/Forms.dat"));
     EXPECT_EQ(readFile(shipped + "/Forms.dat"), "shipped library");

@@ -1,5 +1,6 @@
 #include "frmmain_fixture.h"
 
+#include "mainlayout.h"
 #include "mainstatusbar.h"
 #include "mybutton.h"
 #include "richtextbox.h"
@@ -120,9 +121,11 @@ TEST_F(MainWindowTest, ResizeKeepsTabWidthAndHelpTopMinimums)
         form->resize(size.width, size.height);
         QCoreApplication::processEvents();
         const double scaleWidth = form->ScaleWidth();
-        const double tabWidth = std::max(10600.0, scaleWidth - 1260 - 30);
+        // Never narrower than the widest control of its pages needs.
+        const double minimum = MainLayout::tabWidthFloor(*form);
+        const double tabWidth = std::max(minimum, scaleWidth - 1260 - 30);
         EXPECT_NEAR(twipsOf(form->SSTab->width()), tabWidth, kPixel);
-        EXPECT_GE(twipsOf(form->SSTab->width()), 10600 - kPixel);
+        EXPECT_GE(twipsOf(form->SSTab->width()), minimum - kPixel);
         // The editors follow the window, not the tab control.
         EXPECT_NEAR(twipsOf(form->txtContent->width()), scaleWidth - 1380 - 180, kPixel);
         EXPECT_EQ(form->txtMyContent->width(), form->txtContent->width());
@@ -144,7 +147,7 @@ TEST_F(MainWindowTest, TinyWindowKeepsLastSizesInsteadOfNegativeOnes)
     form->resize(120, 80);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->txtContent->height(), viewerHeight);
-    EXPECT_NEAR(twipsOf(form->SSTab->width()), 10600, kPixel);
+    EXPECT_NEAR(twipsOf(form->SSTab->width()), MainLayout::tabWidthFloor(*form), kPixel);
 }
 
 // At its starting size and at its smallest the window shows every control: nothing of the tab

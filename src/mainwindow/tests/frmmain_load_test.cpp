@@ -143,7 +143,8 @@ TEST_F(MainWindowTest, UserCopyThatCannotBeMadeIsToldByItsCause)
         EXPECT_TRUE(said.contains("does not allow writing")) << said.toStdString();
         EXPECT_FALSE(said.contains("not found"));
         EXPECT_FALSE(said.contains("reinstall"));
-        EXPECT_TRUE(window.windowTitle().isEmpty());
+        // The window still says which program it is.
+        EXPECT_FALSE(window.windowTitle().isEmpty());
     }
 }
 

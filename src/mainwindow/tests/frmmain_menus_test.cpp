@@ -151,7 +151,9 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryItemInOrderWithCaptionAndShortcut)
 {
     QStringList lines;
     walk(form->menuBar()->actions(), 0, lines);
-    EXPECT_EQ(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), QString::fromUtf8(kInventory));
+    // The words and order; which letter of each caption is its Alt+letter is checked on its own.
+    const auto words = [](QString text) { return text.remove(QLatin1Char('&')); };
+    EXPECT_EQ(words(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')), words(QString::fromUtf8(kInventory)));
 }
 
 TEST_F(MainWindowTest, PopUpMenusAreHiddenFromTheBarAndTheRestShow)
@@ -190,7 +192,8 @@ TEST_F(MainWindowTest, SaveDropDownOpensItsMenuJustBelowTheButton)
     EXPECT_LE((form->mnuDropSave->pos() - expected).manhattanLength(), 2);
     QStringList captions;
     for (QAction *action : form->mnuDropSave->actions())
-        captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        captions.append(
+            action->isSeparator() ? QStringLiteral("-") : action->text().remove(QLatin1Char('&')));
     EXPECT_EQ(captions, QStringList({ "Save as .Doc File", "Save as .RTF File", "-", "Add to My Forms" }));
     form->mnuDropSave->close();
 
