@@ -23,8 +23,7 @@ const char *const kCorrect[] = {
     "IN WITNESS WHEREOF, I have hereunto set my hand this 5th day of May 2024 at Manila.",
     "The lessee shall pay a monthly rental of Php 20,000.00 within the first five days of each month.",
     "If the lessee fails to pay the rent, he shall vacate the premises within thirty days.",
-    "The undersigned affiant, after having been duly sworn, deposes and says that the foregoing statements "
-    "are true.",
+    "The undersigned affiant, after having been duly sworn, deposes and says that the statements are true.",
     "A usufruct over the property is hereby constituted in favor of the donee, a one-year lease excepted.",
     "The mortgagor and the mortgagee have agreed on an hourly rate for the appraiser.",
     "The court held that that provision of the contract was void.",
