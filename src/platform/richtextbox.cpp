@@ -639,7 +639,8 @@ void RichTextBox::keyPressEvent(QKeyEvent *event)
     // editor of the desktop.
     if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         && event->modifiers().testFlag(Qt::ControlModifier)) {
-        // QTextEdit's own refuses while Tab types a tab.
+        // QTextEdit's own refuses while Tab types a tab, so its base class's is asked.
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         QWidget::focusNextPrevChild(
             event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier));
         event->accept();

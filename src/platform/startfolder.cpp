@@ -25,7 +25,7 @@ public:
 
 QString startFolder()
 {
-    const QString last = UserSettings().value(kLastFolderKey).toString();
+    QString last = UserSettings().value(kLastFolderKey).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
