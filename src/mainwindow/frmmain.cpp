@@ -99,7 +99,13 @@ frmMain::frmMain(QWidget *parent)
     wireControls();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // The controls go after the window's own part: a box that changes as it is torn down must not
+    // reach a subsystem's handler, which would read the window that is already gone.
+    for (QWidget *control : findChildren<QWidget *>())
+        control->blockSignals(true);
+}
 
 double frmMain::ScaleWidth() const
 {
